@@ -1,0 +1,48 @@
+# make run        install what is missing, build, start the editor
+# make test       install what is missing, build, run every test (offscreen)
+# make test-asan  the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer
+# make bench      benchmarks (release build)
+# make fuzz       each fuzz target for FUZZ_SECONDS seconds (clang, libFuzzer)
+
+FUZZ_SECONDS ?= 20
+CMAKE_FLAGS := -G Ninja -DKORVEL_WERROR=ON
+TEST_ENV := QT_QPA_PLATFORM=offscreen
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
+FUZZ_TARGETS := program_file_fuzz data_file_fuzz comment_block_fuzz command_hex_fuzz comment_colour_fuzz
+
+.PHONY: deps build run test test-asan bench fuzz clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B build $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build
+
+run: build
+	./build/src/app/korvel
+
+test: build
+	cd build && $(TEST_ENV) ctest --output-on-failure -j2
+
+test-asan: deps
+	cmake -S . -B build-asan $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DKORVEL_SANITIZE=ON
+	cmake --build build-asan
+	cd build-asan && $(TEST_ENV) $(SANITIZER_ENV) ctest --output-on-failure -j2
+
+bench: deps
+	cmake -S . -B build-bench $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DKORVEL_TESTS=OFF -DKORVEL_BENCH=ON
+	cmake --build build-bench
+	cd build-bench && for b in bench/*_bench; do $(TEST_ENV) ./$$b || exit 1; done
+
+fuzz: deps
+	CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DKORVEL_GUI=OFF -DKORVEL_TESTS=OFF -DKORVEL_LIBFUZZER=ON
+	cmake --build build-fuzz
+	mkdir -p fuzz-corpus
+	for t in $(FUZZ_TARGETS); do mkdir -p fuzz-corpus/$$t; \
+		./build-fuzz/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 fuzz-corpus/$$t || exit 1; done
+
+clean:
+	rm -rf build build-asan build-bench build-fuzz

@@ -1,0 +1,57 @@
+// Replays a fuzz target over files named on the command line, or, without arguments, over a
+// fixed set of generated inputs: random bytes, and memory image headers of both kinds with
+// random sizes and payloads.
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "document/memory_image.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+
+namespace {
+
+void Run(const std::string& input)
+{
+    LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
+}
+
+std::string RandomBytes(std::mt19937& random, std::size_t size, std::string_view alphabet = {})
+{
+    std::string bytes(size, '\0');
+    for (char& c : bytes) {
+        c = alphabet.empty() ? static_cast<char>(random()) : alphabet[random() % alphabet.size()];
+    }
+    return bytes;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        std::ifstream file(argv[i], std::ios::binary);
+        Run({std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()});
+    }
+    if (argc > 1) return 0;
+
+    std::mt19937 random(2024);
+    Run({});
+    for (int i = 0; i < 3000; ++i) {
+        const std::size_t size = random() % 400;
+        Run(RandomBytes(random, size));
+        Run(RandomBytes(random, size, "0123456789abcdefABCDEFG$-+ \r\n\x7F"));
+
+        const auto kind = static_cast<korvel::MemFileKind>(1 + random() % 2);
+        const auto payloadSize = static_cast<std::uint16_t>(random() % 300);
+        std::string image = korvel::SerializeMemFileHeader(
+            korvel::MakeMemFileHeader(kind, payloadSize, static_cast<std::uint8_t>(random())));
+        Run(image + RandomBytes(random, random() % 400, i % 2 ? std::string_view("ab\r\n\x7F$0F\0", 9) : std::string_view()));
+    }
+    std::puts("replayed");
+    return 0;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Comment text is code page 1251, byte for byte; the file signature and the text export
+// are code page 866. The program's own texts and its windows use UTF-8 and Unicode.
+namespace korvel {
+
+[[nodiscard]] char32_t Cp1251ToUnicode(std::uint8_t byte);
+// A character that 1251 lacks becomes "?".
+[[nodiscard]] std::uint8_t UnicodeToCp1251(char32_t c);
+// One byte for one byte: a character that 866 lacks becomes a similar one or "?".
+[[nodiscard]] std::uint8_t Cp1251ToCp866(std::uint8_t byte);
+
+[[nodiscard]] std::string Cp1251ToUtf8(std::string_view text);
+[[nodiscard]] std::string Utf8ToCp1251(std::string_view text);
+[[nodiscard]] std::string Cp1251ToCp866(std::string_view text);
+
+}  // namespace korvel

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvel {
+
+// A comment line is code page 1251 text, then optionally the byte 7Fh, "$" and the colour as
+// eight upper-case hexadecimal digits. Colours hold red in the low byte, green in the
+// second and blue in the third.
+using Colour = std::uint32_t;
+
+inline constexpr char kColourMark = '\x7F';
+
+// The list that holds comment lines keeps at most this many bytes of a line.
+inline constexpr std::size_t kMaxCommentLineLength = 4095;
+
+[[nodiscard]] std::string_view GetCommentText(std::string_view line);
+// Black (0) when the line has no colour part or the part cannot be read as a number.
+[[nodiscard]] Colour GetCommentColor(std::string_view line);
+[[nodiscard]] std::string MakeCommentLine(std::string_view text, Colour colour);
+
+// A comment text block ends at its first NUL; lines end at CR, LF or CR LF, and a last
+// line without an end is still a line. Lines longer than kMaxCommentLineLength are cut.
+[[nodiscard]] std::vector<std::string> SplitCommentBlock(std::string_view block);
+// Every line followed by CR LF, the last one too.
+[[nodiscard]] std::string JoinCommentBlock(const std::vector<std::string_view>& lines);
+
+// The program file's path with the extension of its file name replaced by ".RML"
+// (appended when the name has none).
+[[nodiscard]] std::filesystem::path CommentFilePath(const std::filesystem::path& programPath);
+
+}  // namespace korvel

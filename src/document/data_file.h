@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "document/memory_image.h"
+
+namespace korvel {
+
+struct DataLoadResult {
+    LoadError error = LoadError::None;
+    std::vector<std::uint8_t> bytes;
+    int rowWidth = 1;  // from the width byte; a width byte of 0 reads as 1
+
+    [[nodiscard]] bool ok() const { return error == LoadError::None; }
+};
+
+// The data image held in a data file's bytes.
+[[nodiscard]] DataLoadResult ReadDataImage(std::string_view fileBytes);
+
+// Reads a data file (kind 2): the counted bytes after the header; bytes after them are ignored.
+[[nodiscard]] DataLoadResult LoadDataFile(const std::filesystem::path& path);
+
+// Writes a data file; the row width is kept in one byte, so only its low eight bits are stored.
+// The previous file stays as it was unless the new one is complete.
+[[nodiscard]] bool SaveDataFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes, int rowWidth);
+
+}  // namespace korvel

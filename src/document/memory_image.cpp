@@ -1,0 +1,82 @@
+#include "document/memory_image.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace korvel {
+
+std::string_view DescribeLoadError(LoadError error)
+{
+    switch (error) {
+    case LoadError::None: return "no error";
+    case LoadError::CannotOpen: return "the file cannot be opened or read";
+    case LoadError::TooShort: return "the file is shorter than a memory image header";
+    case LoadError::NotMemoryImage: return "the file is not a memory image (wrong signature)";
+    case LoadError::WrongKind: return "the memory image is of another kind";
+    case LoadError::Truncated: return "the file ends inside its contents";
+    }
+    return {};
+}
+
+TMemFileHeader ParseMemFileHeader(std::string_view bytes)
+{
+    TMemFileHeader header;
+    const auto byteAt = [bytes](std::size_t offset) { return static_cast<std::uint8_t>(bytes[offset]); };
+    for (std::size_t i = 0; i < header.signature.size(); ++i) header.signature[i] = byteAt(i);
+    header.payloadSize = static_cast<std::uint16_t>(byteAt(14) | byteAt(15) << 8);
+    for (std::size_t i = 0; i < header.reserved.size(); ++i) header.reserved[i] = byteAt(16 + i);
+    header.width = byteAt(33);
+    header.kind = byteAt(34);
+    return header;
+}
+
+std::string SerializeMemFileHeader(const TMemFileHeader& header)
+{
+    std::string bytes;
+    bytes.reserve(kMemFileHeaderSize);
+    for (const std::uint8_t b : header.signature) bytes += static_cast<char>(b);
+    bytes += static_cast<char>(header.payloadSize & 0xFF);
+    bytes += static_cast<char>(header.payloadSize >> 8);
+    for (const std::uint8_t b : header.reserved) bytes += static_cast<char>(b);
+    bytes += static_cast<char>(header.width);
+    bytes += static_cast<char>(header.kind);
+    return bytes;
+}
+
+TMemFileHeader MakeMemFileHeader(MemFileKind kind, std::uint16_t payloadSize, std::uint8_t width)
+{
+    TMemFileHeader header;
+    header.payloadSize = payloadSize;
+    header.width = width;
+    header.kind = static_cast<std::uint8_t>(kind);
+    return header;
+}
+
+LoadError CheckMemFileHeader(std::string_view bytes, MemFileKind kind)
+{
+    if (bytes.size() < kMemFileHeaderSize) return LoadError::TooShort;
+    const TMemFileHeader header = ParseMemFileHeader(bytes);
+    if (header.signature != kMemFileSignature) return LoadError::NotMemoryImage;
+    if (header.kind != static_cast<std::uint8_t>(kind)) return LoadError::WrongKind;
+    return LoadError::None;
+}
+
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::size_t limit)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::string bytes;
+    constexpr std::size_t kChunk = 1 << 16;
+    while (bytes.size() < limit) {
+        const std::size_t used = bytes.size();
+        const std::size_t chunk = std::min(kChunk, limit - used);
+        bytes.resize(used + chunk);
+        file.read(bytes.data() + used, static_cast<std::streamsize>(chunk));
+        bytes.resize(used + static_cast<std::size_t>(file.gcount()));
+        if (file.eof()) return bytes;
+        if (!file) return std::nullopt;
+    }
+    return bytes;
+}
+
+}  // namespace korvel

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korvel {
+
+// "Содеpжимое ЗУ" in code page 866 behind its length byte; the fifth letter is a Latin p.
+inline constexpr std::array<std::uint8_t, 14> kMemFileSignature{0x0D, 0x91, 0xAE, 0xA4, 0xA5, 0x70, 0xA6,
+                                                                0xA8, 0xAC, 0xAE, 0xA5, 0x20, 0x87, 0x93};
+
+inline constexpr std::size_t kMemFileHeaderSize = 35;
+inline constexpr std::uint8_t kProgramWidthByte = 8;
+
+enum class MemFileKind : std::uint8_t { Program = 1, Data = 2 };
+
+// The 35-byte header shared by program and data files; numbers are little-endian.
+struct TMemFileHeader {
+    std::array<std::uint8_t, 14> signature = kMemFileSignature;
+    std::uint16_t payloadSize = 0;
+    std::array<std::uint8_t, 17> reserved{};
+    std::uint8_t width = 0;
+    std::uint8_t kind = 0;
+};
+
+// Why a file was not read.
+enum class LoadError : std::uint8_t {
+    None,
+    CannotOpen,
+    TooShort,         // shorter than the header
+    NotMemoryImage,   // another signature
+    WrongKind,        // a data file where a program is wanted, or the reverse
+    Truncated,        // ends inside the payload
+};
+
+[[nodiscard]] std::string_view DescribeLoadError(LoadError error);
+
+[[nodiscard]] TMemFileHeader ParseMemFileHeader(std::string_view bytes);  // bytes holds at least 35 bytes
+[[nodiscard]] std::string SerializeMemFileHeader(const TMemFileHeader& header);
+// A header of the given kind: the signature, the size and the width byte, every other byte zero.
+[[nodiscard]] TMemFileHeader MakeMemFileHeader(MemFileKind kind, std::uint16_t payloadSize, std::uint8_t width);
+
+// Checks the length, the signature and the kind of a file's bytes.
+[[nodiscard]] LoadError CheckMemFileHeader(std::string_view bytes, MemFileKind kind);
+
+// The file's first bytes up to the limit (the whole file by default), or nothing when it
+// cannot be opened or read.
+[[nodiscard]] std::optional<std::string> ReadFileBytes(const std::filesystem::path& path,
+                                                       std::size_t limit = std::string::npos);
+
+}  // namespace korvel

@@ -1,0 +1,148 @@
+#include "document/program_file.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "document/comment_line.h"
+#include "document/safe_write.h"
+
+namespace korvel {
+namespace {
+
+// A program file that is itself named *.RML has no separate comment file.
+bool IsSameFile(const std::filesystem::path& a, const std::filesystem::path& b)
+{
+    std::error_code error;
+    return a == b || std::filesystem::equivalent(a, b, error);
+}
+
+bool HasCommentFile(const std::filesystem::path& programPath, const std::filesystem::path& commentPath)
+{
+    std::error_code error;
+    return std::filesystem::exists(commentPath, error) && !IsSameFile(programPath, commentPath);
+}
+
+}  // namespace
+
+void LayCommentsOnto(Microprogram& program, std::string_view block)
+{
+    auto lines = SplitCommentBlock(block);
+    const std::size_t count = std::min(lines.size(), program.size());
+    for (std::size_t i = 0; i < count; ++i) program[i].comment = std::move(lines[i]);
+}
+
+ProgramImage ReadProgramImage(std::string_view bytes)
+{
+    ProgramImage image;
+    image.error = CheckMemFileHeader(bytes, MemFileKind::Program);
+    if (image.error != LoadError::None) return image;
+
+    const std::size_t count = ParseMemFileHeader(bytes).payloadSize / kCommandWordSize;
+    image.tailStart = kMemFileHeaderSize + count * kCommandWordSize;
+    if (bytes.size() < image.tailStart) {
+        image.error = LoadError::Truncated;
+        return image;
+    }
+    image.program.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string_view record = bytes.substr(kMemFileHeaderSize + i * kCommandWordSize, kCommandWordSize);
+        std::copy(record.begin(), record.end(), image.program[i].command.word.begin());
+    }
+    return image;
+}
+
+ProgramLoadResult LoadProgramFile(const std::filesystem::path& path, CommentStyle style)
+{
+    ProgramLoadResult result;
+    const auto bytes = ReadFileBytes(path);
+    if (!bytes) {
+        result.error = LoadError::CannotOpen;
+        return result;
+    }
+    ProgramImage image = ReadProgramImage(*bytes);
+    result.error = image.error;
+    if (!result.ok()) return result;
+    result.program = std::move(image.program);
+
+    const auto commentPath = CommentFilePath(path);
+    if (style == CommentStyle::New && !HasCommentFile(path, commentPath)) {
+        LayCommentsOnto(result.program, std::string_view(*bytes).substr(image.tailStart));
+        result.modified = false;
+    } else {
+        // An unreadable comment file counts as an empty one.
+        if (!IsSameFile(path, commentPath)) {
+            if (const auto block = ReadFileBytes(commentPath)) LayCommentsOnto(result.program, *block);
+        }
+        result.modified = style == CommentStyle::New;
+    }
+    return result;
+}
+
+std::string ProgramFileBytes(const Microprogram& program, CommentStyle style)
+{
+    // payloadSize counts only the records; a program from a file can have up to 6553.
+    const auto payloadSize = static_cast<std::uint16_t>(program.size() * kCommandWordSize);
+    std::string bytes = SerializeMemFileHeader(MakeMemFileHeader(MemFileKind::Program, payloadSize, kProgramWidthByte));
+    bytes.reserve(bytes.size() + program.size() * (kCommandWordSize + 64));
+    for (const ProgramEntry& entry : program) {
+        bytes.append(reinterpret_cast<const char*>(entry.command.word.data()), kCommandWordSize);
+    }
+    if (style == CommentStyle::New) bytes += CommentBlockOf(program);
+    return bytes;
+}
+
+SaveResult SaveProgramFile(const std::filesystem::path& path, const Microprogram& program, CommentStyle style)
+{
+    SaveResult result;
+    const auto commentPath = CommentFilePath(path);
+
+    // The header counts the records in 16 bits.
+    if (program.size() > kMaxProgramFileCommands) {
+        result.error = SaveError::ProgramFile;
+        return result;
+    }
+    PendingFile programFile(path);
+    programFile.Write(ProgramFileBytes(program, style));
+    if (!programFile.Finish()) {
+        result.error = SaveError::ProgramFile;
+        return result;
+    }
+
+    if (style == CommentStyle::New) {
+        if (!programFile.Commit()) {
+            result.error = SaveError::ProgramFile;
+            return result;
+        }
+        if (HasCommentFile(path, commentPath)) {
+            std::error_code ignored;  // a comment file that cannot be removed is left as it is
+            std::filesystem::remove(commentPath, ignored);
+        }
+        return result;
+    }
+
+    result.commentFile = commentPath;
+    // Writing the comments over the program file itself would destroy the program.
+    if (IsSameFile(path, commentPath)) {
+        result.error = SaveError::CommentFileCreate;
+        return result;
+    }
+    PendingFile commentFile(commentPath);
+    if (!commentFile.IsOpen()) {
+        result.error = SaveError::CommentFileCreate;
+        return result;
+    }
+    commentFile.Write(CommentBlockOf(program));
+    if (!commentFile.Finish()) {
+        result.error = SaveError::CommentFileWrite;
+        return result;
+    }
+    // The comment file goes first: when it cannot take its place, the program file is untouched.
+    if (!commentFile.Commit()) {
+        result.error = SaveError::CommentFileCreate;
+        return result;
+    }
+    if (!programFile.Commit()) result.error = SaveError::ProgramFile;
+    return result;
+}
+
+}  // namespace korvel

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <filesystem>
+
+#include "document/memory_image.h"
+#include "document/microprogram.h"
+
+namespace korvel {
+
+// Where the comment lines go: old style into the .RML file beside the program file, new
+// style into the program file's tail after the command records.
+inline constexpr std::size_t kMaxProgramFileCommands = 0xFFFF / kCommandWordSize;
+
+enum class CommentStyle : std::uint8_t { Old, New };
+
+struct ProgramLoadResult {
+    LoadError error = LoadError::None;
+    Microprogram program;
+    // The modified flag the load leaves: true for a new-style load whose comments came from
+    // a .RML file, so that the next save moves them into the program file.
+    bool modified = false;
+
+    [[nodiscard]] bool ok() const { return error == LoadError::None; }
+};
+
+// The command records of a program file's bytes, with empty comment lines; the comment
+// tail, if any, starts at tailStart.
+struct ProgramImage {
+    LoadError error = LoadError::None;
+    Microprogram program;
+    std::size_t tailStart = 0;
+};
+
+[[nodiscard]] ProgramImage ReadProgramImage(std::string_view bytes);
+
+// Line i of a comment text block becomes the comment line of entry i; extra lines are
+// dropped, entries beyond the last line keep theirs.
+void LayCommentsOnto(Microprogram& program, std::string_view block);
+
+// Reads a program file with its comments (from the .RML file, or from the tail when the
+// style is new and no .RML file exists). A missing or unreadable .RML file gives empty
+// comments; it never makes the load fail.
+[[nodiscard]] ProgramLoadResult LoadProgramFile(const std::filesystem::path& path, CommentStyle style);
+
+enum class SaveError : std::uint8_t {
+    None,
+    ProgramFile,        // the program file cannot be created or written
+    CommentFileCreate,  // the .RML file cannot be created
+    CommentFileWrite,   // writing the .RML file failed
+};
+
+struct SaveResult {
+    SaveError error = SaveError::None;
+    std::filesystem::path commentFile;  // the .RML path, for the comment-file errors
+
+    [[nodiscard]] bool ok() const { return error == SaveError::None; }
+};
+
+// Writes the program and its comments. Nothing on disk changes unless every file is
+// complete; in old style the program and .RML files replace their targets together. After
+// a new-style save an old .RML file is removed.
+[[nodiscard]] SaveResult SaveProgramFile(const std::filesystem::path& path, const Microprogram& program,
+                                         CommentStyle style);
+
+// The bytes a program file of this program holds (the comment tail only in new style).
+[[nodiscard]] std::string ProgramFileBytes(const Microprogram& program, CommentStyle style);
+
+}  // namespace korvel

@@ -1,0 +1,190 @@
+#include "model/command_word.h"
+
+namespace korvel {
+namespace {
+
+constexpr bool Bit(std::uint8_t byte, int bit) { return ((byte >> bit) & 1U) != 0; }
+
+constexpr std::uint8_t Bits(std::uint8_t byte, int lowBit, int count)
+{
+    return static_cast<std::uint8_t>((byte >> lowBit) & ((1U << count) - 1U));
+}
+
+constexpr std::uint8_t Put(unsigned value, int lowBit, int count)
+{
+    return static_cast<std::uint8_t>((value & ((1U << count) - 1U)) << lowBit);
+}
+
+constexpr std::uint8_t Put(bool value, int bit) { return static_cast<std::uint8_t>(value ? 1U << bit : 0U); }
+
+// Bit operators promote to int; the parts of one byte never exceed 8 bits.
+constexpr std::uint8_t Byte(int bits) { return static_cast<std::uint8_t>(bits); }
+
+// Indexed by high bit * 2 + low bit: a low bit of 0 means "leave alone" whatever the high bit.
+constexpr TriggerState kTriggerByCode[4] = {TriggerState::Grayed, TriggerState::Unchecked, TriggerState::Grayed,
+                                            TriggerState::Checked};
+
+// Low bit in bit 0, high bit in bit 4; shifted left by the trigger's number minus one.
+constexpr std::uint8_t TriggerCode(TriggerState state)
+{
+    switch (state) {
+    case TriggerState::Unchecked: return 0x01;
+    case TriggerState::Checked: return 0x11;
+    case TriggerState::Grayed: break;
+    }
+    return 0x00;
+}
+
+TriggerState DecodeTrigger(std::uint8_t byte4, int index)
+{
+    const unsigned low = Bit(byte4, index) ? 1U : 0U;
+    const unsigned high = Bit(byte4, index + 4) ? 1U : 0U;
+    return kTriggerByCode[high * 2 + low];
+}
+
+int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+}  // namespace
+
+CommandFields DecodeCommand(const CommandWord& w)
+{
+    CommandFields f;
+    f.RegAddrB = Bits(w[0], 0, 4);
+    f.RegAddrA = Bits(w[0], 4, 4);
+
+    f.AddrAFromWord = Bit(w[1], 0);
+    f.AddrBFromWord = Bit(w[1], 1);
+    f.RegWriteLow = !Bit(w[1], 2);
+    f.RegWriteHigh = !Bit(w[1], 3);
+    f.SEnable = Bit(w[1], 4);
+    f.RSource = Bits(w[1], 5, 2);
+    f.SignExtend = Bit(w[1], 7);
+
+    f.AluFunc = Bits(w[2], 0, 3);
+    f.Shifter = Bits(w[2], 4, 2);
+    f.CarryInSel = Bits(w[2], 6, 2);
+
+    f.ShiftIn = Bits(w[3], 0, 3);
+    f.InitCond = Bit(w[3], 3);
+    f.CarryFlagSel = Bits(w[3], 4, 3);
+    f.NvzSource = Bits(w[3], 7, 1);
+
+    f.Trig1 = DecodeTrigger(w[4], 0);
+    f.Trig2 = DecodeTrigger(w[4], 1);
+    f.Trig3 = DecodeTrigger(w[4], 2);
+    f.Trig4 = DecodeTrigger(w[4], 3);
+
+    f.FlagC = Bit(w[5], 0);
+    f.FlagV = Bit(w[5], 1);
+    f.FlagZ = Bit(w[5], 2);
+    f.FlagN = Bit(w[5], 3);
+    f.JumpCond = Bits(w[5], 4, 3);
+    f.CondInvert = Bit(w[5], 7);
+
+    f.RamAddrWrite = Bit(w[6], 0);
+    f.RamDataWrite = Bit(w[6], 1);
+    f.OpcodeWrite = Bit(w[6], 4);
+    f.CounterLoad = Bit(w[6], 5);
+
+    f.RamOp = Bits(w[7], 0, 2);
+    f.RamStart = Bit(w[7], 2);
+    f.RamEnd = !Bit(w[7], 3);
+    f.Trig2FromAddr = Bit(w[7], 4);
+    f.CounterHold = Bit(w[7], 6);
+    f.CounterUp = Bit(w[7], 7);
+
+    f.JumpType = Bits(w[8], 0, 4);
+    f.ModOpcode = Bit(w[8], 4);
+    f.ModCounter = Bit(w[8], 5);
+    f.ModPrefix = Bit(w[8], 6);
+
+    f.Constant = w[9];
+    return f;
+}
+
+CommandWord EncodeCommand(const CommandFields& f)
+{
+    CommandWord w{};
+    w[0] = Byte(Put(f.RegAddrB, 0, 4) | Put(f.RegAddrA, 4, 4));
+    w[1] = Byte(Put(f.AddrAFromWord, 0) | Put(f.AddrBFromWord, 1) | Put(!f.RegWriteLow, 2) | Put(!f.RegWriteHigh, 3) |
+           Put(f.SEnable, 4) | Put(f.RSource, 5, 2) | Put(f.SignExtend, 7));
+    w[2] = Byte(Put(f.AluFunc, 0, 3) | Put(f.Shifter, 4, 2) | Put(f.CarryInSel, 6, 2));
+    w[3] = Byte(Put(f.ShiftIn, 0, 3) | Put(f.InitCond, 3) | Put(f.CarryFlagSel, 4, 3) | Put(f.NvzSource, 7, 1));
+    w[4] = Byte(TriggerCode(f.Trig1) | TriggerCode(f.Trig2) << 1 | TriggerCode(f.Trig3) << 2 | TriggerCode(f.Trig4) << 3);
+    w[5] = Byte(Put(f.FlagC, 0) | Put(f.FlagV, 1) | Put(f.FlagZ, 2) | Put(f.FlagN, 3) | Put(f.JumpCond, 4, 3) |
+           Put(f.CondInvert, 7));
+    w[6] = Byte(Put(f.RamAddrWrite, 0) | Put(f.RamDataWrite, 1) | Put(f.OpcodeWrite, 4) | Put(f.CounterLoad, 5));
+    w[7] = Byte(Put(f.RamOp, 0, 2) | Put(f.RamStart, 2) | Put(!f.RamEnd, 3) | Put(f.Trig2FromAddr, 4) |
+           Put(f.CounterHold, 6) | Put(f.CounterUp, 7));
+    w[8] = Byte(Put(f.JumpType, 0, 4) | Put(f.ModOpcode, 4) | Put(f.ModCounter, 5) | Put(f.ModPrefix, 6));
+    w[9] = f.Constant;
+    return w;
+}
+
+CounterMode GetCounterMode(const CommandFields& f)
+{
+    if (f.CounterLoad) return f.CounterHold ? CounterMode::NoMode : CounterMode::Load;
+    if (f.CounterHold) return CounterMode::Hold;
+    return f.CounterUp ? CounterMode::Increment : CounterMode::Decrement;
+}
+
+void SetCounterMode(CommandFields& f, CounterMode mode)
+{
+    // The direction bit only counts while the counter counts; it is written as 0 otherwise.
+    switch (mode) {
+    case CounterMode::Hold: f.CounterLoad = false; f.CounterHold = true; f.CounterUp = false; break;
+    case CounterMode::Decrement: f.CounterLoad = false; f.CounterHold = false; f.CounterUp = false; break;
+    case CounterMode::Increment: f.CounterLoad = false; f.CounterHold = false; f.CounterUp = true; break;
+    case CounterMode::Load: f.CounterLoad = true; f.CounterHold = false; f.CounterUp = false; break;
+    case CounterMode::NoMode: break;
+    }
+}
+
+std::uint8_t RegisterNumber(std::uint8_t address, bool initCond)
+{
+    const bool bit3 = Bit(address, 3);
+    return static_cast<std::uint8_t>((address & 0x0F) | (bit3 == initCond ? 0x10 : 0x00));
+}
+
+std::string FormatCommandHex(const CommandWord& word)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text;
+    text.reserve(29);
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (i != 0) text += '-';
+        text += kDigits[word[i] >> 4];
+        text += kDigits[word[i] & 0x0F];
+    }
+    return text;
+}
+
+CommandWord ParseCommandHex(std::string_view text)
+{
+    CommandWord word{};
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const std::size_t start = 3 * i;
+        if (start >= text.size()) break;
+        const std::string_view group = text.substr(start, 2);
+        unsigned value = 0;
+        bool readable = true;
+        for (const char c : group) {
+            const int digit = HexDigitValue(c);
+            if (digit < 0) {
+                readable = false;
+                break;
+            }
+            value = value * 16 + static_cast<unsigned>(digit);
+        }
+        word[i] = readable ? static_cast<std::uint8_t>(value) : 0;
+    }
+    return word;
+}
+
+}  // namespace korvel

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace korvel {
+
+// One microinstruction: bytes 0 to 9 in the order they are stored in a program file.
+using CommandWord = std::array<std::uint8_t, 10>;
+
+inline constexpr std::size_t kCommandWordSize = 10;
+
+// Given to new commands and shown when no command is current: no register-file write,
+// no RAM operation, the counter holds, the triggers are left alone, the sequencer continues.
+inline constexpr CommandWord kEmptyCommandWord{0x00, 0x0C, 0x00, 0x00, 0x00, 0x00, 0x00, 0x48, 0x00, 0x00};
+
+enum class TriggerState : std::uint8_t { Unchecked = 0, Grayed = 1, Checked = 2 };
+
+// The decoded word. The inverted bits (register-file writes, RAM end) are held in their
+// positive sense: true means the write or the end signal happens.
+struct CommandFields {
+    std::uint8_t RegAddrB = 0;
+    std::uint8_t RegAddrA = 0;
+    bool AddrAFromWord = false;
+    bool AddrBFromWord = false;
+    bool RegWriteLow = false;
+    bool RegWriteHigh = false;
+    bool SEnable = false;
+    std::uint8_t RSource = 0;
+    bool SignExtend = false;
+    std::uint8_t AluFunc = 0;
+    std::uint8_t Shifter = 0;
+    std::uint8_t CarryInSel = 0;
+    std::uint8_t ShiftIn = 0;
+    bool InitCond = false;
+    std::uint8_t CarryFlagSel = 0;
+    std::uint8_t NvzSource = 0;
+    TriggerState Trig1 = TriggerState::Grayed;
+    TriggerState Trig2 = TriggerState::Grayed;
+    TriggerState Trig3 = TriggerState::Grayed;
+    TriggerState Trig4 = TriggerState::Grayed;
+    bool FlagC = false;
+    bool FlagV = false;
+    bool FlagZ = false;
+    bool FlagN = false;
+    std::uint8_t JumpCond = 0;
+    bool CondInvert = false;
+    bool RamAddrWrite = false;
+    bool RamDataWrite = false;
+    bool OpcodeWrite = false;
+    bool CounterLoad = false;
+    std::uint8_t RamOp = 0;
+    bool RamStart = false;
+    bool RamEnd = false;
+    bool Trig2FromAddr = false;
+    bool CounterHold = false;
+    bool CounterUp = false;
+    std::uint8_t JumpType = 0;
+    bool ModOpcode = false;
+    bool ModCounter = false;
+    bool ModPrefix = false;
+    std::uint8_t Constant = 0;
+
+    friend bool operator==(const CommandFields&, const CommandFields&) = default;
+};
+
+[[nodiscard]] CommandFields DecodeCommand(const CommandWord& word);
+// Values outside a field's range are masked to the field's width; unused bits are written as 0.
+[[nodiscard]] CommandWord EncodeCommand(const CommandFields& fields);
+
+// The counter CT5.2 as the one choice of four that the panel offers; NoMode is the
+// load-and-hold combination, which is never written.
+enum class CounterMode : std::uint8_t { Hold, Decrement, Increment, Load, NoMode };
+
+[[nodiscard]] CounterMode GetCounterMode(const CommandFields& fields);
+// Writes the load, hold and direction bits of one of Hold, Decrement, Increment, Load.
+void SetCounterMode(CommandFields& fields, CounterMode mode);
+
+// The five-bit register-file number: bit 4 is set exactly when bit 3 of the
+// address equals the initial-conditions bit.
+[[nodiscard]] std::uint8_t RegisterNumber(std::uint8_t address, bool initCond);
+
+// Ten upper-case two-digit groups joined by "-", 29 characters.
+[[nodiscard]] std::string FormatCommandHex(const CommandWord& word);
+// Reads group i from positions 3i and 3i+1; an unreadable group gives 0 for that byte alone.
+[[nodiscard]] CommandWord ParseCommandHex(std::string_view text);
+
+}  // namespace korvel
