@@ -157,16 +157,17 @@ int Info(const Arguments& args, std::ostream& out, std::ostream& err)
 {
     if (args.to || args.newRmlStyle || args.positional.size() != 1) return UsageError(err);
     const std::string& path = args.positional[0];
-    const auto bytes = ReadFileBytes(path);
-    if (!bytes) return CannotOpen(err, path);
+    const auto fileBytes = ReadFileBytes(path);
+    if (!fileBytes) return CannotOpen(err, path);
+    const std::string_view bytes = fileBytes->view();
 
     out << "file: " << path << '\n';
-    if (bytes->size() < kMemFileHeaderSize || ParseMemFileHeader(*bytes).signature != kMemFileSignature) {
+    if (bytes.size() < kMemFileHeaderSize || ParseMemFileHeader(bytes).signature != kMemFileSignature) {
         out << "kind: not a memory image\n";
         return kSuccess;
     }
-    const TMemFileHeader header = ParseMemFileHeader(*bytes);
-    const std::size_t payloadPresent = bytes->size() - kMemFileHeaderSize;
+    const TMemFileHeader header = ParseMemFileHeader(bytes);
+    const std::size_t payloadPresent = bytes.size() - kMemFileHeaderSize;
     out << "kind: " << KindName(header.kind) << " (" << static_cast<int>(header.kind) << ")\n";
     out << "payloadSize: " << header.payloadSize << '\n';
     if (header.kind == static_cast<std::uint8_t>(MemFileKind::Program)) {

@@ -78,26 +78,19 @@ std::string MakeCommentLine(std::string_view text, Colour colour)
     return line;
 }
 
+std::string_view CommentBlockText(std::string_view block)
+{
+    return block.substr(0, block.find('\0'));
+}
+
 std::vector<std::string> SplitCommentBlock(std::string_view block)
 {
     std::vector<std::string> lines;
-    for (const auto line : SplitLines(block.substr(0, block.find('\0')))) {
+    ForEachLine(CommentBlockText(block), [&lines](std::string_view line) {
         lines.emplace_back(line.substr(0, kMaxCommentLineLength));
-    }
+        return true;
+    });
     return lines;
-}
-
-std::string JoinCommentBlock(const std::vector<std::string_view>& lines)
-{
-    std::size_t size = 0;
-    for (const auto line : lines) size += line.size() + 2;
-    std::string block;
-    block.reserve(size);
-    for (const auto line : lines) {
-        block += line;
-        block += "\r\n";
-    }
-    return block;
 }
 
 std::filesystem::path CommentFilePath(const std::filesystem::path& programPath)

@@ -26,8 +26,8 @@ inline constexpr std::size_t kMaxCommentLineLength = 4095;
 // A comment text block ends at its first NUL; lines end at CR, LF or CR LF, and a last
 // line without an end is still a line. Lines longer than kMaxCommentLineLength are cut.
 [[nodiscard]] std::vector<std::string> SplitCommentBlock(std::string_view block);
-// Every line followed by CR LF, the last one too.
-[[nodiscard]] std::string JoinCommentBlock(const std::vector<std::string_view>& lines);
+// The part of a block that holds lines: everything before its first NUL.
+[[nodiscard]] std::string_view CommentBlockText(std::string_view block);
 
 // The program file's path with the extension of its file name replaced by ".RML"
 // (appended when the name has none).

@@ -25,7 +25,7 @@ DataLoadResult LoadDataFile(const std::filesystem::path& path)
 {
     const auto fileBytes = ReadFileBytes(path, kMemFileHeaderSize + 0xFFFF);
     if (!fileBytes) return {LoadError::CannotOpen, {}, 1};
-    return ReadDataImage(*fileBytes);
+    return ReadDataImage(fileBytes->view());
 }
 
 bool SaveDataFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes, int rowWidth)

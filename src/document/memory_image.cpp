@@ -61,22 +61,27 @@ LoadError CheckMemFileHeader(std::string_view bytes, MemFileKind kind)
     return LoadError::None;
 }
 
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::size_t limit)
+std::optional<FileBytes> ReadFileBytes(const std::filesystem::path& path, std::size_t limit)
 {
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
-    std::string bytes;
-    constexpr std::size_t kChunk = 1 << 16;
-    while (bytes.size() < limit) {
-        const std::size_t used = bytes.size();
-        const std::size_t chunk = std::min(kChunk, limit - used);
-        bytes.resize(used + chunk);
-        file.read(bytes.data() + used, static_cast<std::streamsize>(chunk));
-        bytes.resize(used + static_cast<std::size_t>(file.gcount()));
-        if (file.eof()) return bytes;
+    // One read of the size the system tells, one byte more to see the end; the loop still
+    // copes with a file that grows meanwhile or whose size cannot be told.
+    std::error_code error;
+    const std::uintmax_t told = std::filesystem::file_size(path, error);
+    std::size_t capacity = std::min<std::size_t>(limit, error ? std::size_t{1} << 16 : static_cast<std::size_t>(told) + 1);
+    FileBytes bytes{std::make_unique_for_overwrite<char[]>(capacity), 0};
+    while (true) {
+        file.read(bytes.data.get() + bytes.size, static_cast<std::streamsize>(capacity - bytes.size));
+        bytes.size += static_cast<std::size_t>(file.gcount());
+        if (file.eof() || bytes.size == limit) return bytes;
         if (!file) return std::nullopt;
+        const std::size_t grown = std::min(limit, capacity * 2);
+        auto larger = std::make_unique_for_overwrite<char[]>(grown);
+        std::copy_n(bytes.data.get(), bytes.size, larger.get());
+        bytes.data = std::move(larger);
+        capacity = grown;
     }
-    return bytes;
 }
 
 }  // namespace korvel

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,9 +48,17 @@ enum class LoadError : std::uint8_t {
 // Checks the length, the signature and the kind of a file's bytes.
 [[nodiscard]] LoadError CheckMemFileHeader(std::string_view bytes, MemFileKind kind);
 
+// Bytes read from a file.
+struct FileBytes {
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+
+    [[nodiscard]] std::string_view view() const { return {data.get(), size}; }
+};
+
 // The file's first bytes up to the limit (the whole file by default), or nothing when it
 // cannot be opened or read.
-[[nodiscard]] std::optional<std::string> ReadFileBytes(const std::filesystem::path& path,
-                                                       std::size_t limit = std::string::npos);
+[[nodiscard]] std::optional<FileBytes> ReadFileBytes(const std::filesystem::path& path,
+                                                     std::size_t limit = std::string::npos);
 
 }  // namespace korvel

@@ -1,8 +1,5 @@
 #include "document/microprogram.h"
 
-#include <string_view>
-
-#include "document/comment_line.h"
 
 namespace korvel {
 
@@ -18,10 +15,10 @@ Microprogram MakeEmptyProgram(std::size_t size)
 
 std::string CommentBlockOf(const Microprogram& program)
 {
-    std::vector<std::string_view> lines;
-    lines.reserve(program.size());
-    for (const ProgramEntry& entry : program) lines.emplace_back(entry.comment);
-    return JoinCommentBlock(lines);
+    std::string block;
+    StringSink sink{block};
+    WriteCommentBlock(program, sink);
+    return block;
 }
 
 }  // namespace korvel

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "document/inline_string.h"
 #include "model/command_word.h"
 
 namespace korvel {
@@ -15,7 +18,12 @@ struct TMKObj {
 
 // One command of the microprogram; its position in the list is its address.
 struct ProgramEntry {
-    std::string comment;  // a comment line, code page 1251
+    // An empty comment line and an all-zero word; made without clearing the comment's
+    // unused bytes, so that a large program loads quickly.
+    ProgramEntry() noexcept {}  // NOLINT(modernize-use-equals-default)
+    ProgramEntry(InlineString commentLine, const TMKObj& word) : comment(std::move(commentLine)), command(word) {}
+
+    InlineString comment;  // a comment line, code page 1251
     TMKObj command;
     friend bool operator==(const ProgramEntry&, const ProgramEntry&) = default;
 };
@@ -29,7 +37,23 @@ using CopyBuffer = std::vector<ProgramEntry>;
 [[nodiscard]] ProgramEntry MakeEmptyEntry();
 [[nodiscard]] Microprogram MakeEmptyProgram(std::size_t size);
 
-// The comment lines of all entries, each followed by CR LF.
+// Writes the comment lines of all entries, each followed by CR LF, to a sink that has
+// Write(std::string_view).
+template <typename Sink>
+void WriteCommentBlock(const Microprogram& program, Sink& sink)
+{
+    for (const ProgramEntry& entry : program) {
+        sink.Write(entry.comment);
+        sink.Write("\r\n");
+    }
+}
+
+// A sink that collects what is written in a string.
+struct StringSink {
+    std::string& text;
+    void Write(std::string_view bytes) { text += bytes; }
+};
+
 [[nodiscard]] std::string CommentBlockOf(const Microprogram& program);
 
 }  // namespace korvel

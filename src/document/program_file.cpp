@@ -5,6 +5,7 @@
 
 #include "document/comment_line.h"
 #include "document/safe_write.h"
+#include "document/text_lines.h"
 
 namespace korvel {
 namespace {
@@ -26,9 +27,12 @@ bool HasCommentFile(const std::filesystem::path& programPath, const std::filesys
 
 void LayCommentsOnto(Microprogram& program, std::string_view block)
 {
-    auto lines = SplitCommentBlock(block);
-    const std::size_t count = std::min(lines.size(), program.size());
-    for (std::size_t i = 0; i < count; ++i) program[i].comment = std::move(lines[i]);
+    std::size_t index = 0;
+    ForEachLine(CommentBlockText(block), [&](std::string_view line) {
+        if (index == program.size()) return false;
+        program[index++].comment.assign(line.substr(0, kMaxCommentLineLength));
+        return true;
+    });
 }
 
 ProgramImage ReadProgramImage(std::string_view bytes)
@@ -44,9 +48,10 @@ ProgramImage ReadProgramImage(std::string_view bytes)
         return image;
     }
     image.program.resize(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::string_view record = bytes.substr(kMemFileHeaderSize + i * kCommandWordSize, kCommandWordSize);
-        std::copy(record.begin(), record.end(), image.program[i].command.word.begin());
+    const char* record = bytes.data() + kMemFileHeaderSize;
+    for (ProgramEntry& entry : image.program) {
+        std::copy_n(record, kCommandWordSize, entry.command.word.begin());
+        record += kCommandWordSize;
     }
     return image;
 }
@@ -59,35 +64,46 @@ ProgramLoadResult LoadProgramFile(const std::filesystem::path& path, CommentStyl
         result.error = LoadError::CannotOpen;
         return result;
     }
-    ProgramImage image = ReadProgramImage(*bytes);
+    ProgramImage image = ReadProgramImage(bytes->view());
     result.error = image.error;
     if (!result.ok()) return result;
     result.program = std::move(image.program);
 
     const auto commentPath = CommentFilePath(path);
     if (style == CommentStyle::New && !HasCommentFile(path, commentPath)) {
-        LayCommentsOnto(result.program, std::string_view(*bytes).substr(image.tailStart));
+        LayCommentsOnto(result.program, bytes->view().substr(image.tailStart));
         result.modified = false;
     } else {
         // An unreadable comment file counts as an empty one.
         if (!IsSameFile(path, commentPath)) {
-            if (const auto block = ReadFileBytes(commentPath)) LayCommentsOnto(result.program, *block);
+            if (const auto block = ReadFileBytes(commentPath)) LayCommentsOnto(result.program, block->view());
         }
         result.modified = style == CommentStyle::New;
     }
     return result;
 }
 
+namespace {
+
+template <typename Sink>
+void WriteProgram(const Microprogram& program, CommentStyle style, Sink& sink)
+{
+    // payloadSize counts only the records.
+    const auto payloadSize = static_cast<std::uint16_t>(program.size() * kCommandWordSize);
+    sink.Write(SerializeMemFileHeader(MakeMemFileHeader(MemFileKind::Program, payloadSize, kProgramWidthByte)));
+    for (const ProgramEntry& entry : program) {
+        sink.Write({reinterpret_cast<const char*>(entry.command.word.data()), kCommandWordSize});
+    }
+    if (style == CommentStyle::New) WriteCommentBlock(program, sink);
+}
+
+}  // namespace
+
 std::string ProgramFileBytes(const Microprogram& program, CommentStyle style)
 {
-    // payloadSize counts only the records; a program from a file can have up to 6553.
-    const auto payloadSize = static_cast<std::uint16_t>(program.size() * kCommandWordSize);
-    std::string bytes = SerializeMemFileHeader(MakeMemFileHeader(MemFileKind::Program, payloadSize, kProgramWidthByte));
-    bytes.reserve(bytes.size() + program.size() * (kCommandWordSize + 64));
-    for (const ProgramEntry& entry : program) {
-        bytes.append(reinterpret_cast<const char*>(entry.command.word.data()), kCommandWordSize);
-    }
-    if (style == CommentStyle::New) bytes += CommentBlockOf(program);
+    std::string bytes;
+    StringSink sink{bytes};
+    WriteProgram(program, style, sink);
     return bytes;
 }
 
@@ -102,7 +118,7 @@ SaveResult SaveProgramFile(const std::filesystem::path& path, const Microprogram
         return result;
     }
     PendingFile programFile(path);
-    programFile.Write(ProgramFileBytes(program, style));
+    WriteProgram(program, style, programFile);
     if (!programFile.Finish()) {
         result.error = SaveError::ProgramFile;
         return result;
@@ -131,7 +147,7 @@ SaveResult SaveProgramFile(const std::filesystem::path& path, const Microprogram
         result.error = SaveError::CommentFileCreate;
         return result;
     }
-    commentFile.Write(CommentBlockOf(program));
+    WriteCommentBlock(program, commentFile);
     if (!commentFile.Finish()) {
         result.error = SaveError::CommentFileWrite;
         return result;

@@ -6,6 +6,8 @@
 namespace korvel {
 namespace {
 
+constexpr std::size_t kBlockSize = std::size_t{1} << 16;
+
 // A symbolic link is kept: the file it points to is the one replaced.
 std::filesystem::path ResolveTarget(const std::filesystem::path& target)
 {
@@ -32,7 +34,9 @@ std::filesystem::path UnusedTemporaryPath(const std::filesystem::path& target)
 PendingFile::PendingFile(const std::filesystem::path& target)
     : m_target(ResolveTarget(target)), m_temporary(UnusedTemporaryPath(m_target))
 {
-    if (!m_temporary.empty()) m_stream.open(m_temporary, std::ios::binary | std::ios::trunc);
+    if (m_temporary.empty()) return;
+    m_stream.open(m_temporary, std::ios::binary | std::ios::trunc);
+    m_pending.reserve(kBlockSize);
 }
 
 PendingFile::~PendingFile()
@@ -45,12 +49,25 @@ PendingFile::~PendingFile()
 
 void PendingFile::Write(std::string_view bytes)
 {
-    if (m_stream.is_open()) m_stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!m_stream.is_open()) return;
+    if (m_pending.size() + bytes.size() > kBlockSize) WritePending();
+    if (bytes.size() >= kBlockSize) {
+        m_stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    } else {
+        m_pending += bytes;
+    }
+}
+
+void PendingFile::WritePending()
+{
+    m_stream.write(m_pending.data(), static_cast<std::streamsize>(m_pending.size()));
+    m_pending.clear();
 }
 
 bool PendingFile::Finish()
 {
     if (!m_stream.is_open()) return false;
+    WritePending();
     m_stream.flush();
     const bool written = m_stream.good();
     m_stream.close();

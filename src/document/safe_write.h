@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <string_view>
 
 namespace korvel {
@@ -18,6 +19,7 @@ public:
 
     // False when the temporary file could not be created.
     [[nodiscard]] bool IsOpen() const { return m_stream.is_open(); }
+    // Small writes are gathered and go to the file in large blocks.
     void Write(std::string_view bytes);
     // Closes the temporary file; false when it was never created or any write failed.
     [[nodiscard]] bool Finish();
@@ -25,9 +27,12 @@ public:
     [[nodiscard]] bool Commit();
 
 private:
+    void WritePending();
+
     std::filesystem::path m_target;
     std::filesystem::path m_temporary;
     std::ofstream m_stream;
+    std::string m_pending;
     bool m_finished = false;
     bool m_committed = false;
 };

@@ -3,11 +3,11 @@
 namespace korvel {
 namespace {
 
-constexpr bool Bit(std::uint8_t byte, int bit) { return ((byte >> bit) & 1U) != 0; }
+constexpr bool Bit(std::uint8_t byte, int bit) { return ((unsigned{byte} >> bit) & 1U) != 0; }
 
 constexpr std::uint8_t Bits(std::uint8_t byte, int lowBit, int count)
 {
-    return static_cast<std::uint8_t>((byte >> lowBit) & ((1U << count) - 1U));
+    return static_cast<std::uint8_t>((unsigned{byte} >> lowBit) & ((1U << count) - 1U));
 }
 
 constexpr std::uint8_t Put(unsigned value, int lowBit, int count)

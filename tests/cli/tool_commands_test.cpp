@@ -28,7 +28,8 @@ class ToolTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        program = {{MakeCommentLine(Utf8ToCp1251("первая"), 0xFF), TMKObj{kEmptyCommandWord}}, {"tab\there", TMKObj{}}};
+        program = {{InlineString(MakeCommentLine(Utf8ToCp1251("первая"), 0xFF)), TMKObj{kEmptyCommandWord}},
+                   {InlineString("tab\there"), TMKObj{}}};
         ASSERT_TRUE(SaveProgramFile(input, program, CommentStyle::Old).ok());
     }
 

@@ -75,12 +75,6 @@ TEST(CommentLineTest, LongLinesAreCutTo4095Bytes)
     EXPECT_EQ(lines[1], "next");
 }
 
-TEST(CommentLineTest, JoinEndsEveryLine)
-{
-    EXPECT_EQ(JoinCommentBlock({"x", ""}), "x\r\n\r\n");
-    EXPECT_EQ(JoinCommentBlock({}), "");
-}
-
 TEST(CommentLineTest, CommentFileReplacesOnlyTheNamesExtension)
 {
     struct Case {

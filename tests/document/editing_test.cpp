@@ -21,7 +21,7 @@ Microprogram Lettered(std::size_t size)
 std::string Letters(const Microprogram& program)
 {
     std::string letters;
-    for (const ProgramEntry& entry : program) letters += entry.comment.empty() ? '_' : entry.comment[0];
+    for (const ProgramEntry& entry : program) letters += entry.comment.empty() ? '_' : entry.comment.view()[0];
     return letters;
 }
 

@@ -37,7 +37,7 @@ Microprogram Commented(std::initializer_list<std::string> comments)
 std::vector<std::string> Comments(const Microprogram& program)
 {
     std::vector<std::string> comments;
-    for (const ProgramEntry& entry : program) comments.push_back(entry.comment);
+    for (const ProgramEntry& entry : program) comments.push_back(entry.comment.str());
     return comments;
 }
 
