@@ -193,7 +193,8 @@ int Info(const Arguments& args, std::ostream& out, std::ostream& err)
 
 int RunTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {
-    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h" || arguments[0] == "help")) {
+    const auto asksForHelp = [](const std::string& word) { return word == "--help" || word == "-h"; };
+    if (std::any_of(arguments.begin(), arguments.end(), asksForHelp) || (arguments.size() == 1 && arguments[0] == "help")) {
         out << kUsage;
         return kSuccess;
     }
