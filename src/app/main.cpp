@@ -1,14 +1,19 @@
 #include <QApplication>
+#include <QSettings>
 
-#include "ui/main/main_window.h"
+#include "app/application_setup.h"
+#include "app/korvel_windows.h"
+#include "app/qt_user_prompts.h"
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Korvel"));
-    QApplication::setOrganizationName(QStringLiteral("Vantor Inc."));
+    SetUpApplication(application);
 
-    TForm1 mainWindow;
-    mainWindow.show();
+    // Per user: on Windows the registry key "Software\Vantor Inc.\Korvel".
+    QSettings settings(QStringLiteral("Vantor Inc."), QStringLiteral("Korvel"));
+    QtUserPrompts prompts;
+    KorvelWindows windows(prompts, settings);
+    windows.form1.show();
     return QApplication::exec();
 }

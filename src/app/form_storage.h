@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QString>
+
+class QAction;
+class QSettings;
+class QWidget;
+
+// The settings of one window in its own section of the settings store: its placement, its
+// stored properties (values named "Control_Property", as "Calculator1_Checked") and its own
+// values. Everything is stored as text: whole numbers in decimal ("0x" hexadecimal is read
+// too), checks as "True" or "False". A missing or garbled value reads as its default.
+//
+// A window restores once, when it is first shown, and saves from its destruction only when
+// it restored in this run, so that a window never shown leaves its settings as they were.
+class FormStorage {
+public:
+    enum class Placement { PositionAndSize, PositionOnly };
+
+    FormStorage(QWidget& window, QSettings& settings, QString section, Placement placement);
+
+    // A stored property read and written as text.
+    void AddProperty(const QString& name, std::function<QString()> get, std::function<void(const QString&)> set);
+    // A stored "Checked" property of a checkable action.
+    void AddCheck(const QString& name, QAction& action);
+    // Stores the name of the window's focused control and gives it the focus again on restore.
+    void KeepFocusedControl() { m_keepFocus = true; }
+
+    // Reads the placement (a window without one is centred on the screen) and the stored
+    // properties, the first time only; true when it did.
+    bool RestoreOnce();
+    [[nodiscard]] bool IsRestored() const { return m_restored; }
+    // Writes the placement, the stored properties and then calls writeOwnValues, if restored.
+    void SaveIfRestored(const std::function<void()>& writeOwnValues = {});
+    // Gives the focus back to the control that had it when the settings were saved.
+    void RestoreFocusedControl();
+
+    [[nodiscard]] QString ReadString(const QString& name, const QString& fallback = {}) const;
+    [[nodiscard]] int ReadInteger(const QString& name, int fallback = 0) const;
+    [[nodiscard]] bool ReadBool(const QString& name, bool fallback) const;
+    void WriteString(const QString& name, const QString& value);
+    void WriteInteger(const QString& name, int value);
+    void WriteBool(const QString& name, bool value);
+
+    [[nodiscard]] static bool ParseBool(const QString& text, bool fallback);
+    [[nodiscard]] static int ParseInteger(const QString& text, int fallback);
+
+private:
+    struct Property {
+        QString valueName;
+        std::function<QString()> get;
+        std::function<void(const QString&)> set;
+    };
+
+    [[nodiscard]] QString Key(const QString& name) const;
+    void RestorePlacement();
+    void SavePlacement();
+
+    QWidget& m_window;
+    QSettings& m_settings;
+    QString m_section;
+    Placement m_placement;
+    std::vector<Property> m_properties;
+    bool m_keepFocus = false;
+    bool m_restored = false;
+};

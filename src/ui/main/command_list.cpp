@@ -1,0 +1,165 @@
+#include "ui/main/command_list.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStatusTipEvent>
+
+#include "document/code_page.h"
+#include "ui/main/program_document.h"
+
+namespace {
+
+constexpr int kRowHeight = 16;
+constexpr int kDecimalColumn = 25;
+constexpr int kSeparatorColumn = 50;
+constexpr int kCommentColumn = 51;
+constexpr int kCommentTextLeft = 54;
+
+QString CommentText(const korvel::ProgramEntry& entry)
+{
+    return QString::fromStdString(korvel::Cp1251ToUtf8(korvel::GetCommentText(entry.comment)));
+}
+
+}  // namespace
+
+QString HexAddress(int address)
+{
+    return QString::asprintf("%.2Xh", address);
+}
+
+QString DecimalAddress(int address)
+{
+    return QString::asprintf("%.3d", address);
+}
+
+QColor ToQColor(korvel::Colour colour)
+{
+    return {static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF), static_cast<int>((colour >> 16) & 0xFF)};
+}
+
+CommandListModel::CommandListModel(ProgramDocument& document, QObject* parent)
+    : QAbstractListModel(parent), m_document(document)
+{
+    connect(&document, &ProgramDocument::aboutToBeReplaced, this, [this] { beginResetModel(); });
+    connect(&document, &ProgramDocument::replaced, this, [this] { endResetModel(); });
+    connect(&document, &ProgramDocument::entriesAboutToBeInserted, this,
+            [this](int first, int last) { beginInsertRows({}, first, last); });
+    connect(&document, &ProgramDocument::entriesInserted, this, [this] { endInsertRows(); });
+    connect(&document, &ProgramDocument::entriesAboutToBeRemoved, this,
+            [this](int first, int last) { beginRemoveRows({}, first, last); });
+    connect(&document, &ProgramDocument::entriesRemoved, this, [this] { endRemoveRows(); });
+    connect(&document, &ProgramDocument::entriesChanged, this,
+            [this](int first, int last) { emit dataChanged(index(first), index(last)); });
+}
+
+int CommandListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_document.Size();
+}
+
+QVariant CommandListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || !m_document.Contains(index.row())) return {};
+    const korvel::ProgramEntry& entry = m_document.Entry(index.row());
+    switch (role) {
+    case Qt::DisplayRole:  // what a screen reader says of the row
+        return HexAddress(index.row()) + QLatin1Char(' ') + DecimalAddress(index.row()) + QLatin1Char(' ') +
+               CommentText(entry);
+    case CommentTextRole: return CommentText(entry);
+    case CommentColourRole: return static_cast<unsigned>(korvel::GetCommentColor(entry.comment));
+    default: return {};
+    }
+}
+
+void CommandListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const QRect row = option.rect;
+    const bool marked = (option.state & QStyle::State_Selected) != 0;
+    const QColor colour = ToQColor(index.data(CommandListModel::CommentColourRole).toUInt());
+    const QColor background = marked ? colour : option.palette.color(QPalette::Base);
+    const QColor text = marked ? option.palette.color(QPalette::HighlightedText) : colour;
+
+    painter->save();
+    painter->fillRect(row, background);
+    painter->setPen(text);
+    painter->setFont(option.font);
+    const int r = index.row();
+    painter->drawText(QRect(row.left(), row.top(), kDecimalColumn, row.height()), Qt::AlignLeft | Qt::AlignTop,
+                      HexAddress(r));
+    painter->drawText(QRect(row.left() + kDecimalColumn, row.top(), kSeparatorColumn - kDecimalColumn, row.height()),
+                      Qt::AlignLeft | Qt::AlignTop, DecimalAddress(r));
+    painter->drawLine(row.left() + kSeparatorColumn, row.top(), row.left() + kSeparatorColumn, row.bottom());
+
+    QFont small = option.font;
+    small.setPointSize(6);
+    painter->setFont(small);
+    const QRect comment(row.left() + kCommentColumn, row.top(), row.width() - kCommentColumn, row.height());
+    painter->setClipRect(comment);
+    painter->drawText(comment.adjusted(kCommentTextLeft - kCommentColumn, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                      index.data(CommandListModel::CommentTextRole).toString());
+    painter->restore();
+
+    if ((option.state & QStyle::State_HasFocus) != 0) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(option.widget);
+        focus.rect = row;
+        focus.backgroundColor = background;
+        QApplication::style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, option.widget);
+    }
+}
+
+QSize CommandListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& /*index*/) const
+{
+    return {option.rect.width(), kRowHeight};
+}
+
+CommandListView::CommandListView(QWidget* parent) : QListView(parent)
+{
+    setObjectName(QStringLiteral("ListBox1"));
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setUniformItemSizes(true);
+    setMouseTracking(true);
+    setItemDelegate(new CommandListDelegate(this));
+}
+
+std::vector<int> CommandListView::MarkedRows() const
+{
+    std::vector<int> rows;
+    if (selectionModel() == nullptr) return rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows()) rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void CommandListView::setModel(QAbstractItemModel* model)
+{
+    QListView::setModel(model);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (!m_inMouseMove) emit entryChosen();
+    });
+}
+
+void CommandListView::mouseMoveEvent(QMouseEvent* event)
+{
+    // A sweep moves the current row; only one made with the left button alone shows it.
+    m_inMouseMove = true;
+    QListView::mouseMoveEvent(event);
+    m_inMouseMove = false;
+    const QModelIndex under = indexAt(event->position().toPoint());
+    if (under.isValid()) {
+        // The comment of the last row passed over stays the list's hint.
+        setStatusTip(under.data(CommandListModel::CommentTextRole).toString());
+        QStatusTipEvent tip(statusTip());
+        QApplication::sendEvent(this, &tip);
+    }
+    if (event->buttons() == Qt::LeftButton && event->modifiers() == Qt::NoModifier) emit entryChosen();
+}
+
+void CommandListView::mouseReleaseEvent(QMouseEvent* event)
+{
+    QListView::mouseReleaseEvent(event);
+    emit entryChosen();
+}

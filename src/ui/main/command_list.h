@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QListView>
+#include <QStyledItemDelegate>
+
+#include "document/comment_line.h"
+
+class ProgramDocument;
+
+// The rows of the command list, computed from the document when asked: one per entry.
+class CommandListModel : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    enum Role { CommentTextRole = Qt::UserRole + 1, CommentColourRole };
+
+    explicit CommandListModel(ProgramDocument& document, QObject* parent = nullptr);
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    ProgramDocument& m_document;
+};
+
+// Draws a row as the hexadecimal address, the decimal address, a separator and the comment
+// in small type, all in the comment's colour; a marked row has the colour as background.
+class CommandListDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+// ListBox1: extended selection; the pointer over a row makes its comment the list's hint.
+class CommandListView : public QListView {
+    Q_OBJECT
+
+public:
+    explicit CommandListView(QWidget* parent = nullptr);
+
+    void setModel(QAbstractItemModel* model) override;
+    // The rows marked, in list order.
+    [[nodiscard]] std::vector<int> MarkedRows() const;
+
+signals:
+    // The user chose the current row: with a click, the keyboard, at the end of a sweep, or
+    // all along a sweep made with the left button alone.
+    void entryChosen();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_inMouseMove = false;
+};
+
+// The two address columns of a row: "%.2Xh" and "%.3d".
+[[nodiscard]] QString HexAddress(int address);
+[[nodiscard]] QString DecimalAddress(int address);
+
+// A colour value of the comment lines (red in the low byte) as a Qt colour.
+[[nodiscard]] QColor ToQColor(korvel::Colour colour);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+
+#include <QComboBox>
+
+#include "document/comment_line.h"
+
+// A picker of the 16 standard colours, drawn as swatches. It holds one colour value; a value
+// outside the 16 shows no swatch as chosen but is kept and given back unchanged.
+class ColourComboBox : public QComboBox {
+    Q_OBJECT
+
+public:
+    static const std::array<korvel::Colour, 16> kColours;
+
+    explicit ColourComboBox(QWidget* parent = nullptr);
+
+    [[nodiscard]] korvel::Colour Colour() const { return m_colour; }
+    void SetColour(korvel::Colour colour);
+
+signals:
+    // Every change of the value, by the user or by SetColour.
+    void colourChanged(korvel::Colour colour);
+
+private:
+    korvel::Colour m_colour = 0;
+};

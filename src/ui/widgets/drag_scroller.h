@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+
+class QScrollArea;
+class QWidget;
+
+// Pans a scroll area's content while the left button is held on one of its drag sources:
+// the content follows the pointer. All sources share one drag.
+class DragScroller : public QObject {
+    Q_OBJECT
+
+public:
+    explicit DragScroller(QScrollArea& area, QObject* parent = nullptr);
+
+    void AddSource(QWidget& source);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QScrollArea& m_area;
+    bool m_active = false;
+    QPoint m_reference;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLineEdit>
+
+// A field for a whole number within a range. Only digits can be typed (anything else beeps);
+// CheckRange, run when the value is taken, reports a value outside the range.
+class NumberEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    NumberEdit(int minimum, int maximum, QWidget* parent = nullptr);
+
+    [[nodiscard]] int Minimum() const { return m_minimum; }
+    [[nodiscard]] int Maximum() const { return m_maximum; }
+    // The number the text holds; an empty text counts as 0.
+    [[nodiscard]] long long Number() const;
+    [[nodiscard]] int Value() const { return m_value; }
+    // Shows the value brought into the range.
+    void SetValue(int value);
+    // Takes the typed number as the value when it lies in the range; otherwise leaves the
+    // value, takes the focus back with the whole text selected and returns false.
+    bool CheckRange();
+    // "Value must be between %d and %d."
+    [[nodiscard]] QString RangeMessage() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int m_minimum;
+    int m_maximum;
+    int m_value;
+};

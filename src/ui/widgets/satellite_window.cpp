@@ -1,0 +1,27 @@
+#include "ui/widgets/satellite_window.h"
+
+#include <QCloseEvent>
+
+SatelliteWindow::SatelliteWindow(QSettings& settings, const QString& section, FormStorage::Placement placement)
+    : QWidget(nullptr, Qt::Tool), m_storage(*this, settings, section, placement)
+{
+    // Only the main window ends the application.
+    setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+SatelliteWindow::~SatelliteWindow()
+{
+    m_storage.SaveIfRestored();
+}
+
+void SatelliteWindow::showEvent(QShowEvent* event)
+{
+    if (m_storage.RestoreOnce()) FormStorage1RestorePlacement();
+    QWidget::showEvent(event);
+}
+
+void SatelliteWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    emit closedByUser();
+}

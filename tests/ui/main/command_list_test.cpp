@@ -1,0 +1,226 @@
+#include <QImage>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include "document/code_page.h"
+#include "document/comment_line.h"
+#include "korvel_fixture.h"
+#include "ui/main/command_list.h"
+#include "ui/widgets/colour_combo_box.h"
+
+namespace {
+
+using korvel::InlineString;
+
+class CommandListTest : public KorvelFixture {
+protected:
+    void SetUp() override
+    {
+        KorvelFixture::SetUp();
+        ShowMainWindow();
+    }
+
+    // A program whose entries carry the given comment lines; entry i has constant byte i.
+    void Load(std::initializer_list<std::string> comments)
+    {
+        korvel::Microprogram program;
+        for (const std::string& comment : comments) {
+            korvel::TMKObj command{korvel::kEmptyCommandWord};
+            command.word[9] = static_cast<std::uint8_t>(program.size());
+            program.push_back({InlineString(comment), command});
+        }
+        form1().Document().Replace(std::move(program), false);
+    }
+
+    CommandListView& list() { return *form1().ListBox1; }
+    QRect RowRect(int row) { return list().visualRect(list().model()->index(row, 0)); }
+
+    void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::mouseClick(list().viewport(), Qt::LeftButton, modifiers, RowRect(row).center());
+    }
+
+    std::string Comment(int row) { return form1().Document().Entry(row).comment.str(); }
+    std::string Letters()
+    {
+        std::string letters;
+        for (const auto& entry : form1().Document().Program()) letters += entry.comment.empty() ? '_' : entry.comment.view()[0];
+        return letters;
+    }
+    QString Hex() { return form1().MaskEdit1->text(); }
+
+    void SweepTo(QPoint point, Qt::KeyboardModifiers modifiers)
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(point), list().viewport()->mapToGlobal(QPointF(point)), Qt::NoButton,
+                         Qt::LeftButton, modifiers);
+        QApplication::sendEvent(list().viewport(), &move);
+    }
+};
+
+TEST_F(CommandListTest, RowsShowHexAndDecimalAddresses)
+{
+    EXPECT_EQ(HexAddress(0) + DecimalAddress(0), QStringLiteral("00h000"));
+    EXPECT_EQ(HexAddress(10) + DecimalAddress(10), QStringLiteral("0Ah010"));
+    EXPECT_EQ(HexAddress(255) + DecimalAddress(255), QStringLiteral("FFh255"));
+    Load({korvel::Utf8ToCp1251("начало") + "\x7F$000000FF"});
+    EXPECT_EQ(list().model()->index(0, 0).data().toString(), QStringLiteral("00h 000 начало"));
+}
+
+TEST_F(CommandListTest, MarkedRowTakesTheCommentColourAsBackground)
+{
+    Load({"abc\x7F$000000FF", "plain"});
+    ClickRow(1);
+    QCoreApplication::processEvents();
+    const QImage image = list().viewport()->grab().toImage();
+    const QRect red = RowRect(0);
+    const QRect black = RowRect(1);
+    const auto pixel = [&image](QPoint p) { return image.pixelColor(p); };
+    EXPECT_EQ(pixel({red.right() - 2, red.center().y()}), list().palette().color(QPalette::Base));
+    bool redText = false;
+    for (int x = red.left(); x < red.left() + 50; ++x) {
+        for (int y = red.top(); y <= red.bottom(); ++y) {
+            const QColor c = pixel({x, y});
+            redText = redText || (c.red() > 200 && c.green() < 80 && c.blue() < 80);
+        }
+    }
+    EXPECT_TRUE(redText);
+    EXPECT_EQ(pixel({black.right() - 2, black.center().y()}), QColor(0, 0, 0));  // marked, black line
+
+    ClickRow(0);
+    QCoreApplication::processEvents();
+    const QImage marked = list().viewport()->grab().toImage();
+    EXPECT_EQ(marked.pixelColor(red.right() - 2, red.center().y()), QColor(255, 0, 0));
+}
+
+TEST_F(CommandListTest, ChoosingAnEntryShowsItWithoutChangingIt)
+{
+    Load({"abc", "x\x7F$00123456"});
+    ClickRow(1);
+    EXPECT_EQ(Hex(), QStringLiteral("00-0C-00-00-00-00-00-48-00-01"));
+    EXPECT_EQ(form1().Edit2->text(), QStringLiteral("x"));
+    EXPECT_EQ(form1().ColorComboBox1->currentIndex(), -1);  // not one of the 16
+    ClickRow(0);
+    EXPECT_EQ(form1().Edit2->text(), QStringLiteral("abc"));
+    EXPECT_EQ(Comment(0), "abc");
+    EXPECT_FALSE(form1().Document().IsModified());
+}
+
+TEST_F(CommandListTest, TypingWritesTheCommentWithItsColourIntoTheMarkedRow)
+{
+    Load({"abc", "x\x7F$00123456"});
+    ClickRow(0);
+    QTest::keyClick(form1().Edit2, Qt::Key_End);
+    QTest::keyClicks(form1().Edit2, QStringLiteral("d"));
+    EXPECT_EQ(Comment(0), "abcd\x7F$00000000");
+    EXPECT_TRUE(form1().Document().IsModified());
+
+    ClickRow(1);
+    form1().Edit2->insert(QStringLiteral("ё"));
+    EXPECT_EQ(Comment(1), "x\xB8\x7F$00123456");  // an unlisted colour is kept
+
+    form1().ColorComboBox1->SetColour(0x0000FF);  // as if the red swatch was chosen
+    EXPECT_EQ(Comment(1), "x\xB8\x7F$000000FF");
+}
+
+TEST_F(CommandListTest, TypingWithSeveralRowsMarkedChangesNothing)
+{
+    Load({"a", "b", "c"});
+    ClickRow(0);
+    ClickRow(2, Qt::ControlModifier);
+    form1().Document().SetModified(false);
+    QTest::keyClicks(form1().Edit2, QStringLiteral("zz"));
+    EXPECT_EQ(Letters(), "abc");
+    EXPECT_FALSE(form1().Document().IsModified());
+}
+
+TEST_F(CommandListTest, HoverShowsTheCommentAsHintAndTheLeftButtonSweepFollows)
+{
+    Load({"first", "", "third"});
+    ClickRow(0);
+    QTest::mouseMove(list().viewport(), RowRect(2).center());
+    EXPECT_EQ(list().statusTip(), QStringLiteral("third"));
+    EXPECT_EQ(form1().StatusBar->currentMessage(), QStringLiteral("third"));
+    QTest::mouseMove(list().viewport(), RowRect(1).center());
+    EXPECT_EQ(list().statusTip(), QString());
+
+    // A sweep with Shift held leaves the panel until the button is released.
+    QTest::mousePress(list().viewport(), Qt::LeftButton, Qt::NoModifier, RowRect(0).center());
+    SweepTo(RowRect(2).center(), Qt::ShiftModifier);
+    EXPECT_EQ(Hex(), QStringLiteral("00-0C-00-00-00-00-00-48-00-00"));
+    // With the left button alone the panel follows the current row.
+    SweepTo(RowRect(1).center(), Qt::NoModifier);
+    EXPECT_EQ(Hex(), QStringLiteral("00-0C-00-00-00-00-00-48-00-01"));
+    QTest::mouseRelease(list().viewport(), Qt::LeftButton, Qt::NoModifier, RowRect(1).center());
+}
+
+TEST_F(CommandListTest, EditButtonsInsertDeleteAndMove)
+{
+    Load({"A", "B", "C", "D", "E"});
+    ClickRow(3);
+    QTest::mouseClick(form1().SpeedButton13, Qt::LeftButton);  // insert before D
+    EXPECT_EQ(Letters(), "ABC_DE");
+    EXPECT_TRUE(form1().Document().IsModified());
+
+    ClickRow(2);
+    QTest::mouseClick(form1().SpeedButton14, Qt::LeftButton);  // delete C
+    EXPECT_EQ(Letters(), "AB_DE");
+    // The panel shows the entry that is now current, never the deleted one.
+    ASSERT_GE(form1().CurrentIndex(), 0);
+    EXPECT_EQ(Hex(), QString::fromStdString(korvel::FormatCommandHex(
+                         form1().Document().Entry(form1().CurrentIndex()).command.word)));
+
+    ClickRow(0);
+    QTest::mouseClick(form1().SpeedButton15, Qt::LeftButton);  // down
+    EXPECT_EQ(Letters(), "BA_DE");
+    EXPECT_EQ(form1().CurrentIndex(), 1);
+    QTest::mouseClick(form1().SpeedButton16, Qt::LeftButton);  // up
+    EXPECT_EQ(Letters(), "AB_DE");
+    EXPECT_EQ(form1().CurrentIndex(), 0);
+}
+
+TEST_F(CommandListTest, CopyAndPasteOverwriteFromTheCurrentEntry)
+{
+    Load({"A", "B", "C", "D", "E", "F", "G", "H"});
+    ClickRow(1);
+    ClickRow(3, Qt::ControlModifier);
+    QTest::mouseClick(form1().SpeedButton40, Qt::LeftButton);
+    ClickRow(6);
+    QTest::mouseClick(form1().SpeedButton41, Qt::LeftButton);
+    EXPECT_EQ(Letters(), "ABCDEFBD");
+    EXPECT_EQ(form1().CurrentIndex(), 6);
+    EXPECT_EQ(form1().Edit2->text(), QStringLiteral("B"));
+}
+
+TEST_F(CommandListTest, ChangeSizeAppendsOrRemovesAndShowsTheCurrentEntry)
+{
+    Load({"A", "B", "C"});
+    ClickRow(2);
+    prompts.memorySizes.push_back(1);
+    form1().Changesize1Click();
+    EXPECT_EQ(prompts.memorySizePresets.back(), 3);
+    EXPECT_EQ(Letters(), "A");
+    EXPECT_EQ(form1().Edit2->text(), form1().CurrentIndex() == 0 ? QStringLiteral("A") : QString());
+
+    prompts.memorySizes.push_back(std::nullopt);
+    form1().Changesize1Click();
+    EXPECT_EQ(Letters(), "A");
+
+    prompts.memorySizes.push_back(3);
+    form1().Changesize1Click();
+    EXPECT_EQ(Letters(), "A__");
+}
+
+TEST_F(CommandListTest, DeletingTheLastEntryShowsTheEmptyCommandWord)
+{
+    Load({"A"});
+    ClickRow(0);
+    form1().Document().SetWord(0, korvel::CommandWord{1, 2, 3});
+    ClickRow(0);
+    QTest::mouseClick(form1().SpeedButton14, Qt::LeftButton);
+    EXPECT_EQ(form1().Document().Size(), 0);
+    EXPECT_EQ(Hex(), QStringLiteral("00-0C-00-00-00-00-00-48-00-00"));
+    EXPECT_EQ(form1().Edit2->text(), QString());
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+#include <QAction>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "document/program_file.h"
+#include "korvel_fixture.h"
+
+namespace {
+
+class WindowShellTest : public KorvelFixture {
+protected:
+    QScrollBar& VerticalScroll() { return *form1().findChild<QScrollArea*>(QStringLiteral("ScrollArea"))->verticalScrollBar(); }
+
+    void Settle()
+    {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(WindowShellTest, FirstRunShowsTheEmptyEditorAlone)
+{
+    ShowMainWindow();
+    EXPECT_EQ(form1().size(), QSize(747, 463));
+    EXPECT_EQ(form1().maximumSize(), QSize(747, 463));
+    EXPECT_EQ(form1().minimumSize(), QSize(320, 200));
+    EXPECT_FALSE(windows->form2.isVisible());
+    EXPECT_FALSE(windows->form4.isVisible());
+    EXPECT_FALSE(windows->form5.isVisible());
+    EXPECT_TRUE(form1().RecentFiles().empty());
+    EXPECT_EQ(form1().Document().Size(), 0);
+    EXPECT_FALSE(form1().Document().IsModified());
+    EXPECT_EQ(form1().MaskEdit1->text(), QStringLiteral("00-0C-00-00-00-00-00-48-00-00"));
+    EXPECT_EQ(form1().windowTitle(), QStringLiteral("Korvel by Vantor Inc."));
+}
+
+TEST_F(WindowShellTest, MenusCarryCaptionsShortcutsTagsAndEnabling)
+{
+    struct Item {
+        QAction* action;
+        const char* caption;
+        int tag;
+        QKeySequence shortcut;
+    };
+    const Item items[] = {
+        {form1().Save1, "&Save", 1, QKeySequence(QStringLiteral("Ctrl+S"))},
+        {form1().Export1, "&Export", 13, {}},
+        {form1().Changesize1, "Change size", 18, QKeySequence(QStringLiteral("Ctrl+C"))},
+        {form1().Fulllist1, "&Full list", 0, QKeySequence(QStringLiteral("Ctrl+L"))},
+        {form1().Calculator1, "Calculator", 7, QKeySequence(QStringLiteral("Ctrl+K"))},
+        {form1().Customeditor1, "Custom editor", 8, QKeySequence(QStringLiteral("Ctrl+E"))},
+        {form1().SearchforHelpOn1, "&Search for Help On...", 10, QKeySequence(QStringLiteral("Shift+F1"))},
+    };
+    for (const Item& item : items) {
+        EXPECT_EQ(item.action->text(), QString::fromLatin1(item.caption));
+        EXPECT_EQ(item.action->property("Tag").toInt(), item.tag) << item.caption;
+        EXPECT_EQ(item.action->icon().isNull(), item.tag == 0) << item.caption;
+        EXPECT_EQ(item.action->shortcut(), item.shortcut) << item.caption;
+    }
+    EXPECT_FALSE(form1().Fulllist1->isEnabled());
+    EXPECT_FALSE(form1().NewRMLstyle1->isEnabled());
+    EXPECT_EQ(form1().Export1->statusTip(), QStringLiteral("Запись дампа памяти с комментариями в текстовый файл"));
+    QStringList titles;
+    for (QAction* menu : form1().menuBar()->actions()) titles << menu->text();
+    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Options", "&Help"}));
+}
+
+TEST_F(WindowShellTest, SettingsComeBackInTheNextRun)
+{
+    const QString program = Path(QStringLiteral("P.MEM"));
+    ASSERT_TRUE(korvel::SaveProgramFile(program.toStdString(), korvel::MakeEmptyProgram(3), korvel::CommentStyle::New).ok());
+    ShowMainWindow();
+    prompts.openFiles.push_back(program);
+    form1().Open1Click();
+    form1().Loadlastprogonstartup1->trigger();
+    form1().Calculator1->trigger();
+    form1().move(40, 30);
+    form1().resize(600, 300);
+    Settle();
+    VerticalScroll().setValue(25);
+    EXPECT_TRUE(windows->form4.isVisible());
+    EndRun();
+
+    StartRun();
+    ShowMainWindow();
+    Settle();
+    EXPECT_TRUE(windows->form4.isVisible());
+    EXPECT_TRUE(form1().Calculator1->isChecked());
+    EXPECT_FALSE(windows->form5.isVisible());
+    EXPECT_EQ(form1().RecentFiles(), std::vector<std::string>{program.toStdString()});
+    EXPECT_EQ(form1().Document().Size(), 3);  // loaded at start-up
+    EXPECT_EQ(form1().ProgramFileName(), program);
+    EXPECT_EQ(form1().size(), QSize(600, 300));
+    EXPECT_EQ(VerticalScroll().value(), 25);
+}
+
+TEST_F(WindowShellTest, GarbledOrForeignSettingsReadAsDefaults)
+{
+    EndRun();
+    {
+        QSettings stored(Path(QStringLiteral("settings.ini")), QSettings::IniFormat);
+        stored.setValue(QStringLiteral("1.5/Maximized"), QStringLiteral("2"));
+        stored.setValue(QStringLiteral("1.5/Calculator1_Checked"), QStringLiteral("perhaps"));
+        stored.setValue(QStringLiteral("1.5/Customeditor1_Checked"), QStringLiteral("True"));
+        stored.setValue(QStringLiteral("1.5/MRUList"), QStringLiteral("/a.mem\n/b.mem\r\n"));
+        stored.setValue(QStringLiteral("1.5/Left"), QStringLiteral("0x40"));
+        stored.setValue(QStringLiteral("1.5/Top"), QStringLiteral("-90000"));
+    }
+    StartRun();
+    ShowMainWindow();
+    EXPECT_FALSE(form1().isMaximized());
+    EXPECT_FALSE(windows->form4.isVisible());
+    EXPECT_TRUE(windows->form5.isVisible());
+    EXPECT_EQ(form1().RecentFiles(), (std::vector<std::string>{"/a.mem", "/b.mem"}));
+    EXPECT_GT(form1().y(), -1000);  // brought back onto a screen
+}
+
+TEST_F(WindowShellTest, WindowNeverShownLeavesItsSettingsAlone)
+{
+    EndRun();
+    {
+        QSettings stored(Path(QStringLiteral("settings.ini")), QSettings::IniFormat);
+        stored.setValue(QStringLiteral("1.0/CustomEditor/Left"), QStringLiteral("123"));
+    }
+    StartRun();
+    ShowMainWindow();
+    EndRun();
+    QSettings stored(Path(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    EXPECT_EQ(stored.value(QStringLiteral("1.0/CustomEditor/Left")).toString(), QStringLiteral("123"));
+    EXPECT_TRUE(stored.contains(QStringLiteral("1.5/Left")));
+    StartRun();
+}
+
+TEST_F(WindowShellTest, MinimiseHidesSatellitesAndRestoreShowsThemByTheirChecks)
+{
+    ShowMainWindow();
+    form1().Calculator1->trigger();
+    form1().Customeditor1->trigger();
+    windows->form5.close();  // closing unchecks its View item
+    EXPECT_FALSE(form1().Customeditor1->isChecked());
+
+    form1().setWindowState(Qt::WindowMinimized);
+    Settle();
+    EXPECT_FALSE(windows->form4.isVisible());
+    form1().setWindowState(Qt::WindowNoState);
+    Settle();
+    EXPECT_TRUE(windows->form4.isVisible());
+    EXPECT_FALSE(windows->form5.isVisible());
+
+    windows->form4.hide();  // hidden some other way: the View menu shows the truth when opened
+    form1().View1Click();
+    EXPECT_FALSE(form1().Calculator1->isChecked());
+}
+
+TEST_F(WindowShellTest, LeftButtonDragOnTheBackgroundPansTheContent)
+{
+    ShowMainWindow();
+    form1().resize(400, 250);
+    Settle();
+    VerticalScroll().setValue(40);
+    QWidget* content = form1().findChild<QWidget*>(QStringLiteral("Content"));
+    ASSERT_NE(content, nullptr);
+    const QPoint start(380, 200);
+    QTest::mousePress(content, Qt::RightButton, {}, start);
+    QTest::mouseMove(content, start + QPoint(0, 10));
+    EXPECT_EQ(VerticalScroll().value(), 40);
+    QTest::mouseRelease(content, Qt::RightButton, {}, start + QPoint(0, 10));
+
+    QTest::mousePress(content, Qt::LeftButton, {}, start);
+    QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(0, 10)), content->mapToGlobal(QPointF(start + QPoint(0, 10))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(content, &move);
+    EXPECT_EQ(VerticalScroll().value(), 30);
+    QTest::mouseRelease(content, Qt::LeftButton, {}, start + QPoint(0, 10));
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include "app/user_prompts.h"
+
+// Answers the program's questions from a script and records what it was asked and told. A
+// question without a scripted answer fails the test and is answered as if cancelled.
+class ScriptedPrompts : public UserPrompts {
+public:
+    std::deque<Answer> answers;
+    std::deque<std::optional<QString>> openFiles;
+    std::deque<std::optional<QString>> saveFiles;
+    std::deque<std::optional<int>> memorySizes;
+    std::deque<QString> texts;
+
+    std::vector<QString> questions;
+    std::vector<QString> messages;
+    std::vector<QString> errors;
+    std::vector<FileDialogRequest> fileRequests;
+    std::vector<std::optional<int>> memorySizePresets;
+
+    Answer AskYesNoCancel(QWidget*, const QString& text) override
+    {
+        questions.push_back(text);
+        return Next(answers, Answer::Cancel, text);
+    }
+    void ShowMessage(QWidget*, const QString& text) override { messages.push_back(text); }
+    void ShowError(QWidget*, const QString& text) override { errors.push_back(text); }
+    std::optional<QString> ChooseFileToOpen(QWidget*, const FileDialogRequest& request) override
+    {
+        fileRequests.push_back(request);
+        return Next(openFiles, std::optional<QString>(), request.title);
+    }
+    std::optional<QString> ChooseFileToSave(QWidget*, const FileDialogRequest& request) override
+    {
+        fileRequests.push_back(request);
+        return Next(saveFiles, std::optional<QString>(), request.title);
+    }
+    std::optional<int> AskMemorySize(QWidget*, std::optional<int> preset) override
+    {
+        memorySizePresets.push_back(preset);
+        return Next(memorySizes, std::optional<int>(), QStringLiteral("memory size"));
+    }
+    QString AskText(QWidget*, const QString&, const QString& prompt, const QString& text) override
+    {
+        return Next(texts, text, prompt);
+    }
+
+    // Every scripted answer was used.
+    [[nodiscard]] bool AllAnswered() const
+    {
+        return answers.empty() && openFiles.empty() && saveFiles.empty() && memorySizes.empty() && texts.empty();
+    }
+
+private:
+    template <typename T>
+    static T Next(std::deque<T>& queue, T fallback, const QString& what)
+    {
+        if (queue.empty()) {
+            ADD_FAILURE() << "unscripted prompt: " << what.toStdString();
+            return fallback;
+        }
+        T answer = queue.front();
+        queue.pop_front();
+        return answer;
+    }
+};
