@@ -18,6 +18,7 @@
 #include "ui/main/command_list.h"
 #include "ui/widgets/colour_combo_box.h"
 #include "ui/widgets/drag_scroller.h"
+#include "ui/widgets/form_font.h"
 #include "ui/widgets/pictures.h"
 
 namespace {
@@ -104,8 +105,7 @@ void TForm1::CreateContent()
     Edit2 = new QLineEdit(m_content);
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setGeometry(3, 354, 662, 22);
-    QFont bold = Edit2->font();
-    bold.setBold(true);
+    const QFont bold = FormFont(13, true);
     Edit2->setFont(bold);
     Edit2->setStatusTip(QStringLiteral("Текст комментария"));
     Edit2->setAccessibleName(QStringLiteral("Комментарий"));
