@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -16,6 +18,7 @@
 #include "ui/custom/custom_editor_window.h"
 #include "ui/fullview/full_view_window.h"
 #include "ui/main/command_list.h"
+#include "ui/main/field_controls.h"
 #include "ui/widgets/colour_combo_box.h"
 #include "ui/widgets/drag_scroller.h"
 #include "ui/widgets/form_font.h"
@@ -27,15 +30,6 @@ namespace {
 constexpr QSize kContentSize(740, 380);
 constexpr QSize kDesignSize(747, 463);
 constexpr QSize kSmallestSize(320, 200);
-
-QFrame* PanelPlaceholder(QWidget* parent, const QRect& place)
-{
-    auto* frame = new QFrame(parent);
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Sunken);
-    frame->setGeometry(place);
-    return frame;
-}
 
 }  // namespace
 
@@ -51,7 +45,6 @@ TForm1::TForm1(UserPrompts& prompts, QSettings& settings, QWidget* parent)
     resize(kDesignSize);
 
     CreateContent();
-    CreateEditButtons();
     CreateMenus();
     CreateStorage();
 
@@ -71,6 +64,7 @@ void TForm1::CreateContent()
     m_scrollArea = new QScrollArea(this);
     m_scrollArea->setObjectName(QStringLiteral("ScrollArea"));
     m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setFocusPolicy(Qt::NoFocus);
     m_content = new QWidget;
     m_content->setObjectName(QStringLiteral("Content"));
     m_content->setFixedSize(kContentSize);
@@ -91,16 +85,9 @@ void TForm1::CreateContent()
     ListBox1->setAccessibleName(QStringLiteral("Список команд"));
     connect(ListBox1, &CommandListView::entryChosen, this, &TForm1::ListBox1Click);
 
-    // The field groups fill these places (ten group boxes in three columns).
-    QFrame* groups = PanelPlaceholder(m_content, QRect(188, 4, 549, 275));
-    QFrame* jumpGroup = PanelPlaceholder(m_content, QRect(376, 280, 361, 71));
-
-    MaskEdit1 = new QLineEdit(m_content);
-    MaskEdit1->setObjectName(QStringLiteral("MaskEdit1"));
-    MaskEdit1->setGeometry(188, 286, 184, 25);
-    MaskEdit1->setStatusTip(QStringLiteral("Шестнадцатеричное представление команды"));
-    MaskEdit1->setAccessibleName(QStringLiteral("Команда"));
-    MaskEdit1->setReadOnly(true);
+    m_controls = std::make_unique<FieldControls>(*m_content);
+    ConnectFieldControls();
+    CreateEditButtons();
 
     Edit2 = new QLineEdit(m_content);
     Edit2->setObjectName(QStringLiteral("Edit2"));
@@ -125,11 +112,13 @@ void TForm1::CreateContent()
     setStatusBar(StatusBar);
 
     m_dragScroller = new DragScroller(*m_scrollArea, this);
-    m_dragScroller->AddSource(*m_content);
-    m_dragScroller->AddSource(*StatusBar);
-    m_dragScroller->AddSource(*MaskEdit1);
-    m_dragScroller->AddSource(*groups);
-    m_dragScroller->AddSource(*jumpGroup);
+    const FieldControls& c = *m_controls;
+    for (QWidget* source : std::initializer_list<QWidget*>{
+             m_content,     StatusBar,     c.MaskEdit1,  c.GroupBox1,  c.GroupBox2, c.GroupBox3, c.GroupBox4, c.GroupBox5,
+             c.GroupBox6,   c.GroupBox7,   c.GroupBox8,  c.GroupBox10, c.GroupBox11, c.Label1,   c.Label3,   c.Label4,
+             c.Label5,      c.Label6,      c.Label8,     c.Label9,     c.Label10,   c.Label12}) {
+        m_dragScroller->AddSource(*source);
+    }
 }
 
 void TForm1::CreateEditButtons()

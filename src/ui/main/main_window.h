@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,7 +28,9 @@ class QToolButton;
 class TForm2;
 class TForm4;
 class TForm5;
+class TriggerButton;
 class UserPrompts;
+struct FieldControls;
 
 // The main window: the microprogram's command list with its comment editor, the field
 // controls, the menus and the status line.
@@ -51,6 +54,16 @@ public:
     // Shows a command word in the controls under the panel update guard; with a current
     // entry the comment editor shows that entry's comment, without one it is emptied.
     void ShowCommand(const korvel::CommandWord& word);
+    // The word the field controls stand for.
+    [[nodiscard]] korvel::CommandWord CollectCommand() const;
+    // A change of any field control: the current entry takes the word of the whole panel.
+    void ComboBoxChange(QObject* sender);
+    void MaskEdit1Change();
+    void SpeedButtonSvtClick(TriggerButton* sender);
+    void Panel2Click();
+    void Panel3Click();
+
+    [[nodiscard]] FieldControls& Controls() { return *m_controls; }
 
     // File commands.
     bool QuerySaveProgram();
@@ -84,7 +97,6 @@ public:
     CommandListView* ListBox1;
     QLineEdit* Edit2;
     ColourComboBox* ColorComboBox1;
-    QLineEdit* MaskEdit1;
     QToolButton* SpeedButton16;
     QToolButton* SpeedButton15;
     QToolButton* SpeedButton13;
@@ -130,6 +142,8 @@ private:
     // Building the window.
     void CreateContent();
     void CreateEditButtons();
+    void ConnectFieldControls();
+    void RefreshAddressTexts();
     void CreateMenus();
     void CreateFileMenu();
     void CreateEditMenu();
@@ -162,6 +176,7 @@ private:
     UserPrompts& m_prompts;
     ProgramDocument m_document;
     CommandListModel* m_listModel = nullptr;
+    std::unique_ptr<FieldControls> m_controls;
     QScrollArea* m_scrollArea = nullptr;
     QWidget* m_content = nullptr;
     DragScroller* m_dragScroller = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
 
@@ -40,6 +41,30 @@ bool NumberEdit::CheckRange()
 QString NumberEdit::RangeMessage() const
 {
     return QStringLiteral("Value must be between %1 and %2.").arg(m_minimum).arg(m_maximum);
+}
+
+void NumberEdit::ShowTypedNumber(long long number)
+{
+    const QString text = QString::number(number);
+    if (text == this->text()) return;
+    const int caret = cursorPosition();
+    setText(text);
+    setCursorPosition(std::min(caret, static_cast<int>(text.size())));
+}
+
+void NumberEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    // Only the user's leaving counts, not a menu or another window taking the focus for a while.
+    const Qt::FocusReason reason = event->reason();
+    if (!m_checkOnLeave || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return;
+    // After the focus change is complete, so that the error box and the focus coming back do
+    // not disturb it.
+    QMetaObject::invokeMethod(
+        this, [this] {
+            if (!CheckRange()) emit rangeError();
+        },
+        Qt::QueuedConnection);
 }
 
 void NumberEdit::keyPressEvent(QKeyEvent* event)

@@ -22,12 +22,22 @@ public:
     bool CheckRange();
     // "Value must be between %d and %d."
     [[nodiscard]] QString RangeMessage() const;
+    // Shows a number as typed, out of range or not, keeping the caret where it was.
+    void ShowTypedNumber(long long number);
+    // Checks the range whenever the user leaves the field; a value outside it is reported
+    // with rangeError.
+    void SetCheckOnLeave(bool check) { m_checkOnLeave = check; }
+
+signals:
+    void rangeError();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     int m_minimum;
     int m_maximum;
     int m_value;
+    bool m_checkOnLeave = false;
 };

@@ -6,6 +6,7 @@
 #include "document/code_page.h"
 #include "document/comment_line.h"
 #include "korvel_fixture.h"
+#include "ui/main/field_controls.h"
 #include "ui/main/command_list.h"
 #include "ui/widgets/colour_combo_box.h"
 
@@ -48,7 +49,7 @@ protected:
         for (const auto& entry : form1().Document().Program()) letters += entry.comment.empty() ? '_' : entry.comment.view()[0];
         return letters;
     }
-    QString Hex() { return form1().MaskEdit1->text(); }
+    QString Hex() { return form1().Controls().MaskEdit1->displayText(); }
 
     void SweepTo(QPoint point, Qt::KeyboardModifiers modifiers)
     {

@@ -6,6 +6,7 @@
 
 #include "document/program_file.h"
 #include "korvel_fixture.h"
+#include "ui/main/field_controls.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST_F(WindowShellTest, FirstRunShowsTheEmptyEditorAlone)
     EXPECT_TRUE(form1().RecentFiles().empty());
     EXPECT_EQ(form1().Document().Size(), 0);
     EXPECT_FALSE(form1().Document().IsModified());
-    EXPECT_EQ(form1().MaskEdit1->text(), QStringLiteral("00-0C-00-00-00-00-00-48-00-00"));
+    EXPECT_EQ(form1().Controls().MaskEdit1->displayText(), QStringLiteral("00-0C-00-00-00-00-00-48-00-00"));
     EXPECT_EQ(form1().windowTitle(), QStringLiteral("Korvel by Vantor Inc."));
 }
 

@@ -1,0 +1,62 @@
+#include "ui/widgets/constant_combo_box.h"
+
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QStylePainter>
+
+#include "model/field_texts.h"
+
+namespace {
+
+class ConstantDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool selected = (option.state & QStyle::State_Selected) != 0;
+        painter->fillRect(option.rect, option.palette.brush(selected ? QPalette::Highlight : QPalette::Base));
+        painter->setFont(option.font);
+        ConstantComboBox::DrawEntry(*painter, option.rect, index.row(),
+                                    option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    }
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
+    {
+        return {option.rect.width(), 16};
+    }
+};
+
+}  // namespace
+
+ConstantComboBox::ConstantComboBox(QWidget* parent) : QComboBox(parent)
+{
+    setItemDelegate(new ConstantDelegate(this));
+    setMaxVisibleItems(16);
+}
+
+void ConstantComboBox::DrawEntry(QPainter& painter, const QRect& rect, int entry, const QColor& text)
+{
+    const auto value = static_cast<std::uint8_t>(entry);
+    const int w = painter.fontMetrics().horizontalAdvance(QStringLiteral("FFh"));
+    painter.save();
+    painter.setPen(text);
+    painter.drawText(rect.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     QString::fromStdString(korvel::texts::ConstantHexText(value)));
+    painter.drawLine(rect.left() + w + 2, rect.top(), rect.left() + w + 2, rect.bottom());
+    painter.setClipRect(rect.adjusted(w + 9, 0, 0, 0));
+    painter.drawText(rect.adjusted(w + 8, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     QString::fromStdString(korvel::texts::ConstantDecimalText(value)));
+    painter.restore();
+}
+
+void ConstantComboBox::paintEvent(QPaintEvent* /*event*/)
+{
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText.clear();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    if (currentIndex() < 0) return;
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    DrawEntry(painter, field, currentIndex(), palette().color(QPalette::Text));
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QComboBox>
+
+// The constant list: 256 entries, each drawn as "%.2Xh", a vertical line and "%.2d", in the
+// open list and in the closed box alike.
+class ConstantComboBox : public QComboBox {
+    Q_OBJECT
+
+public:
+    explicit ConstantComboBox(QWidget* parent = nullptr);
+
+    // Draws entry i in the rectangle, as ComboBox14DrawItem does.
+    static void DrawEntry(QPainter& painter, const QRect& rect, int entry, const QColor& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};

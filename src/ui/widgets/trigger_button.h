@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QAbstractButton>
+
+#include "model/command_word.h"
+
+// A push button for one of the four state triggers: a disc with the trigger's number, red,
+// yellow or green by the trigger's state.
+class TriggerButton : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    TriggerButton(int trigger, QWidget* parent = nullptr);
+
+    [[nodiscard]] int Trigger() const { return m_trigger; }
+    [[nodiscard]] korvel::TriggerState State() const { return m_state; }
+    void SetState(korvel::TriggerState state);
+    // Red, yellow, green, red ...
+    void AdvanceState();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_trigger;
+    korvel::TriggerState m_state = korvel::TriggerState::Grayed;
+};

@@ -1,0 +1,236 @@
+#include <random>
+
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "korvel_fixture.h"
+#include "model/field_texts.h"
+#include "ui/main/command_list.h"
+#include "ui/main/field_controls.h"
+#include "ui/widgets/combo_panel.h"
+#include "ui/widgets/constant_combo_box.h"
+#include "ui/widgets/number_edit.h"
+#include "ui/widgets/speed_button.h"
+#include "ui/widgets/trigger_button.h"
+
+namespace {
+
+using korvel::CommandWord;
+
+CommandWord Word(std::initializer_list<int> bytes)
+{
+    CommandWord word{};
+    std::size_t i = 0;
+    for (const int b : bytes) word[i++] = static_cast<std::uint8_t>(b);
+    return word;
+}
+
+class ControlPanelTest : public KorvelFixture {
+protected:
+    void SetUp() override
+    {
+        KorvelFixture::SetUp();
+        ShowMainWindow();
+    }
+
+    // A program of one entry holding the word, current and shown.
+    void Hold(const CommandWord& word)
+    {
+        form1().Document().Replace({{korvel::InlineString("c"), korvel::TMKObj{word}}}, false);
+        form1().ListBox1->setCurrentIndex(form1().ListBox1->model()->index(0, 0));
+        ASSERT_EQ(form1().CurrentIndex(), 0);
+    }
+
+    FieldControls& c() { return form1().Controls(); }
+    CommandWord Stored() { return form1().Document().Entry(0).command.word; }
+    bool Modified() { return form1().Document().IsModified(); }
+
+    // One edit of the whole field, as a paste over it is.
+    void PasteHex(const QString& text)
+    {
+        QApplication::clipboard()->setText(text);
+        c().MaskEdit1->setFocus();
+        c().MaskEdit1->selectAll();
+        QTest::keyClick(c().MaskEdit1, Qt::Key_V, Qt::ControlModifier);
+    }
+};
+
+TEST_F(ControlPanelTest, WithoutACurrentEntryEveryChangeIsUndone)
+{
+    QTest::mouseClick(c().SpeedButton23, Qt::LeftButton);
+    c().ComboBox4->setCurrentIndex(5);
+    QTest::mouseClick(c().SpeedButton25, Qt::LeftButton);
+    EXPECT_EQ(form1().CollectCommand(), korvel::kEmptyCommandWord);
+    EXPECT_FALSE(c().SpeedButton23->isChecked());
+    EXPECT_EQ(c().ComboBox4->currentIndex(), 0);
+    EXPECT_FALSE(Modified());
+}
+
+TEST_F(ControlPanelTest, ShowingChangesNothingAndTheFirstChangeClearsUnusedBits)
+{
+    const CommandWord word = Word({0x00, 0x0C, 0x08, 0, 0x10, 0, 0, 0x48, 0, 0});
+    Hold(word);
+    EXPECT_EQ(Stored(), word);
+    EXPECT_FALSE(Modified());
+    QTest::mouseClick(c().SpeedButton37, Qt::LeftButton);  // sign extension on
+    EXPECT_EQ(Stored(), Word({0x00, 0x8C, 0x00, 0, 0x00, 0, 0, 0x48, 0, 0}));
+    EXPECT_TRUE(Modified());
+}
+
+TEST_F(ControlPanelTest, HexFieldStoresThePanelFormOfTheTypedWord)
+{
+    Hold(korvel::kEmptyCommandWord);  // the counter group shows "Хранение"
+    PasteHex(QStringLiteral("FFFFFFFFFFFFFFFFFFFF"));
+    EXPECT_EQ(Stored(), Word({0xFF, 0xFF, 0xF7, 0xFF, 0xFF, 0xFF, 0x13, 0x5F, 0x7F, 0xFF}));
+    EXPECT_EQ(c().MaskEdit1->displayText(), QStringLiteral("FF-FF-F7-FF-FF-FF-13-5F-7F-FF"));
+    EXPECT_TRUE(Modified());
+
+    QTest::mouseClick(c().SpeedButton8, Qt::LeftButton);  // "Запись"
+    PasteHex(QStringLiteral("FFFFFFFFFFFFFFFFFFFF"));
+    EXPECT_EQ(Stored(), Word({0xFF, 0xFF, 0xF7, 0xFF, 0xFF, 0xFF, 0x33, 0x1F, 0x7F, 0xFF}));
+}
+
+TEST_F(ControlPanelTest, HexFieldReadsUnreadableGroupsAsZeroAndKeepsTheCaret)
+{
+    Hold(korvel::kEmptyCommandWord);
+    PasteHex(QStringLiteral("11G1FF"));
+    EXPECT_EQ(Stored()[0], 0x11);
+    EXPECT_EQ(Stored()[1], 0x00);
+    EXPECT_EQ(c().MaskEdit1->displayText().left(9), QStringLiteral("11-00-F7-"));
+
+    // Each key is one edit: the caret stays where the key left it.
+    c().MaskEdit1->setCursorPosition(3);
+    QTest::keyClick(c().MaskEdit1, Qt::Key_G);
+    EXPECT_EQ(Stored()[1], 0x00);
+    EXPECT_EQ(c().MaskEdit1->cursorPosition(), 4);
+    QTest::keyClick(c().MaskEdit1, Qt::Key_A);
+    EXPECT_EQ(Stored()[1], 0x0A);
+    EXPECT_EQ(c().MaskEdit1->displayText().left(6), QStringLiteral("11-0A-"));
+}
+
+TEST_F(ControlPanelTest, CounterHoldWithDirectionBitIsStoredWithoutIt)
+{
+    Hold(Word({0x00, 0x0C, 0, 0, 0, 0, 0, 0xC8, 0, 0}));
+    EXPECT_TRUE(c().SpeedButton7->isChecked());
+    QTest::mouseClick(c().SpeedButton33, Qt::LeftButton);
+    EXPECT_EQ(Stored()[7], 0x48);
+}
+
+TEST_F(ControlPanelTest, AddressFromRegisterSelectsAddressEightShownByInitialConditions)
+{
+    Hold(korvel::kEmptyCommandWord);
+    QTest::mouseClick(c().SpeedButton4, Qt::LeftButton);
+    QTest::mouseClick(c().SpeedButton3, Qt::LeftButton);
+    EXPECT_EQ(korvel::DecodeCommand(Stored()).RegAddrA, 8);
+    EXPECT_EQ(c().Panel2->text(), QStringLiteral("08h"));
+    QTest::mouseClick(c().SpeedButton39, Qt::LeftButton);
+    EXPECT_EQ(c().Panel2->text(), QStringLiteral("18h"));
+    EXPECT_EQ(c().ComboBox2->itemText(0), QStringLiteral("00h"));
+
+    QTest::mouseClick(c().SpeedButton5, Qt::LeftButton);
+    EXPECT_EQ(korvel::DecodeCommand(Stored()).RegAddrB, 8);
+    EXPECT_EQ(c().Panel3->text(), QStringLiteral("18h"));
+}
+
+TEST_F(ControlPanelTest, ShiftInListsMoveTogether)
+{
+    Hold(korvel::kEmptyCommandWord);
+    c().ComboBox13->setCurrentIndex(5);
+    EXPECT_EQ(c().ComboBox7->currentIndex(), 5);
+    EXPECT_EQ(korvel::DecodeCommand(Stored()).ShiftIn, 5);
+    c().ComboBox7->setCurrentIndex(2);
+    EXPECT_EQ(c().ComboBox13->currentIndex(), 2);
+}
+
+TEST_F(ControlPanelTest, TriggerPressesCycleAndEachOneIsStored)
+{
+    Hold(korvel::kEmptyCommandWord);
+    const korvel::TriggerState seen[] = {korvel::TriggerState::Checked, korvel::TriggerState::Unchecked,
+                                         korvel::TriggerState::Grayed};
+    for (const korvel::TriggerState state : seen) {
+        form1().Document().SetModified(false);
+        QTest::mouseClick(c().SpeedButton26, Qt::LeftButton);
+        EXPECT_EQ(c().SpeedButton26->State(), state);
+        EXPECT_EQ(korvel::DecodeCommand(Stored()).Trig2, state);
+        EXPECT_TRUE(Modified());
+    }
+}
+
+TEST_F(ControlPanelTest, ConstantListAndNumberFieldAgree)
+{
+    Hold(korvel::kEmptyCommandWord);
+    c().ComboBox14->setCurrentIndex(0x2A);
+    EXPECT_EQ(c().RxCalcEdit1->text(), QStringLiteral("42"));
+    EXPECT_EQ(Stored()[9], 0x2A);
+
+    // A number typed beyond the range stays as typed; its low eight bits are the constant.
+    c().RxCalcEdit1->setFocus();
+    c().RxCalcEdit1->selectAll();
+    QTest::keyClicks(c().RxCalcEdit1, QStringLiteral("300"));
+    EXPECT_EQ(c().RxCalcEdit1->text(), QStringLiteral("300"));
+    EXPECT_EQ(Stored()[9], 300 & 0xFF);
+    EXPECT_EQ(c().ComboBox14->currentIndex(), 300 & 0xFF);
+
+    c().MaskEdit1->setFocus();  // leaving the field checks its range
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompts.errors, std::vector<QString>{QStringLiteral("Value must be between 0 and 255.")});
+    EXPECT_TRUE(c().RxCalcEdit1->hasFocus());
+}
+
+TEST_F(ControlPanelTest, JumpTypeHintFollowsTheChosenType)
+{
+    EXPECT_EQ(c().ComboBox10->statusTip(), QStringLiteral("Продолжить"));
+    Hold(korvel::kEmptyCommandWord);
+    c().ComboBox10->setCurrentIndex(3);
+    EXPECT_EQ(c().ComboBox10->statusTip(), QString::fromUtf8(korvel::texts::kJumpType[3].data()));
+}
+
+TEST_F(ControlPanelTest, CaptionsAreGreenWhileDownAndMaroonWhileUp)
+{
+    Hold(korvel::kEmptyCommandWord);
+    EXPECT_EQ(c().SpeedButton23->TextColour(), QColor(128, 0, 0));
+    QTest::mouseClick(c().SpeedButton23, Qt::LeftButton);
+    EXPECT_EQ(c().SpeedButton23->TextColour(), QColor(0, 128, 0));
+    EXPECT_TRUE(korvel::DecodeCommand(Stored()).RegWriteLow);
+}
+
+TEST_F(ControlPanelTest, ShowingAndCollectingGivesThePanelFormOfAnyWord)
+{
+    std::mt19937 random(11);
+    for (int i = 0; i < 300; ++i) {
+        CommandWord word;
+        for (auto& b : word) b = static_cast<std::uint8_t>(random());
+        const korvel::CounterMode before = korvel::GetCounterMode(korvel::DecodeCommand(form1().CollectCommand()));
+        form1().ShowCommand(word);
+
+        korvel::CommandFields expected = korvel::DecodeCommand(word);
+        const korvel::CounterMode mode = korvel::GetCounterMode(expected);
+        korvel::SetCounterMode(expected, mode == korvel::CounterMode::NoMode ? before : mode);
+        EXPECT_EQ(form1().CollectCommand(), korvel::EncodeCommand(expected)) << korvel::FormatCommandHex(word);
+    }
+}
+
+TEST_F(ControlPanelTest, TabReachesEveryFieldControl)
+{
+    QApplication::setActiveWindow(&form1());
+    form1().ListBox1->setFocus();
+    QStringList reached;
+    for (int i = 0; i < 80; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QWidget* focused = QApplication::focusWidget()) reached << focused->objectName();
+    }
+    // A radio group is one stop, at its first button; the arrow keys move within it.
+    for (const char* name : {"ComboBox1", "SpeedButton3", "SpeedButton39", "SpeedButton23", "SpeedButton29", "RxCalcEdit1",
+                             "ComboBox14", "ComboBox9", "ComboBox10", "SpeedButton1", "SpeedButton22", "SpeedButton12",
+                             "SpeedButton28", "MaskEdit1", "Edit2", "ColorComboBox1"}) {
+        EXPECT_TRUE(reached.contains(QString::fromLatin1(name))) << name;
+    }
+    c().SpeedButton7->setFocus();
+    QTest::keyClick(c().SpeedButton7, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), c().SpeedButton8);
+    EXPECT_FALSE(reached.contains(QStringLiteral("ScrollArea")));
+}
+
+}  // namespace
