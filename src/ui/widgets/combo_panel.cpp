@@ -3,8 +3,8 @@
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
+#include "ui/widgets/focus_frame.h"
 #include "ui/widgets/form_font.h"
 
 ComboPanel::ComboPanel(QComboBox& list, QWidget* parent) : QLabel(parent), m_list(list)
@@ -39,10 +39,7 @@ void ComboPanel::paintEvent(QPaintEvent* event)
     QLabel::paintEvent(event);
     if (!m_list.hasFocus()) return;
     QPainter painter(this);
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = rect().adjusted(2, 2, -2, -2);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    DrawFocusFrame(painter, *this, rect().adjusted(2, 2, -2, -2));
 }
 
 bool ComboPanel::eventFilter(QObject* watched, QEvent* event)

@@ -1,9 +1,9 @@
 #include "ui/widgets/speed_button.h"
 
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
 
+#include "ui/widgets/focus_frame.h"
 #include "ui/widgets/form_font.h"
 
 namespace {
@@ -46,10 +46,5 @@ void SpeedButton::paintEvent(QPaintEvent* /*event*/)
     const QRect inside = rect().adjusted(2, 2, -2, -2).translated(sunken ? 1 : 0, sunken ? 1 : 0);
     painter.drawText(inside, Qt::AlignCenter, text());
 
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(3, 3, -3, -3);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    if (hasFocus()) DrawFocusFrame(painter, *this, rect().adjusted(3, 3, -3, -3));
 }

@@ -1,10 +1,10 @@
 #include "ui/widgets/trigger_button.h"
 
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
 
 #include "model/field_texts.h"
+#include "ui/widgets/focus_frame.h"
 #include "ui/widgets/picture_clip.h"
 
 TriggerButton::TriggerButton(int trigger, QWidget* parent) : QAbstractButton(parent), m_trigger(trigger)
@@ -32,10 +32,5 @@ void TriggerButton::paintEvent(QPaintEvent* /*event*/)
     const QPixmap cell = TriggerPictures().Cell(m_trigger - 1, static_cast<int>(m_state));
     const QPoint corner = rect().center() - QPoint(cell.width() / 2, cell.height() / 2) + QPoint(isDown() ? 1 : 0, isDown() ? 1 : 0);
     painter.drawPixmap(corner, cell);
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(2, 2, -2, -2);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    if (hasFocus()) DrawFocusFrame(painter, *this, rect().adjusted(2, 2, -2, -2));
 }
