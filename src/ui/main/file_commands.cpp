@@ -5,6 +5,7 @@
 #include "document/text_export.h"
 #include "ui/main/command_list.h"
 #include "ui/main/main_window.h"
+#include "ui/widgets/unsaved_changes.h"
 
 namespace {
 
@@ -13,11 +14,6 @@ const QString kProgramFilter = QStringLiteral("Tessar MEM files (*.mem);;Any fil
 std::filesystem::path ToPath(const QString& path)
 {
     return std::filesystem::path(path.toStdU16String());
-}
-
-QString NameWithoutFolder(const QString& path)
-{
-    return QFileInfo(path).fileName();
 }
 
 QString CannotOpen(const QString& path) { return QStringLiteral("Can not open \"%1\".").arg(path); }
@@ -32,16 +28,7 @@ korvel::CommentStyle TForm1::CommentStyle() const
 
 bool TForm1::QuerySaveProgram()
 {
-    if (!m_document.IsModified()) return true;
-    const QString question = QStringLiteral("Save changes to %1?").arg(NameWithoutFolder(m_programFileName));
-    switch (m_prompts.AskYesNoCancel(this, question)) {
-    case UserPrompts::Answer::Yes:
-        // The user asked to keep the changes: a save that did not happen stops the command.
-        return SaveProgram() == SaveOutcome::Saved;
-    case UserPrompts::Answer::No: return true;
-    case UserPrompts::Answer::Cancel: break;
-    }
-    return false;
+    return QuerySaveChanges(m_prompts, this, m_document.IsModified(), m_programFileName, [this] { return SaveProgram(); });
 }
 
 void TForm1::New1Click()
@@ -113,7 +100,7 @@ bool TForm1::LoadProgramFile(const QString& path)
     return true;
 }
 
-TForm1::SaveOutcome TForm1::SaveProgramFile(const QString& path)
+SaveOutcome TForm1::SaveProgramFile(const QString& path)
 {
     const korvel::SaveResult saved = korvel::SaveProgramFile(ToPath(path), m_document.Program(), CommentStyle());
     switch (saved.error) {
@@ -133,13 +120,13 @@ TForm1::SaveOutcome TForm1::SaveProgramFile(const QString& path)
     return SaveOutcome::Failed;
 }
 
-TForm1::SaveOutcome TForm1::SaveProgram()
+SaveOutcome TForm1::SaveProgram()
 {
     if (m_programFileName.isEmpty()) return SaveProgramAs();
     return SaveProgramFile(m_programFileName);
 }
 
-TForm1::SaveOutcome TForm1::SaveProgramAs()
+SaveOutcome TForm1::SaveProgramAs()
 {
     FileDialogRequest request{QStringLiteral("Save program"), kProgramFilter, QStringLiteral("mem"), m_saveDialogFolder,
                               m_programFileName, true};

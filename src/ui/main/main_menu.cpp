@@ -2,44 +2,11 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "document/recent_files.h"
 #include "ui/accessory/calculator_window.h"
 #include "ui/custom/custom_editor_window.h"
 #include "ui/fullview/full_view_window.h"
 #include "ui/main/main_window.h"
-#include "ui/widgets/pictures.h"
-
-namespace {
-
-// A menu item with its designer name, caption, Tag (the number of its picture), hint
-// (shown in the status line) and shortcut.
-QAction* Item(QMenu& menu, const char* name, const char* caption, int tag, const char* hint, const QKeySequence& shortcut = {})
-{
-    QAction* action = menu.addAction(QString::fromUtf8(caption));
-    action->setObjectName(QString::fromLatin1(name));
-    action->setProperty("Tag", tag);
-    action->setIcon(pictures::MenuPicture(tag));
-    action->setStatusTip(QString::fromUtf8(hint));
-    action->setShortcut(shortcut);
-    return action;
-}
-
-QMenu* Menu(QMenuBar& bar, const char* name, const char* caption, int tag, const char* hint)
-{
-    QMenu* menu = bar.addMenu(QString::fromUtf8(caption));
-    menu->setObjectName(QString::fromLatin1(name));
-    // A menu bar would show a title's picture instead of its caption, so titles keep only the Tag.
-    menu->menuAction()->setProperty("Tag", tag);
-    menu->menuAction()->setStatusTip(QString::fromUtf8(hint));
-    return menu;
-}
-
-void Separator(QMenu& menu, const char* name)
-{
-    menu.addSeparator()->setObjectName(QString::fromLatin1(name));
-}
-
-}  // namespace
+#include "ui/widgets/menu_items.h"
 
 void TForm1::CreateMenus()
 {
@@ -51,19 +18,16 @@ void TForm1::CreateMenus()
 
 void TForm1::CreateFileMenu()
 {
-    File1 = Menu(*menuBar(), "File1", "&File", 15, "Работа с файлами");
-    New1 = Item(*File1, "New1", "&New", 3, "Создать новый файл");
-    Open1 = Item(*File1, "Open1", "&Open...", 2, "Открыть файл программы");
-    Save1 = Item(*File1, "Save1", "&Save", 1, "Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S));
-    SaveAs1 = Item(*File1, "SaveAs1", "Save &As...", 0, "Сохранить как ...");
-    Reopen1 = File1->addMenu(QStringLiteral("&Reopen"));
-    Reopen1->setObjectName(QStringLiteral("Reopen1"));
-    Reopen1->menuAction()->setProperty("Tag", 0);
-    Reopen1->menuAction()->setStatusTip(QStringLiteral("Открыть повторно"));
-    Separator(*File1, "N5");
-    Export1 = Item(*File1, "Export1", "&Export", 13, "Запись дампа памяти с комментариями в текстовый файл");
-    Separator(*File1, "N1");
-    Exit1 = Item(*File1, "Exit1", "E&xit", 14, "Выход");
+    File1 = AddMenu(*menuBar(), "File1", "&File", 15, "Работа с файлами");
+    New1 = AddMenuItem(*File1, "New1", "&New", 3, "Создать новый файл");
+    Open1 = AddMenuItem(*File1, "Open1", "&Open...", 2, "Открыть файл программы");
+    Save1 = AddMenuItem(*File1, "Save1", "&Save", 1, "Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S));
+    SaveAs1 = AddMenuItem(*File1, "SaveAs1", "Save &As...", 0, "Сохранить как ...");
+    Reopen1 = AddSubmenu(*File1, "Reopen1", "&Reopen", "Открыть повторно");
+    AddSeparator(*File1, "N5");
+    Export1 = AddMenuItem(*File1, "Export1", "&Export", 13, "Запись дампа памяти с комментариями в текстовый файл");
+    AddSeparator(*File1, "N1");
+    Exit1 = AddMenuItem(*File1, "Exit1", "E&xit", 14, "Выход");
 
     connect(File1, &QMenu::aboutToShow, this, &TForm1::File1Click);
     connect(New1, &QAction::triggered, this, &TForm1::New1Click);
@@ -76,11 +40,11 @@ void TForm1::CreateFileMenu()
 
 void TForm1::CreateEditMenu()
 {
-    Edit1 = Menu(*menuBar(), "Edit1", "&Edit", 17, "Редактирование списка");
-    Copy1 = Item(*Edit1, "Copy1", "Copy", 4, "Копировать выделенные строки");
-    Paste1 = Item(*Edit1, "Paste1", "Paste", 5, "Вставить строки");
-    Separator(*Edit1, "N7");
-    Changesize1 = Item(*Edit1, "Changesize1", "Change size", 18, "Изменить размер программы", QKeySequence(Qt::CTRL | Qt::Key_C));
+    Edit1 = AddMenu(*menuBar(), "Edit1", "&Edit", 17, "Редактирование списка");
+    Copy1 = AddMenuItem(*Edit1, "Copy1", "Copy", 4, "Копировать выделенные строки");
+    Paste1 = AddMenuItem(*Edit1, "Paste1", "Paste", 5, "Вставить строки");
+    AddSeparator(*Edit1, "N7");
+    Changesize1 = AddMenuItem(*Edit1, "Changesize1", "Change size", 18, "Изменить размер программы", QKeySequence(Qt::CTRL | Qt::Key_C));
 
     connect(Copy1, &QAction::triggered, this, &TForm1::Copy1Click);
     connect(Paste1, &QAction::triggered, this, &TForm1::Paste1Click);
@@ -89,10 +53,10 @@ void TForm1::CreateEditMenu()
 
 void TForm1::CreateViewMenu()
 {
-    View1 = Menu(*menuBar(), "View1", "&View", 16, "Режимы просмотра");
-    Fulllist1 = Item(*View1, "Fulllist1", "&Full list", 0, "", QKeySequence(Qt::CTRL | Qt::Key_L));
-    Calculator1 = Item(*View1, "Calculator1", "Calculator", 7, "Десятичный калькулятор", QKeySequence(Qt::CTRL | Qt::Key_K));
-    Customeditor1 = Item(*View1, "Customeditor1", "Custom editor", 8, "Редактор в формате запоминающего устройства",
+    View1 = AddMenu(*menuBar(), "View1", "&View", 16, "Режимы просмотра");
+    Fulllist1 = AddMenuItem(*View1, "Fulllist1", "&Full list", 0, "", QKeySequence(Qt::CTRL | Qt::Key_L));
+    Calculator1 = AddMenuItem(*View1, "Calculator1", "Calculator", 7, "Десятичный калькулятор", QKeySequence(Qt::CTRL | Qt::Key_K));
+    Customeditor1 = AddMenuItem(*View1, "Customeditor1", "Custom editor", 8, "Редактор в формате запоминающего устройства",
                          QKeySequence(Qt::CTRL | Qt::Key_E));
     for (QAction* item : {Fulllist1, Calculator1, Customeditor1}) item->setCheckable(true);
     // The full view is shown by its stored check only.
@@ -112,10 +76,10 @@ void TForm1::CreateViewMenu()
 
 void TForm1::CreateOptionsAndHelpMenus()
 {
-    Options1 = Menu(*menuBar(), "Options1", "&Options", 9, "Настройки");
-    Loadlastprogonstartup1 = Item(*Options1, "Loadlastprogonstartup1", "&Load last prog on startup", 0,
+    Options1 = AddMenu(*menuBar(), "Options1", "&Options", 9, "Настройки");
+    Loadlastprogonstartup1 = AddMenuItem(*Options1, "Loadlastprogonstartup1", "&Load last prog on startup", 0,
                                   "Автоматическая загрузка последней программы при запуске");
-    NewRMLstyle1 = Item(*Options1, "NewRMLstyle1", "New RML style", 0,
+    NewRMLstyle1 = AddMenuItem(*Options1, "NewRMLstyle1", "New RML style", 0,
                         "Позваляет помещать комментарий не в RML, а в сам MEM файл");
     Loadlastprogonstartup1->setCheckable(true);
     NewRMLstyle1->setCheckable(true);
@@ -123,13 +87,13 @@ void TForm1::CreateOptionsAndHelpMenus()
     NewRMLstyle1->setEnabled(false);
     connect(NewRMLstyle1, &QAction::triggered, this, &TForm1::NewRMLstyleClick);
 
-    Help1 = Menu(*menuBar(), "Help1", "&Help", 6, "Справка");
-    Contents1 = Item(*Help1, "Contents1", "&Contents", 11, "Содержание справки", QKeySequence(Qt::Key_F1));
-    SearchforHelpOn1 = Item(*Help1, "SearchforHelpOn1", "&Search for Help On...", 10, "Справка по теме",
+    Help1 = AddMenu(*menuBar(), "Help1", "&Help", 6, "Справка");
+    Contents1 = AddMenuItem(*Help1, "Contents1", "&Contents", 11, "Содержание справки", QKeySequence(Qt::Key_F1));
+    SearchforHelpOn1 = AddMenuItem(*Help1, "SearchforHelpOn1", "&Search for Help On...", 10, "Справка по теме",
                             QKeySequence(Qt::SHIFT | Qt::Key_F1));
-    HowtoUseHelp1 = Item(*Help1, "HowtoUseHelp1", "&How to Use Help", 0, "Как пользоваться справкой");
-    Separator(*Help1, "N8");
-    About1 = Item(*Help1, "About1", "&About...", 12, "Об авторе");
+    HowtoUseHelp1 = AddMenuItem(*Help1, "HowtoUseHelp1", "&How to Use Help", 0, "Как пользоваться справкой");
+    AddSeparator(*Help1, "N8");
+    About1 = AddMenuItem(*Help1, "About1", "&About...", 12, "Об авторе");
 }
 
 void TForm1::File1Click()
@@ -137,15 +101,7 @@ void TForm1::File1Click()
     const bool hasEntries = m_document.Size() > 0;
     Save1->setEnabled(hasEntries && m_document.IsModified());
     SaveAs1->setEnabled(hasEntries);
-    Reopen1->menuAction()->setEnabled(!m_recentFiles.empty());
-
-    Reopen1->clear();
-    for (std::size_t i = 0; i < m_recentFiles.size(); ++i) {
-        const QString caption = QStringLiteral("&%1 %2").arg(i).arg(QString::fromStdString(m_recentFiles[i]));
-        QAction* item = Reopen1->addAction(caption);
-        item->setStatusTip(caption);
-        connect(item, &QAction::triggered, this, [this, i] { MRUItemClick(static_cast<int>(i)); });
-    }
+    RebuildReopenMenu(*Reopen1, m_recentFiles, [this](int position) { MRUItemClick(position); });
 }
 
 void TForm1::View1Click()

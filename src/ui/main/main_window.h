@@ -12,6 +12,7 @@
 #include "document/program_file.h"
 #include "model/command_word.h"
 #include "ui/main/program_document.h"
+#include "ui/widgets/unsaved_changes.h"
 
 class ColourComboBox;
 class CommandListModel;
@@ -137,8 +138,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    enum class SaveOutcome { Saved, Failed, Cancelled, Abandoned };
-
     // Building the window.
     void CreateContent();
     void CreateEditButtons();
