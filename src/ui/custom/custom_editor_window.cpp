@@ -1,35 +1,72 @@
 #include "ui/custom/custom_editor_window.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStatusBar>
 
+#include "document/recent_files.h"
+#include "ui/custom/dump_grid.h"
+#include "ui/widgets/form_font.h"
+#include "ui/widgets/stay_on_top.h"
+
 TForm5::TForm5(UserPrompts& prompts, QSettings& settings)
-    : m_prompts(prompts),
+    : QMainWindow(nullptr, Qt::Tool),
+      m_prompts(prompts),
       m_storage(*this, settings, QStringLiteral("1.0/CustomEditor"), FormStorage::Placement::PositionAndSize)
 {
     setObjectName(QStringLiteral("Form5"));
-    setWindowTitle(QStringLiteral("Custom editor"));
+    // Only the main window ends the application.
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(460, 320);
+
+    Panel1 = new DumpGrid(m_image, this);
+    setCentralWidget(Panel1);
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setFont(FormFont(13, true));
     setStatusBar(StatusBar1);
+
+    CreateMenus();
+    CreateStorage();
+    SetFileNamePart(QString());
+    resize(318, 239 + menuBar()->sizeHint().height() + StatusBar1->sizeHint().height());
+    m_image.ApplyRowWidth(1);
+    m_image.SetModified(false);
 }
 
 TForm5::~TForm5()
 {
-    m_storage.SaveIfRestored();
+    m_storage.SaveIfRestored([this] {
+        m_storage.WriteString(QStringLiteral("MRUList"), QString::fromStdString(korvel::JoinRecentFiles(m_recentFiles)));
+    });
 }
 
-bool TForm5::QuerySaveData()
+void TForm5::CreateStorage()
 {
-    return true;
+    m_storage.AddCheck(QStringLiteral("Stayontop1.Checked"), *Stayontop1);
+    m_storage.AddProperty(
+        QStringLiteral("OpenDialog1.FileName"), [this] { return m_openDialogFileName; },
+        [this](const QString& text) { m_openDialogFileName = text; });
+    m_storage.AddProperty(
+        QStringLiteral("OpenDialog1.InitialDir"), [this] { return m_openDialogFolder; },
+        [this](const QString& text) { m_openDialogFolder = text; });
+    m_storage.AddCheck(QStringLiteral("Loadlastprogonstartup1.Checked"), *Loadlastprogonstartup1);
 }
 
 void TForm5::showEvent(QShowEvent* event)
 {
-    m_storage.RestoreOnce();
+    if (m_storage.RestoreOnce()) FormStorage1RestorePlacement();
     QMainWindow::showEvent(event);
+}
+
+void TForm5::FormStorage1RestorePlacement()
+{
+    m_recentFiles = korvel::SplitRecentFiles(m_storage.ReadString(QStringLiteral("MRUList")).toStdString());
+    if (Loadlastprogonstartup1->isChecked() && !m_recentFiles.empty()) {
+        LoadFromMRU(QString::fromStdString(m_recentFiles.front()));
+    }
+    SetStayOnTop(*this, Stayontop1->isChecked());
 }
 
 void TForm5::closeEvent(QCloseEvent* event)
@@ -40,4 +77,20 @@ void TForm5::closeEvent(QCloseEvent* event)
     }
     event->accept();
     emit closedByUser();
+}
+
+void TForm5::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The window's own menu: the native title bar takes no items of ours.
+    PopupMenu1->exec(event->globalPos());
+}
+
+void TForm5::Stayontop1Click()
+{
+    SetStayOnTop(*this, Stayontop1->isChecked());
+}
+
+void TForm5::SetFileNamePart(const QString& fileName)
+{
+    setWindowTitle(QStringLiteral("Custom editor") + (fileName.isEmpty() ? QString() : QStringLiteral(" - [%1]").arg(fileName)));
 }

@@ -1,0 +1,229 @@
+#include <QAction>
+#include <QActionGroup>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "app/user_prompts.h"
+#include "document/data_file.h"
+#include "document/recent_files.h"
+#include "ui/custom/custom_editor_window.h"
+#include "ui/widgets/menu_items.h"
+
+namespace {
+
+const QString kDataFilter = QStringLiteral("Tessar MEM files (*.mem);;Any files (*.*)");
+
+std::filesystem::path ToPath(const QString& path)
+{
+    return std::filesystem::path(path.toStdU16String());
+}
+
+}  // namespace
+
+void TForm5::CreateMenus()
+{
+    File1 = AddMenu(*menuBar(), "File1", "&File", 15, "Работа с файлами");
+    New1 = AddMenuItem(*File1, "New1", "&New", 3, "Создать новый файл");
+    Open1 = AddMenuItem(*File1, "Open1", "&Open...", 2, "Открыть файл");
+    Save1 = AddMenuItem(*File1, "Save1", "&Save", 1, "Сохранить");
+    SaveAs1 = AddMenuItem(*File1, "SaveAs1", "Save &As...", 0, "Сохранить как ...");
+    Reopen1 = AddSubmenu(*File1, "Reopen1", "&Reopen", "Открыть повторно");
+    AddSeparator(*File1, "N1");
+    Exit1 = AddMenuItem(*File1, "Exit1", "E&xit", 14, "Выход");
+
+    Edit1 = AddMenu(*menuBar(), "Edit1", "&Edit", 17, "Редактирование");
+    Copy1 = AddMenuItem(*Edit1, "Copy1", "&Copy", 4, "", QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    Paste1 = AddMenuItem(*Edit1, "Paste1", "&Paste", 5, "", QKeySequence(Qt::SHIFT | Qt::Key_Insert));
+    Copy1->setEnabled(false);
+    Paste1->setEnabled(false);
+    AddSeparator(*Edit1, "N2");
+    ChangeSize1 = AddMenuItem(*Edit1, "ChangeSize1", "Change Size", 18, "Изменить размер памяти",
+                              QKeySequence(Qt::CTRL | Qt::Key_C));
+
+    View1 = AddMenu(*menuBar(), "View1", "&View", 16, "Режимы просмотра");
+    m_widths = new QActionGroup(this);
+    QAction** presets[] = {&N11, &N21, &N41, &N81, &N161};
+    const char* names[] = {"N11", "N21", "N41", "N81", "N161"};
+    const int widths[] = {1, 2, 4, 8, 16};
+    for (std::size_t i = 0; i < std::size(presets); ++i) {
+        const QByteArray caption = "&" + QByteArray::number(widths[i]);
+        const QByteArray hint = QByteArray::number(widths[i]);
+        *presets[i] = AddMenuItem(*View1, names[i], caption.constData(), -widths[i], hint.constData());
+        (*presets[i])->setCheckable(true);
+        m_widths->addAction(*presets[i]);
+        connect(*presets[i], &QAction::triggered, this, [this, preset = *presets[i]] { N11Click(preset); });
+    }
+    AddSeparator(*View1, "N3");
+    Custom1 = AddMenuItem(*View1, "Custom1", "Custom []", 0, "Другое значение");
+    Custom1->setCheckable(true);
+    m_widths->addAction(Custom1);
+
+    Options1 = AddMenu(*menuBar(), "Options1", "&Options", 9, "Настройки");
+    Loadlastprogonstartup1 = AddMenuItem(*Options1, "Loadlastprogonstartup1", "&Load last data on startup", 0,
+                                         "Автоматическая загрузка последнего файла при запуске");
+    Loadlastprogonstartup1->setCheckable(true);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Stayontop1 = AddMenuItem(*PopupMenu1, "Stayontop1", "Stay on top", 0, "");
+    Stayontop1->setCheckable(true);
+
+    connect(File1, &QMenu::aboutToShow, this, &TForm5::File1Click);
+    connect(New1, &QAction::triggered, this, &TForm5::New1Click);
+    connect(Open1, &QAction::triggered, this, &TForm5::Open1Click);
+    connect(Save1, &QAction::triggered, this, &TForm5::Save1Click);
+    connect(SaveAs1, &QAction::triggered, this, &TForm5::SaveAs1Click);
+    connect(Exit1, &QAction::triggered, this, &QWidget::close);
+    connect(ChangeSize1, &QAction::triggered, this, &TForm5::ChangeSize1Click);
+    connect(View1, &QMenu::aboutToShow, this, &TForm5::Changewidth1Click);
+    connect(Custom1, &QAction::triggered, this, &TForm5::Custom1Click);
+    connect(Stayontop1, &QAction::triggered, this, &TForm5::Stayontop1Click);
+}
+
+bool TForm5::QuerySaveData()
+{
+    return QuerySaveChanges(m_prompts, this, m_image.IsModified(), m_fileName, [this] { return SaveData(); });
+}
+
+bool TForm5::LoadDataFile(const QString& path)
+{
+    korvel::DataLoadResult loaded = korvel::LoadDataFile(ToPath(path));
+    if (!loaded.ok()) return false;
+    m_image.Replace(std::move(loaded.bytes), loaded.rowWidth);
+    SetFileNamePart(NameWithoutFolder(path));
+    return true;
+}
+
+bool TForm5::SaveDataFile(const QString& path)
+{
+    if (!korvel::SaveDataFile(ToPath(path), m_image.Bytes(), m_image.RowWidth())) return false;
+    m_image.SetModified(false);
+    SetFileNamePart(NameWithoutFolder(path));
+    return true;
+}
+
+void TForm5::File1Click()
+{
+    Save1->setEnabled(m_image.IsModified());
+    RebuildReopenMenu(*Reopen1, m_recentFiles, [this](int position) { MRUItemClick(position); });
+}
+
+void TForm5::New1Click()
+{
+    if (!QuerySaveData()) return;
+    const std::optional<int> size = m_prompts.AskMemorySize(this, std::nullopt);
+    if (!size) return;
+    m_image.New(*size);
+    m_fileName.clear();
+    SetFileNamePart(QString());
+}
+
+void TForm5::Open1Click()
+{
+    FileDialogRequest request{QStringLiteral("Open data"), kDataFilter, QStringLiteral("mem"), m_openDialogFolder,
+                              m_openDialogFileName, false};
+    const std::optional<QString> path = m_prompts.ChooseFileToOpen(this, request);
+    if (!path) return;
+    if (!QuerySaveData()) return;
+    RememberDialogFolder(*path);
+    OpenChosenFile(*path);
+}
+
+void TForm5::MRUItemClick(int position)
+{
+    if (position < 0 || position >= static_cast<int>(m_recentFiles.size())) return;
+    LoadFromMRU(QString::fromStdString(m_recentFiles[static_cast<std::size_t>(position)]));
+}
+
+void TForm5::LoadFromMRU(const QString& path)
+{
+    if (!QuerySaveData()) return;
+    m_openDialogFileName = path;
+    RememberDialogFolder(path);
+    OpenChosenFile(path);
+}
+
+void TForm5::OpenChosenFile(const QString& path)
+{
+    if (!LoadDataFile(path)) {
+        m_prompts.ShowMessage(this, QStringLiteral("Can not open \"%1\".").arg(path));
+        return;
+    }
+    m_fileName = path;
+    korvel::AddToRecentFiles(m_recentFiles, path.toStdString());
+}
+
+void TForm5::RememberDialogFolder(const QString& path)
+{
+    m_openDialogFolder = QFileInfo(path).absolutePath();
+    m_saveDialogFolder = m_openDialogFolder;
+}
+
+SaveOutcome TForm5::SaveData()
+{
+    if (m_fileName.isEmpty()) return SaveDataAs();
+    if (SaveDataFile(m_fileName)) return SaveOutcome::Saved;
+    m_prompts.ShowMessage(this, QStringLiteral("Can not save \"%1\".").arg(m_fileName));
+    return SaveOutcome::Failed;
+}
+
+SaveOutcome TForm5::SaveDataAs()
+{
+    FileDialogRequest request{QStringLiteral("Save data"), kDataFilter, QStringLiteral("mem"), m_saveDialogFolder,
+                              m_fileName, true};
+    const std::optional<QString> path = m_prompts.ChooseFileToSave(this, request);
+    if (!path) return SaveOutcome::Cancelled;
+    m_fileName = *path;
+    m_openDialogFileName = *path;
+    RememberDialogFolder(*path);
+    if (!SaveDataFile(*path)) {
+        m_prompts.ShowMessage(this, QStringLiteral("Can not save \"%1\".").arg(*path));
+        return SaveOutcome::Failed;
+    }
+    korvel::AddToRecentFiles(m_recentFiles, path->toStdString());
+    return SaveOutcome::Saved;
+}
+
+void TForm5::Save1Click()
+{
+    (void)SaveData();
+}
+
+void TForm5::SaveAs1Click()
+{
+    (void)SaveDataAs();
+}
+
+void TForm5::ChangeSize1Click()
+{
+    const std::optional<int> size = m_prompts.AskMemorySize(this, m_image.Size());
+    if (size) m_image.ChangeSize(*size);
+}
+
+void TForm5::Changewidth1Click()
+{
+    for (QAction* preset : {N11, N21, N41, N81, N161}) {
+        if (preset->property("Tag").toInt() == -m_image.RowWidth()) {
+            preset->setChecked(true);
+            return;
+        }
+    }
+    Custom1->setText(QStringLiteral("Custom [%1]").arg(m_image.RowWidth()));
+    Custom1->setChecked(true);
+}
+
+void TForm5::N11Click(QAction* preset)
+{
+    m_image.ApplyRowWidth(-preset->property("Tag").toInt());
+}
+
+void TForm5::Custom1Click()
+{
+    const QString answer = m_prompts.AskText(this, QStringLiteral("ChangeSize"), QStringLiteral("Введите число байт на строку:"),
+                                             QString::number(m_image.RowWidth()));
+    bool number = false;
+    const int width = answer.trimmed().toInt(&number);
+    // Text that is not a number gives 1; a width below 1 becomes 1.
+    m_image.ApplyRowWidth(number ? width : 1);
+}

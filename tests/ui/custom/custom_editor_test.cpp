@@ -1,0 +1,248 @@
+#include <QAction>
+#include <QHeaderView>
+#include <QMenu>
+#include <QTableView>
+
+#include "document/data_file.h"
+#include "document/program_file.h"
+#include "korvel_fixture.h"
+#include "ui/custom/dump_grid.h"
+
+namespace {
+
+class CustomEditorTest : public KorvelFixture {
+protected:
+    void SetUp() override
+    {
+        KorvelFixture::SetUp();
+        form5().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form5()));
+        QApplication::setActiveWindow(&form5());
+    }
+
+    TForm5& form5() { return windows->form5; }
+    DataImageDocument& image() { return form5().Image(); }
+    QTableView& grid() { return *form5().Grid().StringGrid1; }
+    CellEditor& editor() { return *form5().Grid().MaskEdit1; }
+    int CurrentByte() { return form5().Grid().CurrentByte(); }
+
+    // An image of the given size (bytes 0, 1, 2 ...) at the given row width.
+    void Make(int size, int width)
+    {
+        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+        for (int i = 0; i < size; ++i) bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+        image().Replace(std::move(bytes), width);
+    }
+
+    QString Cell(int row, int column) { return grid().model()->index(row, column).data().toString(); }
+    QString Header(Qt::Orientation orientation, int section)
+    {
+        return grid().model()->headerData(section, orientation, Qt::DisplayRole).toString();
+    }
+    void Key(Qt::Key key) { QTest::keyClick(&editor(), key); }
+};
+
+TEST_F(CustomEditorTest, GridOfTwentyBytesAtWidthEight)
+{
+    Make(20, 8);
+    EXPECT_EQ(grid().model()->columnCount(), 8);
+    EXPECT_EQ(grid().model()->rowCount(), 3);
+    EXPECT_EQ(Header(Qt::Vertical, 2), QStringLiteral("02"));
+    EXPECT_EQ(Header(Qt::Horizontal, 7), QStringLiteral("07"));
+    EXPECT_EQ(Cell(2, 3), QStringLiteral("13"));
+    EXPECT_EQ(Cell(2, 4), QString());
+    EXPECT_EQ(CurrentByte(), 0);
+
+    QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, grid().visualRect(grid().model()->index(2, 6)).center());
+    EXPECT_EQ(CurrentByte(), 19);
+    EXPECT_EQ(editor().displayText(), QStringLiteral("13"));
+    EXPECT_TRUE(editor().hasFocus());
+}
+
+TEST_F(CustomEditorTest, WideRowsNumberTheirBytesInHexadecimal)
+{
+    Make(600, 300);
+    EXPECT_EQ(Header(Qt::Horizontal, 299), QStringLiteral("12B"));
+    Make(16, 1);
+    EXPECT_EQ(Header(Qt::Vertical, 15), QStringLiteral("0F"));
+    EXPECT_EQ(grid().model()->columnCount(), 1);
+}
+
+TEST_F(CustomEditorTest, TypingFillsConsecutiveBytes)
+{
+    Make(8, 4);
+    for (const Qt::Key key : {Qt::Key_A, Qt::Key_B, Qt::Key_1, Qt::Key_2}) Key(key);
+    EXPECT_EQ(image().Bytes()[0], 0xAB);
+    EXPECT_EQ(image().Bytes()[1], 0x12);
+    EXPECT_EQ(CurrentByte(), 2);
+    EXPECT_EQ(editor().cursorPosition(), 0);
+    EXPECT_TRUE(image().IsModified());
+
+    Key(Qt::Key_3);
+    Key(Qt::Key_4);
+    Key(Qt::Key_5);
+    Key(Qt::Key_6);  // the last column of row 0: on to row 1, column 0
+    EXPECT_EQ(CurrentByte(), 4);
+}
+
+TEST_F(CustomEditorTest, NonHexadecimalTextStoresZeroWhereTheCaretWas)
+{
+    Make(4, 4);
+    Key(Qt::Key_G);
+    EXPECT_EQ(editor().displayText(), QStringLiteral("00"));
+    EXPECT_EQ(image().Bytes()[0], 0);
+    EXPECT_EQ(editor().cursorPosition(), 0);
+    EXPECT_EQ(CurrentByte(), 0);
+}
+
+TEST_F(CustomEditorTest, ArrowKeysMoveWithinTheData)
+{
+    Make(20, 8);
+    Key(Qt::Key_Right);  // caret to position 1 only
+    EXPECT_EQ(CurrentByte(), 0);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Right);  // caret after the second digit, then to the next column
+    EXPECT_EQ(CurrentByte(), 1);
+    Key(Qt::Key_Left);
+    EXPECT_EQ(CurrentByte(), 0);
+    Key(Qt::Key_Left);  // column 0: nowhere
+    EXPECT_EQ(CurrentByte(), 0);
+
+    grid().setCurrentIndex(grid().model()->index(1, 6));
+    Key(Qt::Key_Down);  // past the end of the data: the last byte
+    EXPECT_EQ(CurrentByte(), 19);
+    Key(Qt::Key_Up);
+    EXPECT_EQ(CurrentByte(), 11);
+    grid().setCurrentIndex(grid().model()->index(0, 7));
+    for (int i = 0; i < 3; ++i) Key(Qt::Key_Right);  // last column: no wrap
+    EXPECT_EQ(CurrentByte(), 7);
+}
+
+TEST_F(CustomEditorTest, LastByteKeepsTheEditorAfterItsSecondDigit)
+{
+    Make(3, 4);
+    grid().setCurrentIndex(grid().model()->index(0, 2));
+    Key(Qt::Key_F);
+    Key(Qt::Key_E);
+    EXPECT_EQ(image().Bytes()[2], 0xFE);
+    EXPECT_EQ(CurrentByte(), 2);
+    EXPECT_EQ(editor().cursorPosition(), 2);
+}
+
+TEST_F(CustomEditorTest, EmptyImageHidesTheEditor)
+{
+    Make(4, 2);
+    EXPECT_TRUE(editor().isVisible());
+    Make(0, 2);
+    EXPECT_FALSE(editor().isVisible());
+    EXPECT_EQ(grid().model()->rowCount(), 0);
+    EXPECT_EQ(CurrentByte(), -1);
+}
+
+TEST_F(CustomEditorTest, NewGivesZeroBytesAtWidthOneAndAnUntitledImage)
+{
+    prompts.memorySizes.push_back(16);
+    form5().New1Click();
+    EXPECT_EQ(image().Bytes(), std::vector<std::uint8_t>(16, 0));
+    EXPECT_EQ(image().RowWidth(), 1);
+    EXPECT_FALSE(image().IsModified());
+    EXPECT_EQ(form5().windowTitle(), QStringLiteral("Custom editor"));
+    form5().File1Click();
+    EXPECT_FALSE(form5().Save1->isEnabled());
+
+    prompts.saveFiles.push_back(std::nullopt);
+    form5().Save1Click();
+    ASSERT_EQ(prompts.fileRequests.size(), 1U);
+    EXPECT_EQ(prompts.fileRequests[0].title, QStringLiteral("Save data"));
+    EXPECT_TRUE(prompts.fileRequests[0].confirmOverwrite);
+}
+
+TEST_F(CustomEditorTest, FilesRoundTripAndFailuresChangeNothing)
+{
+    Make(5, 16);
+    const QString path = Path(QStringLiteral("D.MEM"));
+    prompts.saveFiles.push_back(path);
+    form5().SaveAs1Click();
+    EXPECT_EQ(form5().windowTitle(), QStringLiteral("Custom editor - [D.MEM]"));
+    EXPECT_EQ(form5().RecentFiles(), std::vector<std::string>{path.toStdString()});
+
+    image().SetByte(0, 0x77);
+    prompts.answers.push_back(UserPrompts::Answer::No);
+    prompts.openFiles.push_back(path);
+    form5().Open1Click();
+    EXPECT_EQ(image().Bytes(), (std::vector<std::uint8_t>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(image().RowWidth(), 16);
+    EXPECT_FALSE(image().IsModified());
+
+    const QString program = Path(QStringLiteral("P.MEM"));
+    ASSERT_TRUE(korvel::SaveProgramFile(program.toStdString(), korvel::MakeEmptyProgram(2), korvel::CommentStyle::New).ok());
+    prompts.openFiles.push_back(program);
+    form5().Open1Click();
+    EXPECT_EQ(prompts.messages, std::vector<QString>{QStringLiteral("Can not open \"%1\".").arg(program)});
+    EXPECT_EQ(image().Size(), 5);
+    EXPECT_EQ(form5().FileName(), path);
+}
+
+TEST_F(CustomEditorTest, YesFollowedByACancelledSaveStopsTheCommand)
+{
+    Make(4, 1);
+    image().SetModified(true);
+    prompts.answers.push_back(UserPrompts::Answer::Yes);
+    prompts.saveFiles.push_back(std::nullopt);
+    form5().New1Click();
+    EXPECT_EQ(image().Size(), 4);
+    EXPECT_TRUE(image().IsModified());
+    EXPECT_TRUE(prompts.AllAnswered());
+}
+
+TEST_F(CustomEditorTest, ChangeSizeKeepsTheFirstBytes)
+{
+    Make(8, 4);
+    prompts.memorySizes.push_back(12);
+    form5().ChangeSize1Click();
+    EXPECT_EQ(prompts.memorySizePresets.back(), 8);
+    EXPECT_EQ(image().Bytes(), (std::vector<std::uint8_t>{0, 1, 2, 3, 4, 5, 6, 7, 0, 0, 0, 0}));
+    EXPECT_TRUE(image().IsModified());
+    EXPECT_EQ(image().RowWidth(), 4);
+
+    prompts.memorySizes.push_back(8);
+    form5().ChangeSize1Click();
+    EXPECT_EQ(image().Bytes(), (std::vector<std::uint8_t>{0, 1, 2, 3, 4, 5, 6, 7}));
+
+    image().SetModified(false);
+    prompts.memorySizes.push_back(8);
+    form5().ChangeSize1Click();
+    EXPECT_FALSE(image().IsModified());
+}
+
+TEST_F(CustomEditorTest, RowWidthPresetsAndCustomWidths)
+{
+    Make(20, 1);
+    form5().N81->trigger();
+    EXPECT_EQ(image().RowWidth(), 8);
+    EXPECT_TRUE(image().IsModified());
+    form5().Changewidth1Click();
+    EXPECT_TRUE(form5().N81->isChecked());
+
+    image().SetModified(false);
+    grid().setCurrentIndex(grid().model()->index(1, 1));
+    form5().N81->trigger();  // the same width: not modified, back to the first byte
+    EXPECT_FALSE(image().IsModified());
+    EXPECT_EQ(CurrentByte(), 0);
+
+    prompts.texts.push_back(QStringLiteral("12"));
+    form5().Custom1Click();
+    EXPECT_EQ(image().RowWidth(), 12);
+    form5().Changewidth1Click();
+    EXPECT_EQ(form5().Custom1->text(), QStringLiteral("Custom [12]"));
+    EXPECT_TRUE(form5().Custom1->isChecked());
+
+    prompts.texts.push_back(QStringLiteral("abc"));
+    form5().Custom1Click();
+    EXPECT_EQ(image().RowWidth(), 1);
+    prompts.texts.push_back(QStringLiteral("-4"));
+    form5().Custom1Click();
+    EXPECT_EQ(image().RowWidth(), 1);
+}
+
+}  // namespace
