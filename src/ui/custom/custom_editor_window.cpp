@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "document/recent_files.h"
 #include "ui/custom/dump_grid.h"
@@ -66,7 +67,8 @@ void TForm5::FormStorage1RestorePlacement()
     if (Loadlastprogonstartup1->isChecked() && !m_recentFiles.empty()) {
         LoadFromMRU(QString::fromStdString(m_recentFiles.front()));
     }
-    SetStayOnTop(*this, Stayontop1->isChecked());
+    // Once the window is up: changing its flags while it is being shown would hide it again.
+    QTimer::singleShot(0, this, [this] { SetStayOnTop(*this, Stayontop1->isChecked()); });
 }
 
 void TForm5::closeEvent(QCloseEvent* event)

@@ -2,10 +2,25 @@
 
 #include "ui/widgets/satellite_window.h"
 
-// The full view: the first commands decoded field by field.
+class ProgramDocument;
+class QAction;
+class QMenu;
+class QTableView;
+
+// The full view: the first commands decoded field by field, always the current microprogram.
 class TForm2 : public SatelliteWindow {
     Q_OBJECT
 
 public:
-    explicit TForm2(QSettings& settings);
+    TForm2(QSettings& settings, ProgramDocument& document);
+
+    void Stayontop1Click();
+
+    QTableView* StringGrid1;
+    QMenu* PopupMenu1;
+    QAction* Stayontop1;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void FormStorage1RestorePlacement() override;
 };
