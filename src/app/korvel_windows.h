@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/help_window.h"
 #include "ui/accessory/calculator_window.h"
 #include "ui/custom/custom_editor_window.h"
 #include "ui/fullview/full_view_window.h"
@@ -9,7 +10,7 @@ class QSettings;
 class UserPrompts;
 
 // The application's long-lived windows, created in their fixed order: the main window, the
-// full view, the calculator and the custom editor. They are destroyed in the reverse order,
+// full view, the calculator and the custom editor, and the help window. They are destroyed in the reverse order,
 // each writing its settings.
 struct KorvelWindows {
     KorvelWindows(UserPrompts& prompts, QSettings& settings);
@@ -18,4 +19,5 @@ struct KorvelWindows {
     TForm2 form2;
     TForm4 form4;
     TForm5 form5;
+    HelpWindow help;
 };

@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "ui/accessory/about_box.h"
 #include "ui/accessory/memory_size_dialog.h"
 
 namespace {
@@ -66,6 +67,12 @@ std::optional<int> QtUserPrompts::AskMemorySize(QWidget* parent, std::optional<i
     if (preset) dialog.SetValue(*preset);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.Value();
+}
+
+void QtUserPrompts::ShowAbout(QWidget* parent)
+{
+    TForm6 about(parent);
+    about.exec();
 }
 
 QString QtUserPrompts::AskText(QWidget* parent, const QString& caption, const QString& prompt, const QString& text)

@@ -11,5 +11,6 @@ public:
     std::optional<QString> ChooseFileToOpen(QWidget* parent, const FileDialogRequest& request) override;
     std::optional<QString> ChooseFileToSave(QWidget* parent, const FileDialogRequest& request) override;
     std::optional<int> AskMemorySize(QWidget* parent, std::optional<int> preset) override;
+    void ShowAbout(QWidget* parent) override;
     QString AskText(QWidget* parent, const QString& caption, const QString& prompt, const QString& text) override;
 };

@@ -39,6 +39,9 @@ public:
     // outside the range is shown brought into it; without one the dialog offers 1.
     virtual std::optional<int> AskMemorySize(QWidget* parent, std::optional<int> preset) = 0;
 
+    // The about box, until the user closes it.
+    virtual void ShowAbout(QWidget* parent) = 0;
+
     // An input box; Cancel gives back the offered text.
     virtual QString AskText(QWidget* parent, const QString& caption, const QString& prompt, const QString& text) = 0;
 };

@@ -25,6 +25,7 @@ public:
     std::vector<QString> errors;
     std::vector<FileDialogRequest> fileRequests;
     std::vector<std::optional<int>> memorySizePresets;
+    int aboutBoxes = 0;
 
     Answer AskYesNoCancel(QWidget*, const QString& text) override
     {
@@ -48,6 +49,7 @@ public:
         memorySizePresets.push_back(preset);
         return Next(memorySizes, std::optional<int>(), QStringLiteral("memory size"));
     }
+    void ShowAbout(QWidget*) override { ++aboutBoxes; }
     QString AskText(QWidget*, const QString&, const QString& prompt, const QString& text) override
     {
         return Next(texts, text, prompt);

@@ -64,11 +64,6 @@ void TForm5::CreateMenus()
                                          "Автоматическая загрузка последнего файла при запуске");
     Loadlastprogonstartup1->setCheckable(true);
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Stayontop1 = AddMenuItem(*PopupMenu1, "Stayontop1", "Stay on top", 0, "");
-    Stayontop1->setCheckable(true);
-
     connect(File1, &QMenu::aboutToShow, this, &TForm5::File1Click);
     connect(New1, &QAction::triggered, this, &TForm5::New1Click);
     connect(Open1, &QAction::triggered, this, &TForm5::Open1Click);
@@ -78,7 +73,6 @@ void TForm5::CreateMenus()
     connect(ChangeSize1, &QAction::triggered, this, &TForm5::ChangeSize1Click);
     connect(View1, &QMenu::aboutToShow, this, &TForm5::Changewidth1Click);
     connect(Custom1, &QAction::triggered, this, &TForm5::Custom1Click);
-    connect(Stayontop1, &QAction::triggered, this, &TForm5::Stayontop1Click);
 }
 
 bool TForm5::QuerySaveData()

@@ -5,17 +5,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QTimer>
 
 #include "document/recent_files.h"
 #include "ui/custom/dump_grid.h"
 #include "ui/widgets/form_font.h"
-#include "ui/widgets/stay_on_top.h"
 
 TForm5::TForm5(UserPrompts& prompts, QSettings& settings)
     : QMainWindow(nullptr, Qt::Tool),
       m_prompts(prompts),
-      m_storage(*this, settings, QStringLiteral("1.0/CustomEditor"), FormStorage::Placement::PositionAndSize)
+      m_storage(*this, settings, QStringLiteral("1.0/CustomEditor"), FormStorage::Placement::PositionAndSize),
+      m_popupMenu(*this, m_storage)
 {
     setObjectName(QStringLiteral("Form5"));
     // Only the main window ends the application.
@@ -45,7 +44,6 @@ TForm5::~TForm5()
 
 void TForm5::CreateStorage()
 {
-    m_storage.AddCheck(QStringLiteral("Stayontop1.Checked"), *Stayontop1);
     m_storage.AddProperty(
         QStringLiteral("OpenDialog1.FileName"), [this] { return m_openDialogFileName; },
         [this](const QString& text) { m_openDialogFileName = text; });
@@ -67,8 +65,7 @@ void TForm5::FormStorage1RestorePlacement()
     if (Loadlastprogonstartup1->isChecked() && !m_recentFiles.empty()) {
         LoadFromMRU(QString::fromStdString(m_recentFiles.front()));
     }
-    // Once the window is up: changing its flags while it is being shown would hide it again.
-    QTimer::singleShot(0, this, [this] { SetStayOnTop(*this, Stayontop1->isChecked()); });
+    m_popupMenu.ApplyRestoredCheck();
 }
 
 void TForm5::closeEvent(QCloseEvent* event)
@@ -84,12 +81,7 @@ void TForm5::closeEvent(QCloseEvent* event)
 void TForm5::contextMenuEvent(QContextMenuEvent* event)
 {
     // The window's own menu: the native title bar takes no items of ours.
-    PopupMenu1->exec(event->globalPos());
-}
-
-void TForm5::Stayontop1Click()
-{
-    SetStayOnTop(*this, Stayontop1->isChecked());
+    m_popupMenu.Popup(event->globalPos());
 }
 
 void TForm5::SetFileNamePart(const QString& fileName)

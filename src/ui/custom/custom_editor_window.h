@@ -7,6 +7,7 @@
 
 #include "app/form_storage.h"
 #include "ui/custom/data_image_document.h"
+#include "ui/widgets/stay_on_top.h"
 #include "ui/widgets/unsaved_changes.h"
 
 class DumpGrid;
@@ -30,6 +31,7 @@ public:
     [[nodiscard]] DumpGrid& Grid() { return *Panel1; }
     [[nodiscard]] const QString& FileName() const { return m_fileName; }
     [[nodiscard]] const std::vector<std::string>& RecentFiles() const { return m_recentFiles; }
+    [[nodiscard]] StayOnTopMenu& PopupMenu() { return m_popupMenu; }
 
     // The unsaved-changes question of the data image; true to go on.
     [[nodiscard]] bool QuerySaveData();
@@ -47,7 +49,6 @@ public:
     void Changewidth1Click();
     void N11Click(QAction* preset);
     void Custom1Click();
-    void Stayontop1Click();
 
     DumpGrid* Panel1;
     QStatusBar* StatusBar1;
@@ -72,8 +73,6 @@ public:
     QAction* Custom1;
     QMenu* Options1;
     QAction* Loadlastprogonstartup1;
-    QMenu* PopupMenu1;
-    QAction* Stayontop1;
 
 signals:
     // The user closed the window; the main window unchecks its View item.
@@ -97,6 +96,7 @@ private:
     UserPrompts& m_prompts;
     DataImageDocument m_image;
     FormStorage m_storage;
+    StayOnTopMenu m_popupMenu;
     QActionGroup* m_widths = nullptr;
     QString m_fileName;
     QString m_openDialogFileName;

@@ -1,18 +1,13 @@
 #include "ui/fullview/full_view_window.h"
 
-#include <QContextMenuEvent>
 #include <QHeaderView>
-#include <QMenu>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "ui/fullview/full_view_model.h"
 #include "ui/widgets/form_font.h"
-#include "ui/widgets/menu_items.h"
-#include "ui/widgets/stay_on_top.h"
 
 namespace {
 
@@ -66,27 +61,4 @@ TForm2::TForm2(QSettings& settings, ProgramDocument& document)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(StringGrid1);
     resize(623, 223);
-
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Stayontop1 = AddMenuItem(*PopupMenu1, "Stayontop1", "Stay on top", 0, "");
-    Stayontop1->setCheckable(true);
-    connect(Stayontop1, &QAction::triggered, this, &TForm2::Stayontop1Click);
-    Storage().AddCheck(QStringLiteral("Stayontop1.Checked"), *Stayontop1);
-}
-
-void TForm2::contextMenuEvent(QContextMenuEvent* event)
-{
-    PopupMenu1->exec(event->globalPos());
-}
-
-void TForm2::FormStorage1RestorePlacement()
-{
-    // Once the window is up: changing its flags while it is being shown would hide it again.
-    QTimer::singleShot(0, this, [this] { SetStayOnTop(*this, Stayontop1->isChecked()); });
-}
-
-void TForm2::Stayontop1Click()
-{
-    SetStayOnTop(*this, Stayontop1->isChecked());
 }

@@ -5,6 +5,7 @@
 #include "ui/accessory/calculator_window.h"
 #include "ui/custom/custom_editor_window.h"
 #include "ui/fullview/full_view_window.h"
+#include "app/user_prompts.h"
 #include "ui/main/main_window.h"
 #include "ui/widgets/menu_items.h"
 
@@ -94,6 +95,11 @@ void TForm1::CreateOptionsAndHelpMenus()
     HowtoUseHelp1 = AddMenuItem(*Help1, "HowtoUseHelp1", "&How to Use Help", 0, "Как пользоваться справкой");
     AddSeparator(*Help1, "N8");
     About1 = AddMenuItem(*Help1, "About1", "&About...", 12, "Об авторе");
+
+    connect(Contents1, &QAction::triggered, this, [this] { emit helpRequested(QStringLiteral("glav")); });
+    connect(SearchforHelpOn1, &QAction::triggered, this, [this] { emit helpRequested(QStringLiteral("glav")); });
+    connect(HowtoUseHelp1, &QAction::triggered, this, [this] { emit helpRequested(QStringLiteral("using_help")); });
+    connect(About1, &QAction::triggered, this, [this] { m_prompts.ShowAbout(this); });
 }
 
 void TForm1::File1Click()

@@ -132,6 +132,10 @@ public:
     QAction* HowtoUseHelp1;
     QAction* About1;
 
+signals:
+    // The user asked for the help topic ("glav" is the contents).
+    void helpRequested(const QString& topic);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

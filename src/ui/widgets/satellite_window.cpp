@@ -1,9 +1,10 @@
 #include "ui/widgets/satellite_window.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 
 SatelliteWindow::SatelliteWindow(QSettings& settings, const QString& section, FormStorage::Placement placement)
-    : QWidget(nullptr, Qt::Tool), m_storage(*this, settings, section, placement)
+    : QWidget(nullptr, Qt::Tool), m_storage(*this, settings, section, placement), m_popupMenu(*this, m_storage)
 {
     // Only the main window ends the application.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -16,7 +17,7 @@ SatelliteWindow::~SatelliteWindow()
 
 void SatelliteWindow::showEvent(QShowEvent* event)
 {
-    if (m_storage.RestoreOnce()) FormStorage1RestorePlacement();
+    if (m_storage.RestoreOnce()) m_popupMenu.ApplyRestoredCheck();
     QWidget::showEvent(event);
 }
 
@@ -24,4 +25,9 @@ void SatelliteWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
     emit closedByUser();
+}
+
+void SatelliteWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    m_popupMenu.Popup(event->globalPos());
 }

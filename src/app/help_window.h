@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+class QToolButton;
+
+// The user's guide: pages shipped with the program, shown with Back, Forward and Contents.
+class HelpWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit HelpWindow(QWidget* parent = nullptr);
+
+    // Shows the page of a topic ("glav" is the contents) and brings the window up.
+    void ShowTopic(const QString& topic);
+    [[nodiscard]] QString CurrentTopic() const;
+
+    QTextBrowser* Browser;
+    QToolButton* BackButton;
+    QToolButton* ForwardButton;
+    QToolButton* ContentsButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};

@@ -1,0 +1,97 @@
+#include "ui/accessory/about_box.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+
+#include "ui/widgets/form_font.h"
+
+QPixmap AboutPicture()
+{
+    QPixmap picture(209, 133);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Ten bytes of a command word, each a cell of bits.
+    painter.setFont(FormFont(10, true));
+    for (int i = 0; i < 10; ++i) {
+        const QRectF cell(6 + i * 19.7, 8, 18, 18);
+        painter.setPen(QColor(0, 0, 128));
+        painter.setBrush(i % 2 == 0 ? QColor(210, 225, 255) : QColor(255, 235, 205));
+        painter.drawRect(cell);
+        painter.drawText(cell, Qt::AlignCenter, QString::number(i));
+    }
+    // The units the word drives, joined to it.
+    const char* units[] = {"РЗУ", "АЛУ", "ОЗУ", "СА"};
+    for (int i = 0; i < 4; ++i) {
+        const QRectF box(8 + i * 50, 60, 42, 30);
+        painter.setPen(QPen(QColor(0, 96, 0), 1.5));
+        painter.drawLine(QPointF(box.center().x(), 27), QPointF(box.center().x(), box.top()));
+        painter.setBrush(QColor(225, 245, 225));
+        painter.drawRoundedRect(box, 4, 4);
+        painter.setPen(QColor(0, 64, 0));
+        painter.drawText(box, Qt::AlignCenter, QString::fromUtf8(units[i]));
+    }
+    QFont title = FormFont(13, true);
+    title.setItalic(true);
+    painter.setFont(title);
+    painter.setPen(QColor(128, 0, 0));
+    painter.drawText(QRectF(0, 100, 209, 28), Qt::AlignCenter, QStringLiteral("Tessar"));
+    return picture;
+}
+
+TForm6::TForm6(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form6"));
+    setWindowTitle(QStringLiteral("About Korvel"));
+    setFixedSize(499, 157);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(10, 10, 213, 137);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setLineWidth(2);
+    Panel1->setAutoFillBackground(true);
+    QPalette white = Panel1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    Panel1->setPalette(white);
+    Image1 = new QLabel(Panel1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(2, 2, 209, 133);
+    Image1->setPixmap(AboutPicture());
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setAccessibleName(QStringLiteral("Tessar"));
+
+    const QFont bold = FormFont(13, true);
+    ProductName = new QLabel(QStringLiteral("Korvel "), this);
+    ProductName->setFont(bold);
+    ProductName->move(324, 8);
+    ProductName->adjustSize();
+
+    Comments = new QLabel(QStringLiteral("Memory dump editor for the Tessar\nteaching processor, with a friendly\nuser interface"), this);
+    Comments->setFont(bold);
+    Comments->setGeometry(232, 32, 261, 69);
+    Comments->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Comments->setAlignment(Qt::AlignCenter);
+
+    Copyright = new QLabel(QStringLiteral("Copyright \u00A9 Vantor Inc."), this);
+    Copyright->setFont(bold);
+    Copyright->move(232, 108);
+    Copyright->adjustSize();
+    Company = new QLabel(QStringLiteral("All rights reserved."), this);
+    Company->setFont(bold);
+    Company->move(232, 132);
+    Company->adjustSize();
+}
+
+void TForm6::keyPressEvent(QKeyEvent* event)
+{
+    // Only Esc closes the box; Enter and every other key leave it open.
+    if (event->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    event->accept();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+
+#include "ui/accessory/desk_calculator.h"
+
+class QLineEdit;
+class QPushButton;
+
+// The calculator control: a display above the number, operator, function, edit and memory
+// buttons, each group in its own colour; every button has its key as well.
+class CalculatorPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CalculatorPanel(QWidget* parent = nullptr);
+
+    [[nodiscard]] const DeskCalculator& Calculator() const { return m_calculator; }
+    [[nodiscard]] QString DisplayText() const;
+    // The button with the caption, for keyboard-free use and tests.
+    [[nodiscard]] QPushButton* Button(const QString& caption) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    enum class Group { Number, Operator, Function, Edit, Memory };
+
+    QPushButton* AddButton(const QString& caption, Group group, int column, int row, int span, void (DeskCalculator::*action)());
+    void Press(void (DeskCalculator::*action)());
+    void Refresh();
+
+    DeskCalculator m_calculator;
+    QLineEdit* m_display;
+    QPushButton* m_memoryRecall = nullptr;
+    QPushButton* m_memoryClear = nullptr;
+};
