@@ -17,6 +17,12 @@ std::size_t CountDigits(const std::string& text)
 
 }  // namespace
 
+void DeskCalculator::SetDisplay(std::string_view text)
+{
+    // Assigned by iterators: GCC 12 at -O3 wrongly warns of overlapping copies otherwise.
+    m_display.assign(text.begin(), text.end());
+}
+
 double DeskCalculator::Entry() const
 {
     return std::strtod(m_display.c_str(), nullptr);
@@ -31,12 +37,12 @@ void DeskCalculator::Show(double value)
     if (value == 0.0) value = 0.0;  // no "-0"
     char text[64];
     std::snprintf(text, sizeof text, "%.15g", value);
-    m_display = text;
+    SetDisplay(text);
 }
 
 void DeskCalculator::Fail()
 {
-    m_display = "Error";
+    SetDisplay("Error");
     m_error = true;
     m_pending = Operator::None;
     m_newEntry = true;
@@ -45,7 +51,7 @@ void DeskCalculator::Fail()
 void DeskCalculator::StartEntryIfNeeded()
 {
     if (!m_newEntry) return;
-    m_display = "0";
+    SetDisplay("0");
     m_newEntry = false;
 }
 
@@ -54,13 +60,9 @@ void DeskCalculator::Digit(int digit)
     if (m_error || digit < 0 || digit > 9) return;
     StartEntryIfNeeded();
     if (CountDigits(m_display) >= kMaxDigits) return;
-    if (m_display == "0") {
-        m_display = std::to_string(digit);
-    } else if (m_display == "-0") {
-        m_display = "-" + std::to_string(digit);
-    } else {
-        m_display += static_cast<char>('0' + digit);
-    }
+    // A lone zero gives way to the digit, keeping a minus sign before it.
+    if (m_display == "0" || m_display == "-0") m_display.pop_back();
+    m_display += static_cast<char>('0' + digit);
 }
 
 void DeskCalculator::Point()
@@ -73,19 +75,23 @@ void DeskCalculator::Point()
 void DeskCalculator::ChangeSign()
 {
     if (m_error || m_display == "0") return;
-    m_display = m_display.front() == '-' ? m_display.substr(1) : "-" + m_display;
+    if (m_display.front() == '-') {
+        m_display.erase(0, 1);
+    } else {
+        m_display.insert(0, 1, '-');
+    }
 }
 
 void DeskCalculator::Backspace()
 {
     if (m_error || m_newEntry) return;
     m_display.pop_back();
-    if (m_display.empty() || m_display == "-") m_display = "0";
+    if (m_display.empty() || m_display == "-") SetDisplay("0");
 }
 
 void DeskCalculator::ClearEntry()
 {
-    m_display = "0";
+    SetDisplay("0");
     m_error = false;
     m_newEntry = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // A desk calculator for decimal numbers: numbers are keyed in digit by digit, operators apply
 // from left to right as on a pocket calculator, and one memory keeps a number.
@@ -33,6 +34,7 @@ public:
 
 private:
     [[nodiscard]] double Entry() const;
+    void SetDisplay(std::string_view text);
     void Show(double value);
     void Fail();
     // Keying starts a new number after a result, an operator or a recall.
