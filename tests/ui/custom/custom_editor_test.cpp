@@ -195,6 +195,28 @@ TEST_F(CustomEditorTest, YesFollowedByACancelledSaveStopsTheCommand)
     EXPECT_TRUE(prompts.AllAnswered());
 }
 
+TEST_F(CustomEditorTest, ClosingTheApplicationAsksBothEditorsInTurn)
+{
+    ShowMainWindow();
+    Make(4, 1);
+    image().SetModified(true);
+    prompts.answers.push_back(UserPrompts::Answer::No);
+    EXPECT_TRUE(form5().close());  // hidden, still modified
+    EXPECT_FALSE(form5().isVisible());
+    EXPECT_TRUE(image().IsModified());
+
+    form1().Document().SetModified(true);
+    prompts.answers.push_back(UserPrompts::Answer::Cancel);
+    EXPECT_FALSE(form1().close());  // the main window's question comes first and stops it all
+    EXPECT_EQ(prompts.questions.size(), 2U);
+
+    prompts.answers.push_back(UserPrompts::Answer::No);
+    prompts.answers.push_back(UserPrompts::Answer::No);
+    EXPECT_TRUE(form1().close());
+    EXPECT_EQ(prompts.questions.size(), 4U);
+    EXPECT_TRUE(prompts.AllAnswered());
+}
+
 TEST_F(CustomEditorTest, ChangeSizeKeepsTheFirstBytes)
 {
     Make(8, 4);
