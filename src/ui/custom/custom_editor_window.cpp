@@ -40,6 +40,8 @@ TForm5::~TForm5()
     m_storage.SaveIfRestored([this] {
         m_storage.WriteString(QStringLiteral("MRUList"), QString::fromStdString(korvel::JoinRecentFiles(m_recentFiles)));
     });
+    // The grid reads the image until it is gone; the image, a member, goes before the children.
+    delete Panel1;
 }
 
 void TForm5::CreateStorage()

@@ -57,6 +57,9 @@ TForm1::TForm1(UserPrompts& prompts, QSettings& settings, QWidget* parent)
 TForm1::~TForm1()
 {
     FormStorage1SavePlacement();
+    // The list reads the program until it is gone; the program, a member, goes before the children.
+    delete m_scrollArea;
+    delete m_listModel;
 }
 
 void TForm1::CreateContent()
