@@ -16,14 +16,16 @@ bool DragScroller::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton) {
-            m_active = true;
-            m_reference = mouse->position().toPoint();
-        }
+        // A press that a source ignores goes on to its parents, which may be sources too:
+        // the first to see it, the one under the pointer, holds the drag.
+        if (mouse->button() != Qt::LeftButton || mouse->timestamp() == m_pressTime) break;
+        m_pressTime = mouse->timestamp();
+        m_source = watched;
+        m_reference = mouse->position().toPoint();
         break;
     }
     case QEvent::MouseMove: {
-        if (!m_active) break;
+        if (watched != m_source) break;
         const QPoint pointer = static_cast<QMouseEvent*>(event)->position().toPoint();
         QScrollBar* vertical = m_area.verticalScrollBar();
         QScrollBar* horizontal = m_area.horizontalScrollBar();
@@ -38,7 +40,7 @@ bool DragScroller::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) m_active = false;
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && watched == m_source) m_source = nullptr;
         break;
     default: break;
     }

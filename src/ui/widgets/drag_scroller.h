@@ -21,6 +21,7 @@ protected:
 
 private:
     QScrollArea& m_area;
-    bool m_active = false;
+    QObject* m_source = nullptr;  // the source holding the drag, while the left button is down
+    quint64 m_pressTime = 0;
     QPoint m_reference;
 };

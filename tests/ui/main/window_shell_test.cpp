@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -174,6 +175,16 @@ TEST_F(WindowShellTest, LeftButtonDragOnTheBackgroundPansTheContent)
     QApplication::sendEvent(content, &move);
     EXPECT_EQ(VerticalScroll().value(), 30);
     QTest::mouseRelease(content, Qt::LeftButton, {}, start + QPoint(0, 10));
+
+    // A label passes the press on to its group box and the content: one drag all the same.
+    QLabel* label = form1().Controls().Label4;
+    const QPoint onLabel = label->rect().center();
+    QTest::mousePress(label, Qt::LeftButton, {}, onLabel);
+    QMouseEvent down(QEvent::MouseMove, QPointF(onLabel + QPoint(0, 7)), label->mapToGlobal(QPointF(onLabel + QPoint(0, 7))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &down);
+    EXPECT_EQ(VerticalScroll().value(), 23);
+    QTest::mouseRelease(label, Qt::LeftButton, {}, onLabel);
 }
 
 }  // namespace
