@@ -1,25 +1,12 @@
 #include <QAction>
 #include <QActionGroup>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "app/user_prompts.h"
 #include "document/data_file.h"
-#include "document/recent_files.h"
 #include "ui/custom/custom_editor_window.h"
 #include "ui/widgets/menu_items.h"
-
-namespace {
-
-const QString kDataFilter = QStringLiteral("Tessar MEM files (*.mem);;Any files (*.*)");
-
-std::filesystem::path ToPath(const QString& path)
-{
-    return std::filesystem::path(path.toStdU16String());
-}
-
-}  // namespace
 
 void TForm5::CreateMenus()
 {
@@ -77,7 +64,7 @@ void TForm5::CreateMenus()
 
 bool TForm5::QuerySaveData()
 {
-    return QuerySaveChanges(m_prompts, this, m_image.IsModified(), m_fileName, [this] { return SaveData(); });
+    return m_files.QuerySave();
 }
 
 bool TForm5::LoadDataFile(const QString& path)
@@ -100,7 +87,7 @@ bool TForm5::SaveDataFile(const QString& path)
 void TForm5::File1Click()
 {
     Save1->setEnabled(m_image.IsModified());
-    RebuildReopenMenu(*Reopen1, m_recentFiles, [this](int position) { MRUItemClick(position); });
+    RebuildReopenMenu(*Reopen1, m_files.recentFiles, [this](int position) { MRUItemClick(position); });
 }
 
 void TForm5::New1Click()
@@ -109,84 +96,35 @@ void TForm5::New1Click()
     const std::optional<int> size = m_prompts.AskMemorySize(this, std::nullopt);
     if (!size) return;
     m_image.New(*size);
-    m_fileName.clear();
+    m_files.Forget();
     SetFileNamePart(QString());
 }
 
 void TForm5::Open1Click()
 {
-    FileDialogRequest request{QStringLiteral("Open data"), kDataFilter, QStringLiteral("mem"), m_openDialogFolder,
-                              m_openDialogFileName, false};
-    const std::optional<QString> path = m_prompts.ChooseFileToOpen(this, request);
-    if (!path) return;
-    if (!QuerySaveData()) return;
-    RememberDialogFolder(*path);
-    OpenChosenFile(*path);
+    m_files.Open();
 }
 
 void TForm5::MRUItemClick(int position)
 {
-    if (position < 0 || position >= static_cast<int>(m_recentFiles.size())) return;
-    LoadFromMRU(QString::fromStdString(m_recentFiles[static_cast<std::size_t>(position)]));
+    m_files.Reopen(position);
 }
 
-void TForm5::LoadFromMRU(const QString& path)
+SaveOutcome TForm5::SaveReportingFailure(const QString& path)
 {
-    if (!QuerySaveData()) return;
-    m_openDialogFileName = path;
-    RememberDialogFolder(path);
-    OpenChosenFile(path);
-}
-
-void TForm5::OpenChosenFile(const QString& path)
-{
-    if (!LoadDataFile(path)) {
-        m_prompts.ShowMessage(this, QStringLiteral("Can not open \"%1\".").arg(path));
-        return;
-    }
-    m_fileName = path;
-    korvel::AddToRecentFiles(m_recentFiles, path.toStdString());
-}
-
-void TForm5::RememberDialogFolder(const QString& path)
-{
-    m_openDialogFolder = QFileInfo(path).absolutePath();
-    m_saveDialogFolder = m_openDialogFolder;
-}
-
-SaveOutcome TForm5::SaveData()
-{
-    if (m_fileName.isEmpty()) return SaveDataAs();
-    if (SaveDataFile(m_fileName)) return SaveOutcome::Saved;
-    m_prompts.ShowMessage(this, QStringLiteral("Can not save \"%1\".").arg(m_fileName));
+    if (SaveDataFile(path)) return SaveOutcome::Saved;
+    m_prompts.ShowMessage(this, QStringLiteral("Can not save \"%1\".").arg(path));
     return SaveOutcome::Failed;
-}
-
-SaveOutcome TForm5::SaveDataAs()
-{
-    FileDialogRequest request{QStringLiteral("Save data"), kDataFilter, QStringLiteral("mem"), m_saveDialogFolder,
-                              m_fileName, true};
-    const std::optional<QString> path = m_prompts.ChooseFileToSave(this, request);
-    if (!path) return SaveOutcome::Cancelled;
-    m_fileName = *path;
-    m_openDialogFileName = *path;
-    RememberDialogFolder(*path);
-    if (!SaveDataFile(*path)) {
-        m_prompts.ShowMessage(this, QStringLiteral("Can not save \"%1\".").arg(*path));
-        return SaveOutcome::Failed;
-    }
-    korvel::AddToRecentFiles(m_recentFiles, path->toStdString());
-    return SaveOutcome::Saved;
 }
 
 void TForm5::Save1Click()
 {
-    (void)SaveData();
+    (void)m_files.SaveDocument();
 }
 
 void TForm5::SaveAs1Click()
 {
-    (void)SaveDataAs();
+    (void)m_files.SaveDocumentAs();
 }
 
 void TForm5::ChangeSize1Click()

@@ -14,7 +14,12 @@ TForm5::TForm5(UserPrompts& prompts, QSettings& settings)
     : QMainWindow(nullptr, Qt::Tool),
       m_prompts(prompts),
       m_storage(*this, settings, QStringLiteral("1.0/CustomEditor"), FormStorage::Placement::PositionAndSize),
-      m_popupMenu(*this, m_storage)
+      m_popupMenu(*this, m_storage),
+      m_files(prompts, *this,
+              {QStringLiteral("Open data"), QStringLiteral("Save data"),
+               QStringLiteral("Tessar MEM files (*.mem);;Any files (*.*)"), QStringLiteral("mem")},
+              [this] { return m_image.IsModified(); }, [this](const QString& path) { return LoadDataFile(path); },
+              [this](const QString& path) { return SaveReportingFailure(path); })
 {
     setObjectName(QStringLiteral("Form5"));
     // Only the main window ends the application.
@@ -38,7 +43,7 @@ TForm5::TForm5(UserPrompts& prompts, QSettings& settings)
 TForm5::~TForm5()
 {
     m_storage.SaveIfRestored([this] {
-        m_storage.WriteString(QStringLiteral("MRUList"), QString::fromStdString(korvel::JoinRecentFiles(m_recentFiles)));
+        m_storage.WriteString(QStringLiteral("MRUList"), QString::fromStdString(korvel::JoinRecentFiles(m_files.recentFiles)));
     });
     // The grid reads the image until it is gone; the image, a member, goes before the children.
     delete Panel1;
@@ -47,11 +52,11 @@ TForm5::~TForm5()
 void TForm5::CreateStorage()
 {
     m_storage.AddProperty(
-        QStringLiteral("OpenDialog1.FileName"), [this] { return m_openDialogFileName; },
-        [this](const QString& text) { m_openDialogFileName = text; });
+        QStringLiteral("OpenDialog1.FileName"), [this] { return m_files.openFileName; },
+        [this](const QString& text) { m_files.openFileName = text; });
     m_storage.AddProperty(
-        QStringLiteral("OpenDialog1.InitialDir"), [this] { return m_openDialogFolder; },
-        [this](const QString& text) { m_openDialogFolder = text; });
+        QStringLiteral("OpenDialog1.InitialDir"), [this] { return m_files.openFolder; },
+        [this](const QString& text) { m_files.openFolder = text; });
     m_storage.AddCheck(QStringLiteral("Loadlastprogonstartup1.Checked"), *Loadlastprogonstartup1);
 }
 
@@ -63,9 +68,9 @@ void TForm5::showEvent(QShowEvent* event)
 
 void TForm5::FormStorage1RestorePlacement()
 {
-    m_recentFiles = korvel::SplitRecentFiles(m_storage.ReadString(QStringLiteral("MRUList")).toStdString());
-    if (Loadlastprogonstartup1->isChecked() && !m_recentFiles.empty()) {
-        LoadFromMRU(QString::fromStdString(m_recentFiles.front()));
+    m_files.recentFiles = korvel::SplitRecentFiles(m_storage.ReadString(QStringLiteral("MRUList")).toStdString());
+    if (Loadlastprogonstartup1->isChecked() && !m_files.recentFiles.empty()) {
+        m_files.LoadFromRecentFiles(QString::fromStdString(m_files.recentFiles.front()));
     }
     m_popupMenu.ApplyRestoredCheck();
 }

@@ -7,6 +7,7 @@
 
 #include "app/form_storage.h"
 #include "ui/custom/data_image_document.h"
+#include "ui/widgets/document_files.h"
 #include "ui/widgets/stay_on_top.h"
 #include "ui/widgets/unsaved_changes.h"
 
@@ -29,15 +30,14 @@ public:
 
     [[nodiscard]] DataImageDocument& Image() { return m_image; }
     [[nodiscard]] DumpGrid& Grid() { return *Panel1; }
-    [[nodiscard]] const QString& FileName() const { return m_fileName; }
-    [[nodiscard]] const std::vector<std::string>& RecentFiles() const { return m_recentFiles; }
+    [[nodiscard]] const QString& FileName() const { return m_files.fileName; }
+    [[nodiscard]] const std::vector<std::string>& RecentFiles() const { return m_files.recentFiles; }
     [[nodiscard]] StayOnTopMenu& PopupMenu() { return m_popupMenu; }
 
     // The unsaved-changes question of the data image; true to go on.
     [[nodiscard]] bool QuerySaveData();
     bool LoadDataFile(const QString& path);
     bool SaveDataFile(const QString& path);
-    void LoadFromMRU(const QString& path);
 
     void File1Click();
     void New1Click();
@@ -87,20 +87,13 @@ private:
     void CreateMenus();
     void CreateStorage();
     void FormStorage1RestorePlacement();
-    SaveOutcome SaveData();
-    SaveOutcome SaveDataAs();
-    void OpenChosenFile(const QString& path);
-    void RememberDialogFolder(const QString& path);
+    SaveOutcome SaveReportingFailure(const QString& path);
     void SetFileNamePart(const QString& fileName);
 
     UserPrompts& m_prompts;
     DataImageDocument m_image;
     FormStorage m_storage;
     StayOnTopMenu m_popupMenu;
+    DocumentFiles m_files;
     QActionGroup* m_widths = nullptr;
-    QString m_fileName;
-    QString m_openDialogFileName;
-    QString m_openDialogFolder;
-    QString m_saveDialogFolder;
-    std::vector<std::string> m_recentFiles;
 };

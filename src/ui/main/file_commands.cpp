@@ -1,7 +1,6 @@
 #include <QFileInfo>
 
 #include "app/user_prompts.h"
-#include "document/recent_files.h"
 #include "document/text_export.h"
 #include "ui/main/command_list.h"
 #include "ui/main/main_window.h"
@@ -9,14 +8,6 @@
 
 namespace {
 
-const QString kProgramFilter = QStringLiteral("Tessar MEM files (*.mem);;Any files (*.*)");
-
-std::filesystem::path ToPath(const QString& path)
-{
-    return std::filesystem::path(path.toStdU16String());
-}
-
-QString CannotOpen(const QString& path) { return QStringLiteral("Can not open \"%1\".").arg(path); }
 QString CannotSave(const QString& path) { return QStringLiteral("Can not save \"%1\".").arg(path); }
 
 }  // namespace
@@ -28,7 +19,7 @@ korvel::CommentStyle TForm1::CommentStyle() const
 
 bool TForm1::QuerySaveProgram()
 {
-    return QuerySaveChanges(m_prompts, this, m_document.IsModified(), m_programFileName, [this] { return SaveProgram(); });
+    return m_files.QuerySave();
 }
 
 void TForm1::New1Click()
@@ -37,56 +28,24 @@ void TForm1::New1Click()
     const std::optional<int> size = m_prompts.AskMemorySize(this, std::nullopt);
     if (!size) return;
     m_document.Replace(korvel::MakeEmptyProgram(static_cast<std::size_t>(*size)), false);
-    m_programFileName.clear();
+    m_files.Forget();
     SetFileNamePart(QString());
     ShowCurrentEntry();
 }
 
 void TForm1::Open1Click()
 {
-    FileDialogRequest request{QStringLiteral("Open program"), kProgramFilter, QStringLiteral("mem"), m_openDialogFolder,
-                              m_openDialogFileName, false};
-    const std::optional<QString> path = m_prompts.ChooseFileToOpen(this, request);
-    if (!path) return;
-    if (!QuerySaveProgram()) return;
-    m_openDialogFileName = *path;
-    RememberDialogFolder(*path);
-    OpenChosenFile(*path);
+    m_files.Open();
 }
 
 void TForm1::MRUItemClick(int position)
 {
-    if (position < 0 || position >= static_cast<int>(m_recentFiles.size())) return;
-    LoadFromMRU(QString::fromStdString(m_recentFiles[static_cast<std::size_t>(position)]));
+    m_files.Reopen(position);
 }
 
 void TForm1::LoadFromMRU(const QString& path)
 {
-    if (!QuerySaveProgram()) return;
-    m_openDialogFileName = path;
-    RememberDialogFolder(path);
-    OpenChosenFile(path);
-}
-
-void TForm1::OpenChosenFile(const QString& path)
-{
-    if (!LoadProgramFile(path)) {
-        m_prompts.ShowMessage(this, CannotOpen(path));
-        return;
-    }
-    m_programFileName = path;
-    AddToRecentFiles(path);
-}
-
-void TForm1::RememberDialogFolder(const QString& path)
-{
-    m_openDialogFolder = QFileInfo(path).absolutePath();
-    m_saveDialogFolder = m_openDialogFolder;
-}
-
-void TForm1::AddToRecentFiles(const QString& path)
-{
-    korvel::AddToRecentFiles(m_recentFiles, path.toStdString());
+    m_files.LoadFromRecentFiles(path);
 }
 
 bool TForm1::LoadProgramFile(const QString& path)
@@ -120,34 +79,14 @@ SaveOutcome TForm1::SaveProgramFile(const QString& path)
     return SaveOutcome::Failed;
 }
 
-SaveOutcome TForm1::SaveProgram()
-{
-    if (m_programFileName.isEmpty()) return SaveProgramAs();
-    return SaveProgramFile(m_programFileName);
-}
-
-SaveOutcome TForm1::SaveProgramAs()
-{
-    FileDialogRequest request{QStringLiteral("Save program"), kProgramFilter, QStringLiteral("mem"), m_saveDialogFolder,
-                              m_programFileName, true};
-    const std::optional<QString> path = m_prompts.ChooseFileToSave(this, request);
-    if (!path) return SaveOutcome::Cancelled;
-    m_programFileName = *path;
-    m_openDialogFileName = *path;
-    RememberDialogFolder(*path);
-    const SaveOutcome outcome = SaveProgramFile(*path);
-    if (outcome == SaveOutcome::Saved) AddToRecentFiles(*path);
-    return outcome;
-}
-
 void TForm1::Save1Click()
 {
-    (void)SaveProgram();
+    (void)m_files.SaveDocument();
 }
 
 void TForm1::SaveAs1Click()
 {
-    (void)SaveProgramAs();
+    (void)m_files.SaveDocumentAs();
 }
 
 void TForm1::Export1Click()

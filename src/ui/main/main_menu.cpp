@@ -107,7 +107,7 @@ void TForm1::File1Click()
     const bool hasEntries = m_document.Size() > 0;
     Save1->setEnabled(hasEntries && m_document.IsModified());
     SaveAs1->setEnabled(hasEntries);
-    RebuildReopenMenu(*Reopen1, m_recentFiles, [this](int position) { MRUItemClick(position); });
+    RebuildReopenMenu(*Reopen1, m_files.recentFiles, [this](int position) { MRUItemClick(position); });
 }
 
 void TForm1::View1Click()

@@ -37,6 +37,11 @@ TForm1::TForm1(UserPrompts& prompts, QSettings& settings, QWidget* parent)
     : QMainWindow(parent),
       m_prompts(prompts),
       m_storage(*this, settings, QStringLiteral("1.5"), FormStorage::Placement::PositionAndSize),
+      m_files(prompts, *this,
+              {QStringLiteral("Open program"), QStringLiteral("Save program"),
+               QStringLiteral("Tessar MEM files (*.mem);;Any files (*.*)"), QStringLiteral("mem")},
+              [this] { return m_document.IsModified(); }, [this](const QString& path) { return LoadProgramFile(path); },
+              [this](const QString& path) { return SaveProgramFile(path); }),
       m_titleParts{QStringLiteral("Korvel"), QStringLiteral(" by Vantor Inc."), QString()}
 {
     setObjectName(QStringLiteral("Form1"));
@@ -166,8 +171,8 @@ void TForm1::CreateStorage()
         m_storage.AddProperty(
             QString::fromLatin1(name), [&value] { return value; }, [&value](const QString& text) { value = text; });
     };
-    keepFolder("SaveDialog1.InitialDir", m_saveDialogFolder);
-    keepFolder("OpenDialog1.InitialDir", m_openDialogFolder);
+    keepFolder("SaveDialog1.InitialDir", m_files.saveFolder);
+    keepFolder("OpenDialog1.InitialDir", m_files.openFolder);
     keepFolder("SaveDialog2.InitialDir", m_exportDialogFolder);
     m_storage.AddCheck(QStringLiteral("Loadlastprogonstartup1.Checked"), *Loadlastprogonstartup1);
     m_storage.AddCheck(QStringLiteral("Calculator1.Checked"), *Calculator1);
@@ -203,10 +208,10 @@ void TForm1::FormStorage1RestorePlacement()
         m_scrollArea->verticalScrollBar()->setValue(vertical);
         m_scrollArea->horizontalScrollBar()->setValue(horizontal);
     });
-    m_recentFiles = korvel::SplitRecentFiles(m_storage.ReadString(QStringLiteral("MRUList")).toStdString());
+    m_files.recentFiles = korvel::SplitRecentFiles(m_storage.ReadString(QStringLiteral("MRUList")).toStdString());
     ShowSatellitesByChecks();
-    if (Loadlastprogonstartup1->isChecked() && !m_recentFiles.empty()) {
-        LoadFromMRU(QString::fromStdString(m_recentFiles.front()));
+    if (Loadlastprogonstartup1->isChecked() && !m_files.recentFiles.empty()) {
+        LoadFromMRU(QString::fromStdString(m_files.recentFiles.front()));
     }
     m_storage.RestoreFocusedControl();
 }
@@ -217,7 +222,7 @@ void TForm1::FormStorage1SavePlacement()
         m_storage.WriteInteger(QStringLiteral("Maximized"), isMaximized() ? 1 : 0);
         m_storage.WriteInteger(QStringLiteral("VScroll"), m_scrollArea->verticalScrollBar()->value());
         m_storage.WriteInteger(QStringLiteral("HScroll"), m_scrollArea->horizontalScrollBar()->value());
-        m_storage.WriteString(QStringLiteral("MRUList"), QString::fromStdString(korvel::JoinRecentFiles(m_recentFiles)));
+        m_storage.WriteString(QStringLiteral("MRUList"), QString::fromStdString(korvel::JoinRecentFiles(m_files.recentFiles)));
     });
 }
 

@@ -12,6 +12,7 @@
 #include "document/program_file.h"
 #include "model/command_word.h"
 #include "ui/main/program_document.h"
+#include "ui/widgets/document_files.h"
 #include "ui/widgets/unsaved_changes.h"
 
 class ColourComboBox;
@@ -46,8 +47,8 @@ public:
     void AttachSatellites(TForm2& fullView, TForm4& calculator, TForm5& customEditor);
 
     [[nodiscard]] ProgramDocument& Document() { return m_document; }
-    [[nodiscard]] const QString& ProgramFileName() const { return m_programFileName; }
-    [[nodiscard]] const std::vector<std::string>& RecentFiles() const { return m_recentFiles; }
+    [[nodiscard]] const QString& ProgramFileName() const { return m_files.fileName; }
+    [[nodiscard]] const std::vector<std::string>& RecentFiles() const { return m_files.recentFiles; }
     [[nodiscard]] QString FileNamePart() const { return m_titleParts[2]; }
     // The list's current index, -1 when there is none.
     [[nodiscard]] int CurrentIndex() const;
@@ -165,11 +166,6 @@ private:
     [[nodiscard]] korvel::CommentStyle CommentStyle() const;
     bool LoadProgramFile(const QString& path);
     SaveOutcome SaveProgramFile(const QString& path);
-    SaveOutcome SaveProgram();
-    SaveOutcome SaveProgramAs();
-    void OpenChosenFile(const QString& path);
-    void RememberDialogFolder(const QString& path);
-    void AddToRecentFiles(const QString& path);
 
     // The list.
     void SelectEntry(int index);
@@ -184,19 +180,15 @@ private:
     QWidget* m_content = nullptr;
     DragScroller* m_dragScroller = nullptr;
     FormStorage m_storage;
+    DocumentFiles m_files;
 
     TForm2* m_fullView = nullptr;
     TForm4* m_calculator = nullptr;
     TForm5* m_customEditor = nullptr;
 
     std::array<QString, 3> m_titleParts;
-    QString m_programFileName;
-    QString m_openDialogFolder;
-    QString m_openDialogFileName;
-    QString m_saveDialogFolder;
     QString m_exportDialogFolder;
     QString m_exportDialogFileName;
-    std::vector<std::string> m_recentFiles;
     bool m_panelUpdateGuard = false;
     bool m_listClickGuard = false;
 };
