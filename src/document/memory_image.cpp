@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <new>
+#include <stdexcept>
 
 namespace korvel {
 
@@ -61,7 +63,9 @@ LoadError CheckMemFileHeader(std::string_view bytes, MemFileKind kind)
     return LoadError::None;
 }
 
-std::optional<FileBytes> ReadFileBytes(const std::filesystem::path& path, std::size_t limit)
+namespace {
+
+std::optional<FileBytes> ReadBytesOrThrow(const std::filesystem::path& path, std::size_t limit)
 {
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
@@ -81,6 +85,20 @@ std::optional<FileBytes> ReadFileBytes(const std::filesystem::path& path, std::s
         std::copy_n(bytes.data.get(), bytes.size, larger.get());
         bytes.data = std::move(larger);
         capacity = grown;
+    }
+}
+
+}  // namespace
+
+std::optional<FileBytes> ReadFileBytes(const std::filesystem::path& path, std::size_t limit)
+{
+    // A file too large to hold in memory is one that cannot be read.
+    try {
+        return ReadBytesOrThrow(path, limit);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    } catch (const std::length_error&) {
+        return std::nullopt;
     }
 }
 
