@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 
+#include "app/hint_router.h"
 #include "ui/widgets/form_font.h"
 
 void SetUpApplication(QApplication& application)
@@ -12,4 +13,5 @@ void SetUpApplication(QApplication& application)
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
     application.setFont(FormFont(13));
+    application.installEventFilter(new HintRouter(&application));
 }

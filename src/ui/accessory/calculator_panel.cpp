@@ -35,6 +35,8 @@ CalculatorPanel::CalculatorPanel(QWidget* parent) : QWidget(parent)
     m_display->setReadOnly(true);
     m_display->setAlignment(Qt::AlignRight);
     m_display->setFocusPolicy(Qt::NoFocus);
+    // The window's "Stay on top" menu opens over the display too.
+    m_display->setContextMenuPolicy(Qt::NoContextMenu);
     m_display->setAccessibleName(QStringLiteral("Display"));
     layout->addWidget(m_display, 0, 0, 1, 6);
 

@@ -22,6 +22,8 @@ TForm3::TForm3(UserPrompts& prompts, QWidget* parent) : QDialog(parent), m_promp
     RxCalcEdit1->setObjectName(QStringLiteral("RxCalcEdit1"));
     RxCalcEdit1->setGeometry(90, 34, 121, 24);
     RxCalcEdit1->setAccessibleName(Label1->text());
+    RxCalcEdit1->SetLeaveCheck(NumberEdit::LeaveCheck::KeyboardOnly);
+    connect(RxCalcEdit1, &NumberEdit::rangeError, this, [this] { m_prompts.ShowError(this, RxCalcEdit1->RangeMessage()); });
     Label1->setBuddy(RxCalcEdit1);
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);

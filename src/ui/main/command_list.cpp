@@ -158,8 +158,18 @@ void CommandListView::mouseMoveEvent(QMouseEvent* event)
     if (event->buttons() == Qt::LeftButton && event->modifiers() == Qt::NoModifier) emit entryChosen();
 }
 
+void CommandListView::mousePressEvent(QMouseEvent* event)
+{
+    // Only the left button chooses rows.
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QListView::mousePressEvent(event);
+}
+
 void CommandListView::mouseReleaseEvent(QMouseEvent* event)
 {
     QListView::mouseReleaseEvent(event);
-    emit entryChosen();
+    if (event->button() == Qt::LeftButton) emit entryChosen();
 }

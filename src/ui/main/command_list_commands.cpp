@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <QLineEdit>
 
 #include "app/user_prompts.h"
@@ -98,7 +100,10 @@ void TForm1::Button1Click()
 
 void TForm1::Button2Click()
 {
-    m_document.Delete(CurrentIndex());
+    // The current entry stays on the same number, so that Delete goes on downwards.
+    const int current = CurrentIndex();
+    m_document.Delete(current);
+    SelectEntry(std::min(current, m_document.Size() - 1));
     ShowCurrentEntry();
 }
 

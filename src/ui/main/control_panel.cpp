@@ -12,6 +12,7 @@
 #include "ui/widgets/number_edit.h"
 #include "ui/widgets/speed_button.h"
 #include "ui/widgets/trigger_button.h"
+#include "ui/widgets/wheel_guard.h"
 
 namespace {
 
@@ -30,10 +31,12 @@ void Select(QComboBox* list, int index)
 void TForm1::ConnectFieldControls()
 {
     FieldControls& c = *m_controls;
+    m_wheelGuard = new WheelGuard(this);
     for (QComboBox* list : {c.ComboBox1, c.ComboBox2, c.ComboBox4, c.ComboBox5, c.ComboBox6, c.ComboBox7, c.ComboBox8,
                             c.ComboBox9, c.ComboBox10, c.ComboBox11, c.ComboBox12, c.ComboBox13,
                             static_cast<QComboBox*>(c.ComboBox14)}) {
         connect(list, &QComboBox::currentIndexChanged, this, [this, list] { ComboBoxChange(list); });
+        m_wheelGuard->Guard(*list);
     }
     for (SpeedButton* button :
          {c.SpeedButton1,  c.SpeedButton2,  c.SpeedButton3,  c.SpeedButton4,  c.SpeedButton5,  c.SpeedButton6,
@@ -48,7 +51,7 @@ void TForm1::ConnectFieldControls()
         connect(button, &TriggerButton::clicked, this, [this, button] { SpeedButtonSvtClick(button); });
     }
     connect(c.RxCalcEdit1, &QLineEdit::textChanged, this, [this] { ComboBoxChange(m_controls->RxCalcEdit1); });
-    c.RxCalcEdit1->SetCheckOnLeave(true);
+    c.RxCalcEdit1->SetLeaveCheck(NumberEdit::LeaveCheck::Always);
     connect(c.RxCalcEdit1, &NumberEdit::rangeError, this,
             [this] { m_prompts.ShowError(this, m_controls->RxCalcEdit1->RangeMessage()); });
     connect(c.MaskEdit1, &QLineEdit::textEdited, this, &TForm1::MaskEdit1Change);

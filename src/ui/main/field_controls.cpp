@@ -110,6 +110,8 @@ FieldControls::FieldControls(QWidget& content)
     SpeedButton4 = Picture(GroupBox1, "SpeedButton4", QRect(113, 20, 40, 18), "МК",
                            "Адрес в РЗУ (по каналу А) берется из микрокоманды");
     Label2 = Label(GroupBox1, "Label2", QPoint(8, 47), "B:", nullptr);
+    // The one label that is no drag source: a press on it does not reach its group box.
+    Label2->setAttribute(Qt::WA_NoMousePropagation);
     ComboBox2 = AddressList(GroupBox1, "ComboBox2", QRect(24, 44, 43, 19), "Адрес в РЗУ по каналу В (зависит от НУ)");
     Panel3 = Place(new ComboPanel(*ComboBox2, GroupBox1), "Panel3", QRect(24, 44, 43, 19), nullptr);
     SpeedButton5 = Picture(GroupBox1, "SpeedButton5", QRect(70, 44, 40, 18), "РОН",

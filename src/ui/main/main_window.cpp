@@ -23,6 +23,7 @@
 #include "ui/widgets/drag_scroller.h"
 #include "ui/widgets/form_font.h"
 #include "ui/widgets/pictures.h"
+#include "ui/widgets/wheel_guard.h"
 
 namespace {
 
@@ -112,6 +113,7 @@ void TForm1::CreateContent()
     ColorComboBox1->setStatusTip(QStringLiteral("Цвет текста комментария"));
     ColorComboBox1->setAccessibleName(QStringLiteral("Цвет комментария"));
     connect(ColorComboBox1, &ColourComboBox::colourChanged, this, &TForm1::Edit2Change);
+    m_wheelGuard->Guard(*ColorComboBox1);
 
     StatusBar = new QStatusBar(this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));

@@ -32,6 +32,7 @@ class TForm4;
 class TForm5;
 class TriggerButton;
 class UserPrompts;
+class WheelGuard;
 struct FieldControls;
 
 // The main window: the microprogram's command list with its comment editor, the field
@@ -179,6 +180,7 @@ private:
     QScrollArea* m_scrollArea = nullptr;
     QWidget* m_content = nullptr;
     DragScroller* m_dragScroller = nullptr;
+    WheelGuard* m_wheelGuard = nullptr;
     FormStorage m_storage;
     DocumentFiles m_files;
 

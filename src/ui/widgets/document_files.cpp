@@ -31,9 +31,10 @@ void DocumentFiles::Open()
     const FileDialogRequest request{m_dialogs.openTitle, m_dialogs.filter, m_dialogs.defaultSuffix, openFolder,
                                     openFileName, false};
     const std::optional<QString> path = m_prompts.ChooseFileToOpen(&m_window, request);
-    // The question comes after the file was chosen.
-    if (!path || !QuerySave()) return;
+    if (!path) return;
+    // The dialog keeps the chosen file, also when the question that follows stops the command.
     openFileName = *path;
+    if (!QuerySave()) return;
     RememberFolder(*path);
     OpenChosenFile(*path);
 }

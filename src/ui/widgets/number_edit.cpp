@@ -26,13 +26,17 @@ void NumberEdit::SetValue(int value)
     setText(QString::number(m_value));
 }
 
-bool NumberEdit::CheckRange()
+bool NumberEdit::TakeValueIfInRange()
 {
     const long long number = Number();
-    if (number >= m_minimum && number <= m_maximum) {
-        m_value = static_cast<int>(number);
-        return true;
-    }
+    if (number < m_minimum || number > m_maximum) return false;
+    m_value = static_cast<int>(number);
+    return true;
+}
+
+bool NumberEdit::CheckRange()
+{
+    if (TakeValueIfInRange()) return true;
     setFocus();
     selectAll();
     return false;
@@ -57,12 +61,19 @@ void NumberEdit::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
     // Only the user's leaving counts, not a menu or another window taking the focus for a while.
     const Qt::FocusReason reason = event->reason();
-    if (!m_checkOnLeave || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return;
-    // After the focus change is complete, so that the error box and the focus coming back do
-    // not disturb it.
+    const bool byKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+    if (m_leaveCheck == LeaveCheck::Never || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason ||
+        (m_leaveCheck == LeaveCheck::KeyboardOnly && !byKeyboard)) {
+        return;
+    }
+    // Judged now, before whatever took the focus acts; reported once the focus change is
+    // complete, so that the error box and the focus coming back do not disturb it.
+    if (TakeValueIfInRange()) return;
     QMetaObject::invokeMethod(
         this, [this] {
-            if (!CheckRange()) emit rangeError();
+            setFocus();
+            selectAll();
+            emit rangeError();
         },
         Qt::QueuedConnection);
 }

@@ -24,9 +24,11 @@ public:
     [[nodiscard]] QString RangeMessage() const;
     // Shows a number as typed, out of range or not, keeping the caret where it was.
     void ShowTypedNumber(long long number);
-    // Checks the range whenever the user leaves the field; a value outside it is reported
-    // with rangeError.
-    void SetCheckOnLeave(bool check) { m_checkOnLeave = check; }
+    // When leaving the field checks the range: never, only when the keyboard moves the focus
+    // on (a click on a button runs that button's own check, or none for Cancel), or always.
+    // A value outside it is reported with rangeError, and the field takes the focus back.
+    enum class LeaveCheck { Never, KeyboardOnly, Always };
+    void SetLeaveCheck(LeaveCheck check) { m_leaveCheck = check; }
 
 signals:
     void rangeError();
@@ -36,8 +38,10 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    bool TakeValueIfInRange();
+
     int m_minimum;
     int m_maximum;
     int m_value;
-    bool m_checkOnLeave = false;
+    LeaveCheck m_leaveCheck = LeaveCheck::Never;
 };

@@ -29,7 +29,7 @@ SpeedButton::SpeedButton(const QString& text, Look look, QWidget* parent) : QAbs
 QColor SpeedButton::TextColour() const
 {
     if (m_look == Look::Caption) return isChecked() ? kDownCaption : kUpCaption;
-    if (!isEnabled() || (isDown() && !isChecked())) return kGreyLetters;
+    if (!isEnabled() || isDown()) return kGreyLetters;
     return isChecked() ? kDownLetters : kUpLetters;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -15,6 +16,7 @@ protected:
     {
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QApplication::setActiveWindow(&dialog);
         field = dialog.findChild<QLineEdit*>(QStringLiteral("RxCalcEdit1"));
         ASSERT_NE(field, nullptr);
     }
@@ -60,6 +62,15 @@ TEST_F(MemorySizeDialogTest, OutOfRangeOrEmptyValueKeepsTheDialogOpen)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.Value(), 255);
     EXPECT_TRUE(prompts.errors.empty());
+}
+
+TEST_F(MemorySizeDialogTest, TabbingAwayChecksTheRange)
+{
+    Type(QStringLiteral("300"));
+    QTest::keyClick(field, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompts.errors, std::vector<QString>{QStringLiteral("Value must be between 1 and 255.")});
+    EXPECT_TRUE(field->hasFocus());
 }
 
 TEST_F(MemorySizeDialogTest, EscapeAndCancelButtonCancelWhateverTheField)

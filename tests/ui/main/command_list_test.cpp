@@ -166,18 +166,31 @@ TEST_F(CommandListTest, EditButtonsInsertDeleteAndMove)
     ClickRow(2);
     QTest::mouseClick(form1().SpeedButton14, Qt::LeftButton);  // delete C
     EXPECT_EQ(Letters(), "AB_DE");
-    // The panel shows the entry that is now current, never the deleted one.
-    ASSERT_GE(form1().CurrentIndex(), 0);
-    EXPECT_EQ(Hex(), QString::fromStdString(korvel::FormatCommandHex(
-                         form1().Document().Entry(form1().CurrentIndex()).command.word)));
+    // The current entry stays on the same number, marked, and the panel shows it.
+    EXPECT_EQ(form1().CurrentIndex(), 2);
+    EXPECT_EQ(list().MarkedRows(), std::vector<int>{2});
+    EXPECT_EQ(form1().Edit2->text(), QString());
+    EXPECT_EQ(Hex(), QStringLiteral("00-0C-00-00-00-00-00-48-00-00"));
+    QTest::mouseClick(form1().SpeedButton14, Qt::LeftButton);  // and the next one
+    EXPECT_EQ(Letters(), "ABDE");
+    EXPECT_EQ(form1().Edit2->text(), QStringLiteral("D"));
 
     ClickRow(0);
     QTest::mouseClick(form1().SpeedButton15, Qt::LeftButton);  // down
-    EXPECT_EQ(Letters(), "BA_DE");
+    EXPECT_EQ(Letters(), "BADE");
     EXPECT_EQ(form1().CurrentIndex(), 1);
     QTest::mouseClick(form1().SpeedButton16, Qt::LeftButton);  // up
-    EXPECT_EQ(Letters(), "AB_DE");
+    EXPECT_EQ(Letters(), "ABDE");
     EXPECT_EQ(form1().CurrentIndex(), 0);
+}
+
+TEST_F(CommandListTest, RightClickChoosesNothing)
+{
+    Load({"A", "B"});
+    ClickRow(0);
+    QTest::mouseClick(list().viewport(), Qt::RightButton, {}, RowRect(1).center());
+    EXPECT_EQ(form1().CurrentIndex(), 0);
+    EXPECT_EQ(list().MarkedRows(), std::vector<int>{0});
 }
 
 TEST_F(CommandListTest, CopyAndPasteOverwriteFromTheCurrentEntry)

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 #include "korvel_fixture.h"
 #include "model/field_texts.h"
@@ -177,6 +178,23 @@ TEST_F(ControlPanelTest, ConstantListAndNumberFieldAgree)
     QCoreApplication::processEvents();
     EXPECT_EQ(prompts.errors, std::vector<QString>{QStringLiteral("Value must be between 0 and 255.")});
     EXPECT_TRUE(c().RxCalcEdit1->hasFocus());
+}
+
+TEST_F(ControlPanelTest, TheWheelTurnsOnlyTheListWithTheFocus)
+{
+    Hold(korvel::kEmptyCommandWord);
+    const auto turn = [](QWidget* list) {
+        QWheelEvent wheel(QPointF(5, 5), list->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list, &wheel);
+    };
+    form1().ListBox1->setFocus();
+    turn(c().ComboBox4);
+    EXPECT_EQ(c().ComboBox4->currentIndex(), 0);
+    EXPECT_FALSE(Modified());
+    c().ComboBox4->setFocus();
+    turn(c().ComboBox4);
+    EXPECT_EQ(c().ComboBox4->currentIndex(), 1);
 }
 
 TEST_F(ControlPanelTest, JumpTypeHintFollowsTheChosenType)

@@ -150,6 +150,7 @@ TEST_F(FileCommandsTest, FailedOpenChangesNothingButTheDialogFolder)
     prompts.openFiles.push_back(std::nullopt);
     form1().Open1Click();
     EXPECT_EQ(prompts.fileRequests.back().directory, QFileInfo(data).absolutePath());
+    EXPECT_EQ(prompts.fileRequests.back().fileName, data);  // the dialog remembers its last file
     EXPECT_EQ(prompts.fileRequests.back().title, QStringLiteral("Open program"));
 }
 

@@ -1,13 +1,17 @@
 #include <QAction>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
+#include <QWheelEvent>
 
 #include "document/program_file.h"
 #include "korvel_fixture.h"
 #include "ui/main/field_controls.h"
+#include "ui/widgets/speed_button.h"
 
 namespace {
 
@@ -66,6 +70,18 @@ TEST_F(WindowShellTest, MenusCarryCaptionsShortcutsTagsAndEnabling)
     QStringList titles;
     for (QAction* menu : form1().menuBar()->actions()) titles << menu->text();
     EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Options", "&Help"}));
+}
+
+TEST_F(WindowShellTest, StatusLineShowsTheHintOfTheControlOrItsGroup)
+{
+    ShowMainWindow();
+    const FieldControls& c = form1().Controls();
+    QTest::mouseMove(c.SpeedButton23, c.SpeedButton23->rect().center());
+    EXPECT_EQ(form1().StatusBar->currentMessage(), QStringLiteral("Запись в РЗУ младшей части слова"));
+    QTest::mouseMove(c.Label2, c.Label2->rect().center());  // a label without a hint of its own
+    EXPECT_EQ(form1().StatusBar->currentMessage(), QStringLiteral("Управление внутренним РЗУ"));
+    QTest::mouseMove(c.GroupBox4, QPoint(c.GroupBox4->width() - 3, c.GroupBox4->height() - 4));
+    EXPECT_EQ(form1().StatusBar->currentMessage(), QStringLiteral("Управление работой АЛУ"));
 }
 
 TEST_F(WindowShellTest, SettingsComeBackInTheNextRun)
@@ -185,6 +201,17 @@ TEST_F(WindowShellTest, LeftButtonDragOnTheBackgroundPansTheContent)
     QApplication::sendEvent(label, &down);
     EXPECT_EQ(VerticalScroll().value(), 23);
     QTest::mouseRelease(label, Qt::LeftButton, {}, onLabel);
+
+    // Label2 is the one label that starts no drag.
+    QLabel* label2 = form1().Controls().Label2;
+    const int before = VerticalScroll().value();
+    QTest::mousePress(label2, Qt::LeftButton, {}, label2->rect().center());
+    QMouseEvent still(QEvent::MouseMove, QPointF(label2->rect().center() + QPoint(0, 7)),
+                      label2->mapToGlobal(QPointF(label2->rect().center() + QPoint(0, 7))), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(label2, &still);
+    EXPECT_EQ(VerticalScroll().value(), before);
+    QTest::mouseRelease(label2, Qt::LeftButton, {}, label2->rect().center());
 }
 
 }  // namespace
