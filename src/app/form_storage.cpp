@@ -41,6 +41,11 @@ void FormStorage::AddProperty(const QString& name, std::function<QString()> get,
     m_properties.push_back({valueName, std::move(get), std::move(set)});
 }
 
+void FormStorage::AddText(const QString& name, QString& value)
+{
+    AddProperty(name, [&value] { return value; }, [&value](const QString& text) { value = text; });
+}
+
 void FormStorage::AddCheck(const QString& name, QAction& action)
 {
     AddProperty(

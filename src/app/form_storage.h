@@ -22,8 +22,8 @@ public:
 
     FormStorage(QWidget& window, QSettings& settings, QString section, Placement placement);
 
-    // A stored property read and written as text.
-    void AddProperty(const QString& name, std::function<QString()> get, std::function<void(const QString&)> set);
+    // A stored property kept in a string of the window, such as a dialog's folder.
+    void AddText(const QString& name, QString& value);
     // A stored "Checked" property of a checkable action.
     void AddCheck(const QString& name, QAction& action);
     // Stores the name of the window's focused control and gives it the focus again on restore.
@@ -55,6 +55,7 @@ private:
         std::function<void(const QString&)> set;
     };
 
+    void AddProperty(const QString& name, std::function<QString()> get, std::function<void(const QString&)> set);
     [[nodiscard]] QString Key(const QString& name) const;
     void RestorePlacement();
     void SavePlacement();

@@ -113,7 +113,7 @@ void TForm5::MRUItemClick(int position)
 SaveOutcome TForm5::SaveReportingFailure(const QString& path)
 {
     if (SaveDataFile(path)) return SaveOutcome::Saved;
-    m_prompts.ShowMessage(this, QStringLiteral("Can not save \"%1\".").arg(path));
+    m_prompts.ShowMessage(this, CannotSaveMessage(path));
     return SaveOutcome::Failed;
 }
 

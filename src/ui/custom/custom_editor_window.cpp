@@ -51,12 +51,8 @@ TForm5::~TForm5()
 
 void TForm5::CreateStorage()
 {
-    m_storage.AddProperty(
-        QStringLiteral("OpenDialog1.FileName"), [this] { return m_files.openFileName; },
-        [this](const QString& text) { m_files.openFileName = text; });
-    m_storage.AddProperty(
-        QStringLiteral("OpenDialog1.InitialDir"), [this] { return m_files.openFolder; },
-        [this](const QString& text) { m_files.openFolder = text; });
+    m_storage.AddText(QStringLiteral("OpenDialog1.FileName"), m_files.openFileName);
+    m_storage.AddText(QStringLiteral("OpenDialog1.InitialDir"), m_files.openFolder);
     m_storage.AddCheck(QStringLiteral("Loadlastprogonstartup1.Checked"), *Loadlastprogonstartup1);
 }
 

@@ -9,6 +9,7 @@
 
 #include "document/code_page.h"
 #include "ui/main/program_document.h"
+#include "ui/widgets/colour_combo_box.h"
 
 namespace {
 
@@ -33,11 +34,6 @@ QString HexAddress(int address)
 QString DecimalAddress(int address)
 {
     return QString::asprintf("%.3d", address);
-}
-
-QColor ToQColor(korvel::Colour colour)
-{
-    return {static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF), static_cast<int>((colour >> 16) & 0xFF)};
 }
 
 CommandListModel::CommandListModel(ProgramDocument& document, QObject* parent)

@@ -64,6 +64,3 @@ private:
 // The two address columns of a row: "%.2Xh" and "%.3d".
 [[nodiscard]] QString HexAddress(int address);
 [[nodiscard]] QString DecimalAddress(int address);
-
-// A colour value of the comment lines (red in the low byte) as a Qt colour.
-[[nodiscard]] QColor ToQColor(korvel::Colour colour);

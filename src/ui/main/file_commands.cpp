@@ -6,12 +6,6 @@
 #include "ui/main/main_window.h"
 #include "ui/widgets/unsaved_changes.h"
 
-namespace {
-
-QString CannotSave(const QString& path) { return QStringLiteral("Can not save \"%1\".").arg(path); }
-
-}  // namespace
-
 korvel::CommentStyle TForm1::CommentStyle() const
 {
     return NewRMLstyle1->isChecked() ? korvel::CommentStyle::New : korvel::CommentStyle::Old;
@@ -67,7 +61,7 @@ SaveOutcome TForm1::SaveProgramFile(const QString& path)
         m_document.SetModified(false);
         SetFileNamePart(NameWithoutFolder(path));
         return SaveOutcome::Saved;
-    case korvel::SaveError::ProgramFile: m_prompts.ShowMessage(this, CannotSave(path)); return SaveOutcome::Failed;
+    case korvel::SaveError::ProgramFile: m_prompts.ShowMessage(this, CannotSaveMessage(path)); return SaveOutcome::Failed;
     case korvel::SaveError::CommentFileCreate:
         m_prompts.ShowError(this, QStringLiteral("Cannot create file %1.")
                                       .arg(QString::fromStdU16String(saved.commentFile.u16string())));
@@ -97,5 +91,5 @@ void TForm1::Export1Click()
     if (!path) return;
     m_exportDialogFolder = QFileInfo(*path).absolutePath();
     m_exportDialogFileName = *path;
-    if (!korvel::WriteProgramText(ToPath(*path), m_document.Program())) m_prompts.ShowMessage(this, CannotSave(*path));
+    if (!korvel::WriteProgramText(ToPath(*path), m_document.Program())) m_prompts.ShowMessage(this, CannotSaveMessage(*path));
 }

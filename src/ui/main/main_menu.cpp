@@ -2,9 +2,6 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "ui/accessory/calculator_window.h"
-#include "ui/custom/custom_editor_window.h"
-#include "ui/fullview/full_view_window.h"
 #include "app/user_prompts.h"
 #include "ui/main/main_window.h"
 #include "ui/widgets/menu_items.h"
@@ -64,15 +61,6 @@ void TForm1::CreateViewMenu()
     Fulllist1->setEnabled(false);
 
     connect(View1, &QMenu::aboutToShow, this, &TForm1::View1Click);
-    connect(Fulllist1, &QAction::triggered, this, [this](bool checked) {
-        if (m_fullView != nullptr) m_fullView->setVisible(checked);
-    });
-    connect(Calculator1, &QAction::triggered, this, [this](bool checked) {
-        if (m_calculator != nullptr) m_calculator->setVisible(checked);
-    });
-    connect(Customeditor1, &QAction::triggered, this, [this](bool checked) {
-        if (m_customEditor != nullptr) m_customEditor->setVisible(checked);
-    });
 }
 
 void TForm1::CreateOptionsAndHelpMenus()
@@ -112,7 +100,7 @@ void TForm1::File1Click()
 
 void TForm1::View1Click()
 {
-    if (m_fullView != nullptr) Fulllist1->setChecked(m_fullView->isVisible());
-    if (m_calculator != nullptr) Calculator1->setChecked(m_calculator->isVisible());
-    if (m_customEditor != nullptr) Customeditor1->setChecked(m_customEditor->isVisible());
+    for (const auto& [item, window] : Satellites()) {
+        if (window != nullptr) item->setChecked(window->isVisible());
+    }
 }

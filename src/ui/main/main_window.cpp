@@ -1,5 +1,6 @@
 #include "ui/main/main_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -169,13 +170,9 @@ void TForm1::CreateEditButtons()
 
 void TForm1::CreateStorage()
 {
-    const auto keepFolder = [this](const char* name, QString& value) {
-        m_storage.AddProperty(
-            QString::fromLatin1(name), [&value] { return value; }, [&value](const QString& text) { value = text; });
-    };
-    keepFolder("SaveDialog1.InitialDir", m_files.saveFolder);
-    keepFolder("OpenDialog1.InitialDir", m_files.openFolder);
-    keepFolder("SaveDialog2.InitialDir", m_exportDialogFolder);
+    m_storage.AddText(QStringLiteral("SaveDialog1.InitialDir"), m_files.saveFolder);
+    m_storage.AddText(QStringLiteral("OpenDialog1.InitialDir"), m_files.openFolder);
+    m_storage.AddText(QStringLiteral("SaveDialog2.InitialDir"), m_exportDialogFolder);
     m_storage.AddCheck(QStringLiteral("Loadlastprogonstartup1.Checked"), *Loadlastprogonstartup1);
     m_storage.AddCheck(QStringLiteral("Calculator1.Checked"), *Calculator1);
     m_storage.AddCheck(QStringLiteral("Customeditor1.Checked"), *Customeditor1);
@@ -192,6 +189,12 @@ void TForm1::AttachSatellites(TForm2& fullView, TForm4& calculator, TForm5& cust
     connect(&fullView, &TForm2::closedByUser, this, [this] { Fulllist1->setChecked(false); });
     connect(&calculator, &TForm4::closedByUser, this, [this] { Calculator1->setChecked(false); });
     connect(&customEditor, &TForm5::closedByUser, this, [this] { Customeditor1->setChecked(false); });
+    for (const auto& [item, window] : Satellites()) connect(item, &QAction::triggered, window, &QWidget::setVisible);
+}
+
+std::array<std::pair<QAction*, QWidget*>, 3> TForm1::Satellites() const
+{
+    return {{{Fulllist1, m_fullView}, {Calculator1, m_calculator}, {Customeditor1, m_customEditor}}};
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -230,16 +233,15 @@ void TForm1::FormStorage1SavePlacement()
 
 void TForm1::ShowSatellitesByChecks()
 {
-    if (m_fullView != nullptr) m_fullView->setVisible(Fulllist1->isChecked());
-    if (m_calculator != nullptr) m_calculator->setVisible(Calculator1->isChecked());
-    if (m_customEditor != nullptr) m_customEditor->setVisible(Customeditor1->isChecked());
+    for (const auto& [item, window] : Satellites()) {
+        if (window != nullptr) window->setVisible(item->isChecked());
+    }
 }
 
 void TForm1::HideSatellites()
 {
-    for (QWidget* satellite : {static_cast<QWidget*>(m_fullView), static_cast<QWidget*>(m_calculator),
-                               static_cast<QWidget*>(m_customEditor)}) {
-        if (satellite != nullptr) satellite->hide();
+    for (const auto& [item, window] : Satellites()) {
+        if (window != nullptr) window->hide();
     }
 }
 

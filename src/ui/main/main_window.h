@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QMainWindow>
@@ -159,6 +160,8 @@ private:
     // Settings, start-up and the window shell.
     void FormStorage1RestorePlacement();
     void FormStorage1SavePlacement();
+    // Each satellite window with the View item that shows it; windows not attached are null.
+    [[nodiscard]] std::array<std::pair<QAction*, QWidget*>, 3> Satellites() const;
     void ShowSatellitesByChecks();
     void HideSatellites();
     void SetFileNamePart(const QString& fileName);

@@ -19,8 +19,7 @@ const char* const kColourNames[16] = {"black",  "maroon", "green", "olive", "nav
 QIcon Swatch(korvel::Colour colour, QSize size)
 {
     QPixmap pixmap(size);
-    pixmap.fill(QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                       static_cast<int>((colour >> 16) & 0xFF)));
+    pixmap.fill(ToQColor(colour));
     QPainter painter(&pixmap);
     painter.setPen(Qt::black);
     painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
@@ -28,6 +27,11 @@ QIcon Swatch(korvel::Colour colour, QSize size)
 }
 
 }  // namespace
+
+QColor ToQColor(korvel::Colour colour)
+{
+    return {static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF), static_cast<int>((colour >> 16) & 0xFF)};
+}
 
 ColourComboBox::ColourComboBox(QWidget* parent) : QComboBox(parent)
 {

@@ -6,6 +6,9 @@
 
 #include "document/comment_line.h"
 
+// A colour value of the comment lines (red in the low byte) as a Qt colour.
+[[nodiscard]] QColor ToQColor(korvel::Colour colour);
+
 // A picker of the 16 standard colours, drawn as swatches. It holds one colour value; a value
 // outside the 16 shows no swatch as chosen but is kept and given back unchanged.
 class ColourComboBox : public QComboBox {

@@ -5,6 +5,16 @@
 #include "app/user_prompts.h"
 #include "document/recent_files.h"
 
+QString CannotOpenMessage(const QString& path)
+{
+    return QStringLiteral("Can not open \"%1\".").arg(path);
+}
+
+QString CannotSaveMessage(const QString& path)
+{
+    return QStringLiteral("Can not save \"%1\".").arg(path);
+}
+
 std::filesystem::path ToPath(const QString& path)
 {
     return std::filesystem::path(path.toStdU16String());
@@ -57,7 +67,7 @@ void DocumentFiles::OpenChosenFile(const QString& path)
 {
     if (!m_load(path)) {
         // A file that fails stays in the recent-files list.
-        m_prompts.ShowMessage(&m_window, QStringLiteral("Can not open \"%1\".").arg(path));
+        m_prompts.ShowMessage(&m_window, CannotOpenMessage(path));
         return;
     }
     fileName = path;

@@ -12,6 +12,10 @@
 class QWidget;
 class UserPrompts;
 
+// The messages of a file that could not be read or written, with its full path.
+[[nodiscard]] QString CannotOpenMessage(const QString& path);
+[[nodiscard]] QString CannotSaveMessage(const QString& path);
+
 // A path as the files of the core take it.
 [[nodiscard]] std::filesystem::path ToPath(const QString& path);
 
