@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QListView>
 #include <QSettings>
@@ -15,13 +16,14 @@
 
 #include "app/application_setup.h"
 #include "app/korvel_windows.h"
-#include "app/user_prompts.h"
 #include "document/comment_line.h"
 #include "document/data_file.h"
 #include "document/program_file.h"
 #include "ratio_reporter.h"
-#include "ui/custom/dump_grid.h"
 #include "ui/main/command_list.h"
+#include "ui/main/command_list_panel.h"
+#include "ui/shell/user_prompts.h"
+#include "ui/widgets/dump_grid.h"
 
 namespace {
 
@@ -30,14 +32,14 @@ class BenchPrompts : public UserPrompts {
 public:
     QString fileToOpen;
 
-    Answer AskYesNoCancel(QWidget*, const QString&) override { return Answer::No; }
-    void ShowMessage(QWidget*, const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-    void ShowError(QWidget*, const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-    std::optional<QString> ChooseFileToOpen(QWidget*, const FileDialogRequest&) override { return fileToOpen; }
-    std::optional<QString> ChooseFileToSave(QWidget*, const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<int> AskMemorySize(QWidget*, std::optional<int>) override { return std::nullopt; }
-    void ShowAbout(QWidget*) override {}
-    QString AskText(QWidget*, const QString&, const QString&, const QString& text) override { return text; }
+    Answer askYesNoCancel(QWidget*, const QString&) override { return Answer::No; }
+    void showMessage(QWidget*, const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+    void showError(QWidget*, const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+    std::optional<QString> chooseFileToOpen(QWidget*, const FileDialogRequest&) override { return fileToOpen; }
+    std::optional<QString> chooseFileToSave(QWidget*, const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<int> askMemorySize(QWidget*, std::optional<int>) override { return std::nullopt; }
+    void showAbout(QWidget*) override {}
+    QString askText(QWidget*, const QString&, const QString&, const QString& text) override { return text; }
 };
 
 struct Fixture {
@@ -47,11 +49,11 @@ struct Fixture {
         std::filesystem::create_directories(folder);
         settings = std::make_unique<QSettings>(QString::fromStdString((folder / "settings.ini").string()), QSettings::IniFormat);
         windows = std::make_unique<KorvelWindows>(prompts, *settings);
-        windows->form1.show();
-        windows->form2.show();
-        windows->form5.show();
+        windows->mainWindow.show();
+        windows->fullView.show();
+        windows->customEditor.show();
         for (const int size : {255, 65535}) {
-            (void)korvel::SaveDataFile(DataPath(size), std::vector<std::uint8_t>(static_cast<std::size_t>(size), 0x5A), 1);
+            (void)korvel::SaveDataFile(DataPath(size), {std::vector<std::uint8_t>(static_cast<std::size_t>(size), 0x5A), 1});
         }
         for (const int count : {256, 6553}) {
             korvel::Microprogram program;
@@ -72,11 +74,14 @@ struct Fixture {
     std::filesystem::path DataPath(int size) const { return folder / ("DATA" + std::to_string(size) + ".MEM"); }
     std::filesystem::path ProgramPath(int count) const { return folder / ("PROG" + std::to_string(count) + ".MEM"); }
 
-    void OpenData(int size) { windows->form5.LoadDataFile(QString::fromStdString(DataPath(size).string())); }
-    void OpenProgram(int count)
+    void OpenData(int size) { Open(windows->customEditor, DataPath(size)); }
+    void OpenProgram(int count) { Open(windows->mainWindow, ProgramPath(count)); }
+
+    // Chooses Open in the window's File menu and the file in the dialog.
+    void Open(QWidget& window, const std::filesystem::path& path)
     {
-        prompts.fileToOpen = QString::fromStdString(ProgramPath(count).string());
-        windows->form1.Open1Click();
+        prompts.fileToOpen = QString::fromStdString(path.string());
+        window.findChild<QAction*>(QStringLiteral("Open1"))->trigger();
     }
 
     std::filesystem::path folder;
@@ -92,7 +97,7 @@ void BM_OpenDataImageAndPaint(benchmark::State& state)
     const int size = static_cast<int>(state.range(0));
     for (auto _ : state) {
         g_fixture->OpenData(size);
-        benchmark::DoNotOptimize(g_fixture->windows->form5.Grid().StringGrid1->grab());
+        benchmark::DoNotOptimize(g_fixture->windows->customEditor.grid().view().grab());
     }
 }
 BENCHMARK(BM_OpenDataImageAndPaint)->Arg(255)->Arg(65535)->Unit(benchmark::kMicrosecond);
@@ -102,7 +107,7 @@ void BM_OpenProgramAndPaintList(benchmark::State& state)
     const int count = static_cast<int>(state.range(0));
     for (auto _ : state) {
         g_fixture->OpenProgram(count);
-        benchmark::DoNotOptimize(g_fixture->windows->form1.ListBox1->grab());
+        benchmark::DoNotOptimize(g_fixture->windows->mainWindow.listPanel().ListBox1->grab());
     }
 }
 BENCHMARK(BM_OpenProgramAndPaintList)->Arg(256)->Arg(6553)->Unit(benchmark::kMicrosecond);
@@ -112,7 +117,7 @@ void BM_OpenProgramAndPaintFullView(benchmark::State& state)
     const int count = static_cast<int>(state.range(0));
     for (auto _ : state) {
         g_fixture->OpenProgram(count);
-        benchmark::DoNotOptimize(g_fixture->windows->form2.StringGrid1->grab());
+        benchmark::DoNotOptimize(g_fixture->windows->fullView.grid().grab());
     }
 }
 BENCHMARK(BM_OpenProgramAndPaintFullView)->Arg(256)->Arg(6553)->Unit(benchmark::kMicrosecond);
@@ -159,12 +164,12 @@ int main(int argc, char** argv)
 
     const auto paintData = [](int size) {
         g_fixture->OpenData(size);
-        (void)g_fixture->windows->form5.Grid().StringGrid1->grab();
+        (void)g_fixture->windows->customEditor.grid().view().grab();
     };
     const auto paintProgram = [](int count) {
         g_fixture->OpenProgram(count);
-        (void)g_fixture->windows->form1.ListBox1->grab();
-        (void)g_fixture->windows->form2.StringGrid1->grab();
+        (void)g_fixture->windows->mainWindow.listPanel().ListBox1->grab();
+        (void)g_fixture->windows->fullView.grid().grab();
     };
     const bool memoryOk = CheckMemory("data image", paintData, 255, 65535, 1) &
                           CheckMemory("program", paintProgram, 256, 6553, sizeof(korvel::ProgramEntry));

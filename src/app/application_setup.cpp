@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QFont>
 
-#include "app/hint_router.h"
-#include "ui/widgets/form_font.h"
+#include "ui/shell/hint_router.h"
+#include "ui/shell/form_font.h"
 
 void SetUpApplication(QApplication& application)
 {

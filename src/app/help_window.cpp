@@ -17,6 +17,7 @@ QUrl TopicUrl(const QString& topic)
 QToolButton* Button(QWidget* parent, const QString& caption, const QString& hint)
 {
     auto* button = new QToolButton(parent);
+    button->setObjectName(caption + QStringLiteral("Button"));
     button->setText(caption);
     button->setStatusTip(hint);
     button->setAccessibleName(caption);
@@ -40,42 +41,42 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(640, 560);
 
-    BackButton = Button(this, QStringLiteral("Back"), QStringLiteral("Alt+Left"));
-    ForwardButton = Button(this, QStringLiteral("Forward"), QStringLiteral("Alt+Right"));
-    ContentsButton = Button(this, QStringLiteral("Contents"), QStringLiteral("Alt+Up"));
-    Browser = new QTextBrowser(this);
-    Browser->setObjectName(QStringLiteral("Browser"));
-    Browser->setOpenLinks(true);
+    QToolButton* back = Button(this, QStringLiteral("Back"), QStringLiteral("Alt+Left"));
+    QToolButton* forward = Button(this, QStringLiteral("Forward"), QStringLiteral("Alt+Right"));
+    m_contents = Button(this, QStringLiteral("Contents"), QStringLiteral("Alt+Up"));
+    m_browser = new QTextBrowser(this);
+    m_browser->setObjectName(QStringLiteral("Browser"));
+    m_browser->setOpenLinks(true);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(BackButton);
-    buttons->addWidget(ForwardButton);
-    buttons->addWidget(ContentsButton);
+    buttons->addWidget(back);
+    buttons->addWidget(forward);
+    buttons->addWidget(m_contents);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
-    layout->addWidget(Browser);
+    layout->addWidget(m_browser);
 
-    connect(BackButton, &QToolButton::clicked, Browser, &QTextBrowser::backward);
-    connect(ForwardButton, &QToolButton::clicked, Browser, &QTextBrowser::forward);
-    connect(ContentsButton, &QToolButton::clicked, this, [this] { Browser->setSource(TopicUrl(QStringLiteral("glav"))); });
-    connect(Browser, &QTextBrowser::backwardAvailable, BackButton, &QToolButton::setEnabled);
-    connect(Browser, &QTextBrowser::forwardAvailable, ForwardButton, &QToolButton::setEnabled);
-    BackButton->setEnabled(false);
-    ForwardButton->setEnabled(false);
+    connect(back, &QToolButton::clicked, m_browser, &QTextBrowser::backward);
+    connect(forward, &QToolButton::clicked, m_browser, &QTextBrowser::forward);
+    connect(m_contents, &QToolButton::clicked, this, [this] { m_browser->setSource(TopicUrl(QStringLiteral("glav"))); });
+    connect(m_browser, &QTextBrowser::backwardAvailable, back, &QToolButton::setEnabled);
+    connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QToolButton::setEnabled);
+    back->setEnabled(false);
+    forward->setEnabled(false);
 }
 
-void HelpWindow::ShowTopic(const QString& topic)
+void HelpWindow::showTopic(const QString& topic)
 {
-    Browser->setSource(TopicUrl(topic));
+    m_browser->setSource(TopicUrl(topic));
     show();
     raise();
     activateWindow();
 }
 
-QString HelpWindow::CurrentTopic() const
+QString HelpWindow::currentTopic() const
 {
-    return QFileInfo(Browser->source().path()).completeBaseName();
+    return QFileInfo(m_browser->source().path()).completeBaseName();
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent* event)
@@ -84,11 +85,11 @@ void HelpWindow::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Escape) {
         close();
     } else if (alt && event->key() == Qt::Key_Left) {
-        Browser->backward();
+        m_browser->backward();
     } else if (alt && event->key() == Qt::Key_Right) {
-        Browser->forward();
+        m_browser->forward();
     } else if (alt && event->key() == Qt::Key_Up) {
-        ContentsButton->click();
+        m_contents->click();
     } else {
         QWidget::keyPressEvent(event);
     }

@@ -13,14 +13,13 @@ public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
     // Shows the page of a topic ("glav" is the contents) and brings the window up.
-    void ShowTopic(const QString& topic);
-    [[nodiscard]] QString CurrentTopic() const;
-
-    QTextBrowser* Browser;
-    QToolButton* BackButton;
-    QToolButton* ForwardButton;
-    QToolButton* ContentsButton;
+    void showTopic(const QString& topic);
+    [[nodiscard]] QString currentTopic() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QTextBrowser* m_browser;
+    QToolButton* m_contents;
 };

@@ -1,8 +1,21 @@
 #include "app/korvel_windows.h"
 
+#include "ui/shell/file_actions.h"
+
 KorvelWindows::KorvelWindows(UserPrompts& prompts, QSettings& settings)
-    : form1(prompts, settings), form2(settings, form1.Document()), form4(settings), form5(prompts, settings)
+    : mainWindow(prompts, settings),
+      fullView(settings, mainWindow.document()),
+      calculator(settings),
+      customEditor(prompts, settings)
 {
-    form1.AttachSatellites(form2, form4, form5);
-    QObject::connect(&form1, &TForm1::helpRequested, &help, &HelpWindow::ShowTopic);
+    mainWindow.attachSatellite(MainWindow::Satellite::FullView, fullView, fullView.satellite());
+    mainWindow.attachSatellite(MainWindow::Satellite::Calculator, calculator, calculator.satellite());
+    mainWindow.attachSatellite(MainWindow::Satellite::CustomEditor, customEditor, customEditor.satellite());
+    mainWindow.setCloseQuery([this] {
+        for (FileActions* editor : {&mainWindow.fileActions(), &customEditor.fileActions()}) {
+            if (!editor->querySave()) return false;
+        }
+        return true;
+    });
+    QObject::connect(&mainWindow, &MainWindow::helpRequested, &help, &HelpWindow::showTopic);
 }

@@ -10,14 +10,15 @@ class QSettings;
 class UserPrompts;
 
 // The application's long-lived windows, created in their fixed order: the main window, the
-// full view, the calculator and the custom editor, and the help window. They are destroyed in the reverse order,
-// each writing its settings.
+// full view, the calculator, the custom editor and the help window. They are destroyed in the
+// reverse order, each writing its settings. Closing the main window asks each editor's
+// unsaved-changes question in turn.
 struct KorvelWindows {
     KorvelWindows(UserPrompts& prompts, QSettings& settings);
 
-    TForm1 form1;
-    TForm2 form2;
-    TForm4 form4;
-    TForm5 form5;
+    MainWindow mainWindow;
+    FullViewWindow fullView;
+    CalculatorWindow calculator;
+    CustomEditorWindow customEditor;
     HelpWindow help;
 };

@@ -14,6 +14,6 @@ int main(int argc, char** argv)
     QSettings settings(QStringLiteral("Vantor Inc."), QStringLiteral("Korvel"));
     QtUserPrompts prompts;
     KorvelWindows windows(prompts, settings);
-    windows.form1.show();
+    windows.mainWindow.show();
     return QApplication::exec();
 }

@@ -32,7 +32,7 @@ std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& r
 
 }  // namespace
 
-UserPrompts::Answer QtUserPrompts::AskYesNoCancel(QWidget* parent, const QString& text)
+UserPrompts::Answer QtUserPrompts::askYesNoCancel(QWidget* parent, const QString& text)
 {
     switch (ShowBox(parent, QMessageBox::NoIcon, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Yes: return Answer::Yes;
@@ -41,41 +41,41 @@ UserPrompts::Answer QtUserPrompts::AskYesNoCancel(QWidget* parent, const QString
     }
 }
 
-void QtUserPrompts::ShowMessage(QWidget* parent, const QString& text)
+void QtUserPrompts::showMessage(QWidget* parent, const QString& text)
 {
     ShowBox(parent, QMessageBox::NoIcon, text, QMessageBox::Ok);
 }
 
-void QtUserPrompts::ShowError(QWidget* parent, const QString& text)
+void QtUserPrompts::showError(QWidget* parent, const QString& text)
 {
     ShowBox(parent, QMessageBox::Critical, text, QMessageBox::Ok);
 }
 
-std::optional<QString> QtUserPrompts::ChooseFileToOpen(QWidget* parent, const FileDialogRequest& request)
+std::optional<QString> QtUserPrompts::chooseFileToOpen(QWidget* parent, const FileDialogRequest& request)
 {
     return RunFileDialog(parent, request, QFileDialog::AcceptOpen);
 }
 
-std::optional<QString> QtUserPrompts::ChooseFileToSave(QWidget* parent, const FileDialogRequest& request)
+std::optional<QString> QtUserPrompts::chooseFileToSave(QWidget* parent, const FileDialogRequest& request)
 {
     return RunFileDialog(parent, request, QFileDialog::AcceptSave);
 }
 
-std::optional<int> QtUserPrompts::AskMemorySize(QWidget* parent, std::optional<int> preset)
+std::optional<int> QtUserPrompts::askMemorySize(QWidget* parent, std::optional<int> preset)
 {
-    TForm3 dialog(*this, parent);
-    if (preset) dialog.SetValue(*preset);
+    MemorySizeDialog dialog(*this, parent);
+    if (preset) dialog.setValue(*preset);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return dialog.Value();
+    return dialog.value();
 }
 
-void QtUserPrompts::ShowAbout(QWidget* parent)
+void QtUserPrompts::showAbout(QWidget* parent)
 {
-    TForm6 about(parent);
+    AboutBox about(parent);
     about.exec();
 }
 
-QString QtUserPrompts::AskText(QWidget* parent, const QString& caption, const QString& prompt, const QString& text)
+QString QtUserPrompts::askText(QWidget* parent, const QString& caption, const QString& prompt, const QString& text)
 {
     bool accepted = false;
     const QString answer = QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, text, &accepted);

@@ -3,17 +3,10 @@
 #include <cstdio>
 
 #include "document/text_lines.h"
+#include "model/hex_digits.h"
 
 namespace korvel {
 namespace {
-
-int HexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
 
 // "$" and hexadecimal digits worth at most 32 bits, leading zeros allowed.
 bool ReadHexNumber(std::string_view digits, Colour& value)
@@ -76,6 +69,15 @@ std::string MakeCommentLine(std::string_view text, Colour colour)
     std::string line(text);
     line += suffix;
     return line;
+}
+
+std::string CleanCommentText(std::string_view cp1251Text)
+{
+    std::string text(cp1251Text);
+    for (char& c : text) {
+        if (c == '\r' || c == '\n' || c == '\0' || c == kColourMark) c = ' ';
+    }
+    return text;
 }
 
 std::string_view CommentBlockText(std::string_view block)

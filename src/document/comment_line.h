@@ -23,6 +23,10 @@ inline constexpr std::size_t kMaxCommentLineLength = 4095;
 [[nodiscard]] Colour GetCommentColor(std::string_view line);
 [[nodiscard]] std::string MakeCommentLine(std::string_view text, Colour colour);
 
+// Typed comment text made fit to be stored: CR, LF and NUL would end the line in a comment
+// block and the colour mark would end its text, so each of them becomes a blank.
+[[nodiscard]] std::string CleanCommentText(std::string_view cp1251Text);
+
 // A comment text block ends at its first NUL; lines end at CR, LF or CR LF, and a last
 // line without an end is still a line. Lines longer than kMaxCommentLineLength are cut.
 [[nodiscard]] std::vector<std::string> SplitCommentBlock(std::string_view block);

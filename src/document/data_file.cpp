@@ -3,6 +3,11 @@
 #include "document/safe_write.h"
 
 namespace korvel {
+namespace {
+
+constexpr auto kMaxPayloadSize = static_cast<std::size_t>(kMaxDataImageSize);
+
+}  // namespace
 
 DataLoadResult ReadDataImage(std::string_view fileBytes)
 {
@@ -16,23 +21,24 @@ DataLoadResult ReadDataImage(std::string_view fileBytes)
         return result;
     }
     const std::string_view payload = fileBytes.substr(kMemFileHeaderSize, header.payloadSize);
-    result.bytes.assign(payload.begin(), payload.end());
-    result.rowWidth = header.width == 0 ? 1 : header.width;
+    result.image.bytes.assign(payload.begin(), payload.end());
+    result.image.rowWidth = NormalRowWidth(header.width);
     return result;
 }
 
 DataLoadResult LoadDataFile(const std::filesystem::path& path)
 {
-    const auto fileBytes = ReadFileBytes(path, kMemFileHeaderSize + 0xFFFF);
-    if (!fileBytes) return {LoadError::CannotOpen, {}, 1};
+    const auto fileBytes = ReadFileBytes(path, kMemFileHeaderSize + kMaxPayloadSize);
+    if (!fileBytes) return {LoadError::CannotOpen, {}};
     return ReadDataImage(fileBytes->view());
 }
 
-bool SaveDataFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes, int rowWidth)
+bool SaveDataFile(const std::filesystem::path& path, const DataImage& image)
 {
-    if (bytes.size() > 0xFFFF) return false;  // the header counts the bytes in 16 bits
+    const std::vector<std::uint8_t>& bytes = image.bytes;
+    if (bytes.size() > kMaxPayloadSize) return false;
     const auto header = MakeMemFileHeader(MemFileKind::Data, static_cast<std::uint16_t>(bytes.size()),
-                                          static_cast<std::uint8_t>(rowWidth & 0xFF));
+                                          static_cast<std::uint8_t>(image.rowWidth & 0xFF));
     std::string fileBytes = SerializeMemFileHeader(header);
     fileBytes.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     return WriteFileSafely(path, fileBytes);

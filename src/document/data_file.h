@@ -1,18 +1,16 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <string_view>
-#include <vector>
 
+#include "document/data_image.h"
 #include "document/memory_image.h"
 
 namespace korvel {
 
 struct DataLoadResult {
     LoadError error = LoadError::None;
-    std::vector<std::uint8_t> bytes;
-    int rowWidth = 1;  // from the width byte; a width byte of 0 reads as 1
+    DataImage image;  // its row width from the width byte; a width byte of 0 reads as 1
 
     [[nodiscard]] bool ok() const { return error == LoadError::None; }
 };
@@ -24,7 +22,8 @@ struct DataLoadResult {
 [[nodiscard]] DataLoadResult LoadDataFile(const std::filesystem::path& path);
 
 // Writes a data file; the row width is kept in one byte, so only its low eight bits are stored.
-// The previous file stays as it was unless the new one is complete.
-[[nodiscard]] bool SaveDataFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes, int rowWidth);
+// An image of more than kMaxDataImageSize bytes is refused. The previous file stays as it was
+// unless the new one is complete.
+[[nodiscard]] bool SaveDataFile(const std::filesystem::path& path, const DataImage& image);
 
 }  // namespace korvel

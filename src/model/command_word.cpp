@@ -1,5 +1,7 @@
 #include "model/command_word.h"
 
+#include "model/hex_digits.h"
+
 namespace korvel {
 namespace {
 
@@ -40,14 +42,6 @@ TriggerState DecodeTrigger(std::uint8_t byte4, int index)
     const unsigned low = Bit(byte4, index) ? 1U : 0U;
     const unsigned high = Bit(byte4, index + 4) ? 1U : 0U;
     return kTriggerByCode[high * 2 + low];
-}
-
-int HexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
 }
 
 }  // namespace
@@ -146,6 +140,15 @@ void SetCounterMode(CommandFields& f, CounterMode mode)
     }
 }
 
+void ChooseAddressSource(CommandFields& f, AddressChannel channel, bool fromWord)
+{
+    constexpr std::uint8_t kRegisterSourceAddress = 8;
+    bool& source = channel == AddressChannel::A ? f.AddrAFromWord : f.AddrBFromWord;
+    std::uint8_t& address = channel == AddressChannel::A ? f.RegAddrA : f.RegAddrB;
+    source = fromWord;
+    if (!fromWord) address = kRegisterSourceAddress;
+}
+
 std::uint8_t RegisterNumber(std::uint8_t address, bool initCond)
 {
     const bool bit3 = Bit(address, 3);
@@ -154,13 +157,11 @@ std::uint8_t RegisterNumber(std::uint8_t address, bool initCond)
 
 std::string FormatCommandHex(const CommandWord& word)
 {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string text;
     text.reserve(29);
     for (std::size_t i = 0; i < word.size(); ++i) {
         if (i != 0) text += '-';
-        text += kDigits[word[i] >> 4];
-        text += kDigits[word[i] & 0x0F];
+        text += FormatHexByte(word[i]);
     }
     return text;
 }

@@ -78,6 +78,14 @@ enum class CounterMode : std::uint8_t { Hold, Decrement, Increment, Load, NoMode
 // Writes the load, hold and direction bits of one of Hold, Decrement, Increment, Load.
 void SetCounterMode(CommandFields& fields, CounterMode mode);
 
+// The two register-file address channels.
+enum class AddressChannel : std::uint8_t { A, B };
+
+// Sets where the channel's register-file address comes from: the word's own address field
+// (fromWord) or the register РОН/СА. Choosing the register also sets the channel's address
+// field to 8, as the panel's РОН buttons do; choosing the word leaves the field as it is.
+void ChooseAddressSource(CommandFields& fields, AddressChannel channel, bool fromWord);
+
 // The five-bit register-file number: bit 4 is set exactly when bit 3 of the
 // address equals the initial-conditions bit.
 [[nodiscard]] std::uint8_t RegisterNumber(std::uint8_t address, bool initCond);

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "model/hex_digits.h"
+
 namespace korvel::texts {
 
 std::string_view YesNoText(bool value) { return kYesNo[value ? 1 : 0]; }
@@ -32,12 +34,7 @@ std::string_view CounterModeText(CounterMode mode)
 
 std::string RegisterNumberText(std::uint8_t address, bool initCond) { return ConstantHexText(RegisterNumber(address, initCond)); }
 
-std::string ConstantHexText(std::uint8_t value)
-{
-    char buffer[8];
-    std::snprintf(buffer, sizeof buffer, "%.2Xh", static_cast<unsigned>(value));
-    return buffer;
-}
+std::string ConstantHexText(std::uint8_t value) { return FormatHexByte(value) + 'h'; }
 
 std::string ConstantDecimalText(std::uint8_t value)
 {

@@ -82,9 +82,6 @@ inline constexpr std::array kAddressSource{"РОН"sv, "МК"sv};  // indexed by
 
 inline constexpr std::array kYesNo{"No"sv, "Yes"sv};
 
-// Indexed by high bit * 2 + low bit of a trigger's code.
-inline constexpr std::array kTriggerCode{"Grayed"sv, "Unchecked"sv, "Grayed"sv, "Checked"sv};
-
 [[nodiscard]] std::string_view YesNoText(bool value);
 [[nodiscard]] std::string_view TriggerStateText(TriggerState state);
 [[nodiscard]] std::string_view DirectionText(bool counterUp);

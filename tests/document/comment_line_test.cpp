@@ -17,6 +17,34 @@ TEST(CommentLineTest, MakeAppendsMarkDollarAndEightDigits)
     EXPECT_EQ(GetCommentColor(MakeCommentLine("", 0x00FF00FF)), 0x00FF00FFU);
 }
 
+TEST(CommentLineTest, CleaningBlanksWhatWouldBreakTheStoredLine)
+{
+    struct Case {
+        std::string typed, cleaned;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"plain \xCF\xF0\xE8\xE2\xE5\xF2 text", "plain \xCF\xF0\xE8\xE2\xE5\xF2 text"},  // code page 1251 letters stay
+        {"a\r\nb", "a  b"},
+        {"\ra\n", " a "},
+        {"a\0b"s, "a b"},
+        {"a\x7F$000000FF", "a $000000FF"},
+        {"\t\x7E\x80\xFF", "\t\x7E\x80\xFF"},  // only the four breaking bytes change
+    };
+    for (const Case& c : cases) EXPECT_EQ(CleanCommentText(c.typed), c.cleaned) << c.typed;
+}
+
+TEST(CommentLineTest, CleanedTextKeepsTheColourAndStaysOneLine)
+{
+    const std::string line = MakeCommentLine(CleanCommentText("a\x7F$000000FF"), 0x00FF00);
+    EXPECT_EQ(GetCommentText(line), "a $000000FF");
+    EXPECT_EQ(GetCommentColor(line), 0x00FF00U);
+
+    const std::string broken = MakeCommentLine(CleanCommentText("one\r\ntwo\0three"s), 0xFF);
+    EXPECT_EQ(SplitCommentBlock(broken + "\r\n"), std::vector<std::string>{broken});
+    EXPECT_EQ(GetCommentText(broken), "one  two three");
+}
+
 TEST(CommentLineTest, ColourReadsLikeANumberOrGivesBlack)
 {
     struct Case {

@@ -21,21 +21,20 @@ protected:
 
 TEST_F(DataFileTest, RoundTripKeepsBytesAndWidth)
 {
-    const std::vector<std::uint8_t> bytes{0x00, 0x7F, 0x80, 0xFF, 0x12};
-    ASSERT_TRUE(SaveDataFile(file, bytes, 16));
+    const DataImage image{{0x00, 0x7F, 0x80, 0xFF, 0x12}, 16};
+    ASSERT_TRUE(SaveDataFile(file, image));
     EXPECT_EQ(ReadBytes(file), DataFile(5, 16, std::string_view("\x00\x7F\x80\xFF\x12", 5)));
     const auto loaded = LoadDataFile(file);
     ASSERT_TRUE(loaded.ok());
-    EXPECT_EQ(loaded.bytes, bytes);
-    EXPECT_EQ(loaded.rowWidth, 16);
+    EXPECT_EQ(loaded.image, image);
 }
 
 TEST_F(DataFileTest, WidthKeepsItsLowEightBitsAndZeroReadsAsOne)
 {
-    ASSERT_TRUE(SaveDataFile(file, {1, 2}, 300));
+    ASSERT_TRUE(SaveDataFile(file, {{1, 2}, 300}));
     EXPECT_EQ(ReadBytes(file)[33], static_cast<char>(44));
     WriteBytes(file, DataFile(2, 0, "ab"));
-    EXPECT_EQ(LoadDataFile(file).rowWidth, 1);
+    EXPECT_EQ(LoadDataFile(file).image.rowWidth, 1);
 }
 
 TEST_F(DataFileTest, ReadsOnlyTheCountedBytes)
@@ -43,12 +42,25 @@ TEST_F(DataFileTest, ReadsOnlyTheCountedBytes)
     WriteBytes(file, DataFile(0, 1, ""));
     auto loaded = LoadDataFile(file);
     ASSERT_TRUE(loaded.ok());
-    EXPECT_TRUE(loaded.bytes.empty());
+    EXPECT_TRUE(loaded.image.bytes.empty());
 
     WriteBytes(file, DataFile(2, 1, "abcdef"));
     loaded = LoadDataFile(file);
     ASSERT_TRUE(loaded.ok());
-    EXPECT_EQ(loaded.bytes, (std::vector<std::uint8_t>{'a', 'b'}));
+    EXPECT_EQ(loaded.image.bytes, (std::vector<std::uint8_t>{'a', 'b'}));
+}
+
+TEST_F(DataFileTest, SavesUpToTheLargestCountableImageAndRefusesMore)
+{
+    DataImage image = MakeEmptyDataImage(kMaxDataImageSize);
+    image.bytes.back() = 0xA5;
+    ASSERT_TRUE(SaveDataFile(file, image));
+    EXPECT_EQ(LoadDataFile(file).image, image);
+
+    image.bytes.push_back(0);
+    EXPECT_FALSE(SaveDataFile(file, image));
+    image.bytes.pop_back();
+    EXPECT_EQ(LoadDataFile(file).image, image);  // the file before stays
 }
 
 TEST_F(DataFileTest, RefusesProgramsShortFilesAndCutPayloads)

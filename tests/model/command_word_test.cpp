@@ -186,6 +186,42 @@ TEST(CommandWordTest, HexTextRoundTrips)
     EXPECT_EQ(ParseCommandHex(FormatCommandHex(w)), w);
 }
 
+TEST(CommandWordTest, RegisterAsAddressSourcePointsOnlyItsOwnChannelAt8)
+{
+    struct Case {
+        AddressChannel channel;
+        bool startFromWord, fromWord;
+        std::uint8_t addrA, addrB;
+    };
+    const Case cases[] = {
+        {AddressChannel::A, true, false, 8, 5},
+        {AddressChannel::A, false, false, 8, 5},  // choosing the register again still resets the address
+        {AddressChannel::B, true, false, 3, 8},
+        {AddressChannel::B, false, false, 3, 8},
+        {AddressChannel::A, false, true, 3, 5},   // the word's own address stays
+        {AddressChannel::B, false, true, 3, 5},
+        {AddressChannel::B, true, true, 3, 5},
+    };
+    for (const Case& c : cases) {
+        const bool isA = c.channel == AddressChannel::A;
+        CommandFields f;
+        f.RegAddrA = 3;
+        f.RegAddrB = 5;
+        f.AddrAFromWord = f.AddrBFromWord = c.startFromWord;
+        ChooseAddressSource(f, c.channel, c.fromWord);
+        EXPECT_EQ(f.RegAddrA, c.addrA) << isA << c.startFromWord << c.fromWord;
+        EXPECT_EQ(f.RegAddrB, c.addrB) << isA << c.startFromWord << c.fromWord;
+        EXPECT_EQ(f.AddrAFromWord, isA ? c.fromWord : c.startFromWord);
+        EXPECT_EQ(f.AddrBFromWord, isA ? c.startFromWord : c.fromWord);
+    }
+
+    CommandFields f = DecodeCommand(kEmptyCommandWord);
+    ChooseAddressSource(f, AddressChannel::A, false);
+    EXPECT_EQ(EncodeCommand(f)[0], 0x80);
+    EXPECT_EQ(RegisterNumber(f.RegAddrA, false), 0x08);
+    EXPECT_EQ(RegisterNumber(f.RegAddrA, true), 0x18);
+}
+
 TEST(CommandWordTest, RegisterNumberSetsBit4WhenAddressBit3EqualsInitCond)
 {
     EXPECT_EQ(RegisterNumber(0, false), 0x10);

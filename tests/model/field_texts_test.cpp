@@ -39,10 +39,6 @@ TEST(FieldTextsTest, RepeatedEntriesAndBlanksStandAsTheyAre)
 
 TEST(FieldTextsTest, TriggerTextsByCodeAndByState)
 {
-    EXPECT_EQ(kTriggerCode[0], "Grayed");
-    EXPECT_EQ(kTriggerCode[2], "Grayed");  // low bit 0 whatever the high bit
-    EXPECT_EQ(kTriggerCode[1], "Unchecked");
-    EXPECT_EQ(kTriggerCode[3], "Checked");
     EXPECT_EQ(TriggerStateText(TriggerState::Unchecked), "Unchecked");
     EXPECT_EQ(TriggerStateText(TriggerState::Grayed), "Grayed");
     EXPECT_EQ(TriggerStateText(TriggerState::Checked), "Checked");

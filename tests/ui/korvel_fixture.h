@@ -1,15 +1,39 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QMenu>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "app/korvel_windows.h"
 #include "scripted_prompts.h"
+
+// The child of a window with the designer name; a missing one ends the test.
+template <typename T>
+T& Child(const QObject& parent, const char* name)
+{
+    T* child = parent.findChild<T*>(QString::fromLatin1(name));
+    if (child == nullptr) throw std::runtime_error(std::string("no child named ") + name);
+    return *child;
+}
+
+// Chooses a menu item, as a click on it does (a disabled item does nothing).
+inline void Trigger(const QObject& window, const char* item)
+{
+    Child<QAction>(window, item).trigger();
+}
+
+// Opens a menu far enough for it to bring its items up to date.
+inline void OpenMenu(const QObject& window, const char* menu)
+{
+    emit Child<QMenu>(window, menu).aboutToShow();
+}
 
 // The application's windows with scripted prompts and a settings file of their own. A test
 // can end a run and start the next one on the same settings.
@@ -34,12 +58,12 @@ protected:
     }
     void ShowMainWindow()
     {
-        form1().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form1()));
+        mainWindow().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow()));
         QCoreApplication::processEvents();
     }
 
-    TForm1& form1() { return windows->form1; }
+    MainWindow& mainWindow() { return windows->mainWindow; }
     QString Path(const QString& name) const { return folder.filePath(name); }
 
     QTemporaryDir folder;

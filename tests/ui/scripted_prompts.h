@@ -8,7 +8,7 @@
 
 #include <QString>
 
-#include "app/user_prompts.h"
+#include "ui/shell/user_prompts.h"
 
 // Answers the program's questions from a script and records what it was asked and told. A
 // question without a scripted answer fails the test and is answered as if cancelled.
@@ -27,30 +27,30 @@ public:
     std::vector<std::optional<int>> memorySizePresets;
     int aboutBoxes = 0;
 
-    Answer AskYesNoCancel(QWidget*, const QString& text) override
+    Answer askYesNoCancel(QWidget*, const QString& text) override
     {
         questions.push_back(text);
         return Next(answers, Answer::Cancel, text);
     }
-    void ShowMessage(QWidget*, const QString& text) override { messages.push_back(text); }
-    void ShowError(QWidget*, const QString& text) override { errors.push_back(text); }
-    std::optional<QString> ChooseFileToOpen(QWidget*, const FileDialogRequest& request) override
+    void showMessage(QWidget*, const QString& text) override { messages.push_back(text); }
+    void showError(QWidget*, const QString& text) override { errors.push_back(text); }
+    std::optional<QString> chooseFileToOpen(QWidget*, const FileDialogRequest& request) override
     {
         fileRequests.push_back(request);
         return Next(openFiles, std::optional<QString>(), request.title);
     }
-    std::optional<QString> ChooseFileToSave(QWidget*, const FileDialogRequest& request) override
+    std::optional<QString> chooseFileToSave(QWidget*, const FileDialogRequest& request) override
     {
         fileRequests.push_back(request);
         return Next(saveFiles, std::optional<QString>(), request.title);
     }
-    std::optional<int> AskMemorySize(QWidget*, std::optional<int> preset) override
+    std::optional<int> askMemorySize(QWidget*, std::optional<int> preset) override
     {
         memorySizePresets.push_back(preset);
         return Next(memorySizes, std::optional<int>(), QStringLiteral("memory size"));
     }
-    void ShowAbout(QWidget*) override { ++aboutBoxes; }
-    QString AskText(QWidget*, const QString&, const QString& prompt, const QString& text) override
+    void showAbout(QWidget*) override { ++aboutBoxes; }
+    QString askText(QWidget*, const QString&, const QString& prompt, const QString& text) override
     {
         return Next(texts, text, prompt);
     }

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "ui/widgets/form_font.h"
+#include "ui/shell/form_font.h"
 
 QPixmap AboutPicture()
 {
@@ -41,52 +41,52 @@ QPixmap AboutPicture()
     return picture;
 }
 
-TForm6::TForm6(QWidget* parent) : QDialog(parent)
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("About Korvel"));
     setFixedSize(499, 157);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(10, 10, 213, 137);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel1->setLineWidth(2);
-    Panel1->setAutoFillBackground(true);
-    QPalette white = Panel1->palette();
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setGeometry(10, 10, 213, 137);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setLineWidth(2);
+    panel->setAutoFillBackground(true);
+    QPalette white = panel->palette();
     white.setColor(QPalette::Window, Qt::white);
-    Panel1->setPalette(white);
-    Image1 = new QLabel(Panel1);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(2, 2, 209, 133);
-    Image1->setPixmap(AboutPicture());
-    Image1->setAlignment(Qt::AlignCenter);
-    Image1->setAccessibleName(QStringLiteral("Tessar"));
+    panel->setPalette(white);
+    auto* image = new QLabel(panel);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setGeometry(2, 2, 209, 133);
+    image->setPixmap(AboutPicture());
+    image->setAlignment(Qt::AlignCenter);
+    image->setAccessibleName(QStringLiteral("Tessar"));
 
     const QFont bold = FormFont(13, true);
-    ProductName = new QLabel(QStringLiteral("Korvel "), this);
-    ProductName->setFont(bold);
-    ProductName->move(324, 8);
-    ProductName->adjustSize();
+    auto* productName = new QLabel(QStringLiteral("Korvel "), this);
+    productName->setFont(bold);
+    productName->move(324, 8);
+    productName->adjustSize();
 
-    Comments = new QLabel(QStringLiteral("Memory dump editor for the Tessar\nteaching processor, with a friendly\nuser interface"), this);
-    Comments->setFont(bold);
-    Comments->setGeometry(232, 32, 261, 69);
-    Comments->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Comments->setAlignment(Qt::AlignCenter);
+    auto* comments = new QLabel(QStringLiteral("Memory dump editor for the Tessar\nteaching processor, with a friendly\nuser interface"), this);
+    comments->setFont(bold);
+    comments->setGeometry(232, 32, 261, 69);
+    comments->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    comments->setAlignment(Qt::AlignCenter);
 
-    Copyright = new QLabel(QStringLiteral("Copyright \u00A9 Vantor Inc."), this);
-    Copyright->setFont(bold);
-    Copyright->move(232, 108);
-    Copyright->adjustSize();
-    Company = new QLabel(QStringLiteral("All rights reserved."), this);
-    Company->setFont(bold);
-    Company->move(232, 132);
-    Company->adjustSize();
+    auto* copyright = new QLabel(QStringLiteral("Copyright \u00A9 Vantor Inc."), this);
+    copyright->setFont(bold);
+    copyright->move(232, 108);
+    copyright->adjustSize();
+    auto* company = new QLabel(QStringLiteral("All rights reserved."), this);
+    company->setFont(bold);
+    company->move(232, 132);
+    company->adjustSize();
 }
 
-void TForm6::keyPressEvent(QKeyEvent* event)
+void AboutBox::keyPressEvent(QKeyEvent* event)
 {
     // Only Esc closes the box; Enter and every other key leave it open.
     if (event->key() == Qt::Key_Escape) {

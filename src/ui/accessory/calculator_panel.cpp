@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ui/widgets/form_font.h"
+#include "ui/shell/form_font.h"
 
 namespace {
 
@@ -41,28 +41,28 @@ CalculatorPanel::CalculatorPanel(QWidget* parent) : QWidget(parent)
     layout->addWidget(m_display, 0, 0, 1, 6);
 
     using C = DeskCalculator;
-    AddButton(QStringLiteral("Back"), Group::Edit, 1, 1, 2, &C::Backspace);
-    AddButton(QStringLiteral("CE"), Group::Edit, 3, 1, 1, &C::ClearEntry);
-    AddButton(QStringLiteral("C"), Group::Edit, 4, 1, 2, &C::Clear);
+    addButton(QStringLiteral("Back"), Group::Edit, 1, 1, 2, &C::backspace);
+    addButton(QStringLiteral("CE"), Group::Edit, 3, 1, 1, &C::clearEntry);
+    addButton(QStringLiteral("C"), Group::Edit, 4, 1, 2, &C::clear);
 
-    m_memoryClear = AddButton(QStringLiteral("MC"), Group::Memory, 0, 2, 1, &C::MemoryClear);
-    m_memoryRecall = AddButton(QStringLiteral("MR"), Group::Memory, 0, 3, 1, &C::MemoryRecall);
-    AddButton(QStringLiteral("MS"), Group::Memory, 0, 4, 1, &C::MemoryStore);
-    AddButton(QStringLiteral("M+"), Group::Memory, 0, 5, 1, &C::MemoryAdd);
+    m_memoryClear = addButton(QStringLiteral("MC"), Group::Memory, 0, 2, 1, &C::memoryClear);
+    m_memoryRecall = addButton(QStringLiteral("MR"), Group::Memory, 0, 3, 1, &C::memoryRecall);
+    addButton(QStringLiteral("MS"), Group::Memory, 0, 4, 1, &C::memoryStore);
+    addButton(QStringLiteral("M+"), Group::Memory, 0, 5, 1, &C::memoryAdd);
 
     struct DigitButton {
         int digit, column, row;
     };
     for (const DigitButton& d : {DigitButton{7, 1, 2}, {8, 2, 2}, {9, 3, 2}, {4, 1, 3}, {5, 2, 3}, {6, 3, 3},
                                  {1, 1, 4}, {2, 2, 4}, {3, 3, 4}, {0, 1, 5}}) {
-        QPushButton* button = AddButton(QString::number(d.digit), Group::Number, d.column, d.row, 1, nullptr);
+        QPushButton* button = addButton(QString::number(d.digit), Group::Number, d.column, d.row, 1, nullptr);
         connect(button, &QPushButton::clicked, this, [this, digit = d.digit] {
-            m_calculator.Digit(digit);
-            Refresh();
+            m_calculator.digit(digit);
+            refresh();
         });
     }
-    AddButton(QStringLiteral("+/-"), Group::Number, 2, 5, 1, &C::ChangeSign);
-    AddButton(QStringLiteral("."), Group::Number, 3, 5, 1, &C::Point);
+    addButton(QStringLiteral("+/-"), Group::Number, 2, 5, 1, &C::changeSign);
+    addButton(QStringLiteral("."), Group::Number, 3, 5, 1, &C::point);
 
     struct OperatorButton {
         const char* caption;
@@ -71,20 +71,20 @@ CalculatorPanel::CalculatorPanel(QWidget* parent) : QWidget(parent)
     };
     for (const OperatorButton& o : {OperatorButton{"/", C::Operator::Divide, 2}, {"*", C::Operator::Multiply, 3},
                                     {"-", C::Operator::Subtract, 4}, {"+", C::Operator::Add, 5}}) {
-        QPushButton* button = AddButton(QString::fromLatin1(o.caption), Group::Operator, 4, o.row, 1, nullptr);
+        QPushButton* button = addButton(QString::fromLatin1(o.caption), Group::Operator, 4, o.row, 1, nullptr);
         connect(button, &QPushButton::clicked, this, [this, op = o.op] {
-            m_calculator.Apply(op);
-            Refresh();
+            m_calculator.apply(op);
+            refresh();
         });
     }
-    AddButton(QStringLiteral("="), Group::Operator, 5, 5, 1, &C::Equals);
-    AddButton(QStringLiteral("sqrt"), Group::Function, 5, 2, 1, &C::SquareRoot);
-    AddButton(QStringLiteral("%"), Group::Function, 5, 3, 1, &C::Percent);
-    AddButton(QStringLiteral("1/x"), Group::Function, 5, 4, 1, &C::Reciprocal);
-    Refresh();
+    addButton(QStringLiteral("="), Group::Operator, 5, 5, 1, &C::equals);
+    addButton(QStringLiteral("sqrt"), Group::Function, 5, 2, 1, &C::squareRoot);
+    addButton(QStringLiteral("%"), Group::Function, 5, 3, 1, &C::percent);
+    addButton(QStringLiteral("1/x"), Group::Function, 5, 4, 1, &C::reciprocal);
+    refresh();
 }
 
-QPushButton* CalculatorPanel::AddButton(const QString& caption, Group group, int column, int row, int span,
+QPushButton* CalculatorPanel::addButton(const QString& caption, Group group, int column, int row, int span,
                                         void (DeskCalculator::*action)())
 {
     auto* button = new QPushButton(caption, this);
@@ -96,30 +96,30 @@ QPushButton* CalculatorPanel::AddButton(const QString& caption, Group group, int
     colours.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
     button->setPalette(colours);
     static_cast<QGridLayout*>(layout())->addWidget(button, row, column, 1, span);
-    if (action != nullptr) connect(button, &QPushButton::clicked, this, [this, action] { Press(action); });
+    if (action != nullptr) connect(button, &QPushButton::clicked, this, [this, action] { press(action); });
     return button;
 }
 
-void CalculatorPanel::Press(void (DeskCalculator::*action)())
+void CalculatorPanel::press(void (DeskCalculator::*action)())
 {
     (m_calculator.*action)();
-    Refresh();
+    refresh();
 }
 
-void CalculatorPanel::Refresh()
+void CalculatorPanel::refresh()
 {
-    m_display->setText(QString::fromStdString(m_calculator.Display()));
+    m_display->setText(QString::fromStdString(m_calculator.display()));
     // The memory buttons that need a stored number are grey without one.
-    m_memoryRecall->setEnabled(m_calculator.HasMemory());
-    m_memoryClear->setEnabled(m_calculator.HasMemory());
+    m_memoryRecall->setEnabled(m_calculator.hasMemory());
+    m_memoryClear->setEnabled(m_calculator.hasMemory());
 }
 
-QString CalculatorPanel::DisplayText() const
+QString CalculatorPanel::displayText() const
 {
     return m_display->text();
 }
 
-QPushButton* CalculatorPanel::Button(const QString& caption) const
+QPushButton* CalculatorPanel::button(const QString& caption) const
 {
     return findChild<QPushButton*>(caption);
 }
@@ -131,45 +131,45 @@ void CalculatorPanel::keyPressEvent(QKeyEvent* event)
     const int key = event->key();
     const bool control = (event->modifiers() & Qt::ControlModifier) != 0;
     if (!control && key >= Qt::Key_0 && key <= Qt::Key_9) {
-        m_calculator.Digit(key - Qt::Key_0);
+        m_calculator.digit(key - Qt::Key_0);
     } else if (text == QLatin1String(".") || text == QLatin1String(",")) {
-        m_calculator.Point();
+        m_calculator.point();
     } else if (text == QLatin1String("+")) {
-        m_calculator.Apply(C::Operator::Add);
+        m_calculator.apply(C::Operator::Add);
     } else if (text == QLatin1String("-")) {
-        m_calculator.Apply(C::Operator::Subtract);
+        m_calculator.apply(C::Operator::Subtract);
     } else if (text == QLatin1String("*")) {
-        m_calculator.Apply(C::Operator::Multiply);
+        m_calculator.apply(C::Operator::Multiply);
     } else if (text == QLatin1String("/")) {
-        m_calculator.Apply(C::Operator::Divide);
+        m_calculator.apply(C::Operator::Divide);
     } else if (text == QLatin1String("=") || key == Qt::Key_Return || key == Qt::Key_Enter) {
-        m_calculator.Equals();
+        m_calculator.equals();
     } else if (text == QLatin1String("%")) {
-        m_calculator.Percent();
+        m_calculator.percent();
     } else if (text == QLatin1String("@")) {
-        m_calculator.SquareRoot();
+        m_calculator.squareRoot();
     } else if (key == Qt::Key_R && !control) {
-        m_calculator.Reciprocal();
+        m_calculator.reciprocal();
     } else if (key == Qt::Key_F9) {
-        m_calculator.ChangeSign();
+        m_calculator.changeSign();
     } else if (key == Qt::Key_Backspace) {
-        m_calculator.Backspace();
+        m_calculator.backspace();
     } else if (key == Qt::Key_Delete) {
-        m_calculator.ClearEntry();
+        m_calculator.clearEntry();
     } else if (key == Qt::Key_Escape) {
-        m_calculator.Clear();
+        m_calculator.clear();
     } else if (control && key == Qt::Key_L) {
-        m_calculator.MemoryClear();
+        m_calculator.memoryClear();
     } else if (control && key == Qt::Key_R) {
-        m_calculator.MemoryRecall();
+        m_calculator.memoryRecall();
     } else if (control && key == Qt::Key_M) {
-        m_calculator.MemoryStore();
+        m_calculator.memoryStore();
     } else if (control && key == Qt::Key_P) {
-        m_calculator.MemoryAdd();
+        m_calculator.memoryAdd();
     } else {
         QWidget::keyPressEvent(event);
         return;
     }
-    Refresh();
+    refresh();
     event->accept();
 }

@@ -15,10 +15,9 @@ class CalculatorPanel : public QWidget {
 public:
     explicit CalculatorPanel(QWidget* parent = nullptr);
 
-    [[nodiscard]] const DeskCalculator& Calculator() const { return m_calculator; }
-    [[nodiscard]] QString DisplayText() const;
+    [[nodiscard]] QString displayText() const;
     // The button with the caption, for keyboard-free use and tests.
-    [[nodiscard]] QPushButton* Button(const QString& caption) const;
+    [[nodiscard]] QPushButton* button(const QString& caption) const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -26,9 +25,9 @@ protected:
 private:
     enum class Group { Number, Operator, Function, Edit, Memory };
 
-    QPushButton* AddButton(const QString& caption, Group group, int column, int row, int span, void (DeskCalculator::*action)());
-    void Press(void (DeskCalculator::*action)());
-    void Refresh();
+    QPushButton* addButton(const QString& caption, Group group, int column, int row, int span, void (DeskCalculator::*action)());
+    void press(void (DeskCalculator::*action)());
+    void refresh();
 
     DeskCalculator m_calculator;
     QLineEdit* m_display;

@@ -3,17 +3,23 @@
 #include <QVBoxLayout>
 
 #include "ui/accessory/calculator_panel.h"
+#include "ui/shell/satellite_window.h"
 
-TForm4::TForm4(QSettings& settings)
-    : SatelliteWindow(settings, QStringLiteral("1.0/Calculator"), FormStorage::Placement::PositionOnly)
+CalculatorWindow::CalculatorWindow(QSettings& settings)
+    : m_satellite(new SatelliteBehaviour(*this, settings, QStringLiteral("1.0/Calculator"), FormStorage::Placement::PositionOnly))
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Calculator"));
     setFixedSize(292, 180);
 
-    EsCalculator1 = new CalculatorPanel(this);
+    m_panel = new CalculatorPanel(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(EsCalculator1);
-    setFocusProxy(EsCalculator1);
+    layout->addWidget(m_panel);
+    setFocusProxy(m_panel);
+}
+
+CalculatorWindow::~CalculatorWindow()
+{
+    m_satellite->saveSettings();
 }

@@ -1,15 +1,23 @@
 #pragma once
 
-#include "ui/widgets/satellite_window.h"
+#include <QWidget>
 
 class CalculatorPanel;
+class QSettings;
+class SatelliteBehaviour;
 
 // The calculator window: a desk calculator that can stay on top of other windows.
-class TForm4 : public SatelliteWindow {
+class CalculatorWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm4(QSettings& settings);
+    explicit CalculatorWindow(QSettings& settings);
+    ~CalculatorWindow() override;
 
-    CalculatorPanel* EsCalculator1;
+    [[nodiscard]] SatelliteBehaviour& satellite() const { return *m_satellite; }
+    [[nodiscard]] CalculatorPanel& panel() const { return *m_panel; }
+
+private:
+    SatelliteBehaviour* m_satellite;
+    CalculatorPanel* m_panel;
 };

@@ -17,62 +17,62 @@ std::size_t CountDigits(const std::string& text)
 
 }  // namespace
 
-void DeskCalculator::SetDisplay(std::string_view text)
+void DeskCalculator::setDisplay(std::string_view text)
 {
     // Assigned by iterators: GCC 12 at -O3 wrongly warns of overlapping copies otherwise.
     m_display.assign(text.begin(), text.end());
 }
 
-double DeskCalculator::Entry() const
+double DeskCalculator::entry() const
 {
     return std::strtod(m_display.c_str(), nullptr);
 }
 
-void DeskCalculator::Show(double value)
+void DeskCalculator::show(double value)
 {
     if (!std::isfinite(value)) {
-        Fail();
+        fail();
         return;
     }
     if (value == 0.0) value = 0.0;  // no "-0"
     char text[64];
     std::snprintf(text, sizeof text, "%.15g", value);
-    SetDisplay(text);
+    setDisplay(text);
 }
 
-void DeskCalculator::Fail()
+void DeskCalculator::fail()
 {
-    SetDisplay("Error");
+    setDisplay("Error");
     m_error = true;
     m_pending = Operator::None;
     m_newEntry = true;
 }
 
-void DeskCalculator::StartEntryIfNeeded()
+void DeskCalculator::startEntryIfNeeded()
 {
     if (!m_newEntry) return;
-    SetDisplay("0");
+    setDisplay("0");
     m_newEntry = false;
 }
 
-void DeskCalculator::Digit(int digit)
+void DeskCalculator::digit(int digit)
 {
     if (m_error || digit < 0 || digit > 9) return;
-    StartEntryIfNeeded();
+    startEntryIfNeeded();
     if (CountDigits(m_display) >= kMaxDigits) return;
     // A lone zero gives way to the digit, keeping a minus sign before it.
     if (m_display == "0" || m_display == "-0") m_display.pop_back();
     m_display += static_cast<char>('0' + digit);
 }
 
-void DeskCalculator::Point()
+void DeskCalculator::point()
 {
     if (m_error) return;
-    StartEntryIfNeeded();
+    startEntryIfNeeded();
     if (m_display.find('.') == std::string::npos && m_display.find('e') == std::string::npos) m_display += '.';
 }
 
-void DeskCalculator::ChangeSign()
+void DeskCalculator::changeSign()
 {
     if (m_error || m_display == "0") return;
     if (m_display.front() == '-') {
@@ -82,113 +82,113 @@ void DeskCalculator::ChangeSign()
     }
 }
 
-void DeskCalculator::Backspace()
+void DeskCalculator::backspace()
 {
     if (m_error || m_newEntry) return;
     m_display.pop_back();
-    if (m_display.empty() || m_display == "-") SetDisplay("0");
+    if (m_display.empty() || m_display == "-") setDisplay("0");
 }
 
-void DeskCalculator::ClearEntry()
+void DeskCalculator::clearEntry()
 {
-    SetDisplay("0");
+    setDisplay("0");
     m_error = false;
     m_newEntry = false;
 }
 
-void DeskCalculator::Clear()
+void DeskCalculator::clear()
 {
-    ClearEntry();
+    clearEntry();
     m_accumulator = 0.0;
     m_pending = Operator::None;
     m_newEntry = true;
 }
 
-void DeskCalculator::Apply(Operator op)
+void DeskCalculator::apply(Operator op)
 {
     if (m_error) return;
-    if (!m_newEntry || m_pending == Operator::None) Equals();
+    if (!m_newEntry || m_pending == Operator::None) equals();
     if (m_error) return;
-    m_accumulator = Entry();
+    m_accumulator = entry();
     m_pending = op;
     m_newEntry = true;
 }
 
-void DeskCalculator::Equals()
+void DeskCalculator::equals()
 {
     if (m_error) return;
-    const double entry = Entry();
-    double result = entry;
+    const double operand = entry();
+    double result = operand;
     switch (m_pending) {
     case Operator::None: break;
-    case Operator::Add: result = m_accumulator + entry; break;
-    case Operator::Subtract: result = m_accumulator - entry; break;
-    case Operator::Multiply: result = m_accumulator * entry; break;
+    case Operator::Add: result = m_accumulator + operand; break;
+    case Operator::Subtract: result = m_accumulator - operand; break;
+    case Operator::Multiply: result = m_accumulator * operand; break;
     case Operator::Divide:
-        if (entry == 0.0) {
-            Fail();
+        if (operand == 0.0) {
+            fail();
             return;
         }
-        result = m_accumulator / entry;
+        result = m_accumulator / operand;
         break;
     }
     m_pending = Operator::None;
     m_newEntry = true;
-    Show(result);
+    show(result);
 }
 
-void DeskCalculator::Percent()
+void DeskCalculator::percent()
 {
     if (m_error) return;
-    const double base = m_pending == Operator::None ? Entry() : m_accumulator;
-    Show(base * Entry() / 100.0);
+    const double base = m_pending == Operator::None ? entry() : m_accumulator;
+    show(base * entry() / 100.0);
     m_newEntry = true;
 }
 
-void DeskCalculator::SquareRoot()
+void DeskCalculator::squareRoot()
 {
     if (m_error) return;
-    const double entry = Entry();
-    if (entry < 0.0) {
-        Fail();
+    const double operand = entry();
+    if (operand < 0.0) {
+        fail();
         return;
     }
-    Show(std::sqrt(entry));
+    show(std::sqrt(operand));
     m_newEntry = true;
 }
 
-void DeskCalculator::Reciprocal()
+void DeskCalculator::reciprocal()
 {
     if (m_error) return;
-    const double entry = Entry();
-    if (entry == 0.0) {
-        Fail();
+    const double operand = entry();
+    if (operand == 0.0) {
+        fail();
         return;
     }
-    Show(1.0 / entry);
+    show(1.0 / operand);
     m_newEntry = true;
 }
 
-void DeskCalculator::MemoryClear()
+void DeskCalculator::memoryClear()
 {
     m_memory = 0.0;
 }
 
-void DeskCalculator::MemoryRecall()
+void DeskCalculator::memoryRecall()
 {
     if (m_error) return;
-    Show(m_memory);
+    show(m_memory);
     m_newEntry = true;
 }
 
-void DeskCalculator::MemoryStore()
+void DeskCalculator::memoryStore()
 {
-    if (!m_error) m_memory = Entry();
+    if (!m_error) m_memory = entry();
     m_newEntry = true;
 }
 
-void DeskCalculator::MemoryAdd()
+void DeskCalculator::memoryAdd()
 {
-    if (!m_error) m_memory += Entry();
+    if (!m_error) m_memory += entry();
     m_newEntry = true;
 }

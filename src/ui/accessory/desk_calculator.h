@@ -9,36 +9,35 @@ class DeskCalculator {
 public:
     enum class Operator { None, Add, Subtract, Multiply, Divide };
 
-    [[nodiscard]] const std::string& Display() const { return m_display; }
-    [[nodiscard]] bool HasMemory() const { return m_memory != 0.0; }
-    [[nodiscard]] bool HasError() const { return m_error; }
+    [[nodiscard]] const std::string& display() const { return m_display; }
+    [[nodiscard]] bool hasMemory() const { return m_memory != 0.0; }
 
-    void Digit(int digit);
-    void Point();
-    void ChangeSign();
-    void Backspace();
-    void ClearEntry();
-    void Clear();
+    void digit(int digit);
+    void point();
+    void changeSign();
+    void backspace();
+    void clearEntry();
+    void clear();
 
-    void Apply(Operator op);
-    void Equals();
+    void apply(Operator op);
+    void equals();
     // The entry as a percentage of the number before the operator (of itself without one).
-    void Percent();
-    void SquareRoot();
-    void Reciprocal();
+    void percent();
+    void squareRoot();
+    void reciprocal();
 
-    void MemoryClear();
-    void MemoryRecall();
-    void MemoryStore();
-    void MemoryAdd();
+    void memoryClear();
+    void memoryRecall();
+    void memoryStore();
+    void memoryAdd();
 
 private:
-    [[nodiscard]] double Entry() const;
-    void SetDisplay(std::string_view text);
-    void Show(double value);
-    void Fail();
+    [[nodiscard]] double entry() const;
+    void setDisplay(std::string_view text);
+    void show(double value);
+    void fail();
     // Keying starts a new number after a result, an operator or a recall.
-    void StartEntryIfNeeded();
+    void startEntryIfNeeded();
 
     std::string m_display = "0";
     double m_accumulator = 0.0;

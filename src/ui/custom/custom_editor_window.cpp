@@ -1,93 +1,188 @@
 #include "ui/custom/custom_editor_window.h"
 
-#include <QCloseEvent>
-#include <QContextMenuEvent>
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 
-#include "document/recent_files.h"
-#include "ui/custom/dump_grid.h"
-#include "ui/widgets/form_font.h"
+#include "document/data_file.h"
+#include "ui/widgets/dump_grid.h"
+#include "ui/shell/file_actions.h"
+#include "ui/shell/form_font.h"
+#include "ui/shell/history_actions.h"
+#include "ui/shell/menu_items.h"
+#include "ui/shell/satellite_window.h"
+#include "ui/shell/user_prompts.h"
 
-TForm5::TForm5(UserPrompts& prompts, QSettings& settings)
-    : QMainWindow(nullptr, Qt::Tool),
-      m_prompts(prompts),
-      m_storage(*this, settings, QStringLiteral("1.0/CustomEditor"), FormStorage::Placement::PositionAndSize),
-      m_popupMenu(*this, m_storage),
-      m_files(prompts, *this,
-              {QStringLiteral("Open data"), QStringLiteral("Save data"),
-               QStringLiteral("Tessar MEM files (*.mem);;Any files (*.*)"), QStringLiteral("mem")},
-              [this] { return m_image.IsModified(); }, [this](const QString& path) { return LoadDataFile(path); },
-              [this](const QString& path) { return SaveReportingFailure(path); })
+namespace {
+
+constexpr int kPresetWidths[] = {1, 2, 4, 8, 16};
+
+}  // namespace
+
+CustomEditorWindow::CustomEditorWindow(UserPrompts& prompts, QSettings& settings)
+    : QMainWindow(nullptr), m_prompts(prompts)
 {
     setObjectName(QStringLiteral("Form5"));
-    // Only the main window ends the application.
-    setAttribute(Qt::WA_QuitOnClose, false);
+    m_satellite = new SatelliteBehaviour(*this, settings, QStringLiteral("1.0/CustomEditor"),
+                                         FormStorage::Placement::PositionAndSize);
+    m_files = new FileActions(
+        prompts, *this, m_document,
+        {QStringLiteral("Open data"), QStringLiteral("Save data"), QStringLiteral("Tessar MEM files (*.mem);;Any files (*.*)"),
+         QStringLiteral("mem")},
+        {[this](const QString& path) { return loadData(path); }, [this](const QString& path) { return saveData(path); },
+         [this] { return makeNewData(); }},
+        QStringLiteral("Custom editor"));
+    m_satellite->setCloseQuery([this] { return m_files->querySave(); });
 
-    Panel1 = new DumpGrid(m_image, this);
-    setCentralWidget(Panel1);
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setFont(FormFont(13, true));
-    setStatusBar(StatusBar1);
+    m_grid = new DumpGrid(m_document, this);
+    setCentralWidget(m_grid);
+    m_statusBar = new QStatusBar(this);
+    m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
+    m_statusBar->setFont(FormFont(13, true));
+    setStatusBar(m_statusBar);
 
-    CreateMenus();
-    CreateStorage();
-    SetFileNamePart(QString());
-    resize(318, 239 + menuBar()->sizeHint().height() + StatusBar1->sizeHint().height());
-    m_image.ApplyRowWidth(1);
-    m_image.SetModified(false);
-}
-
-TForm5::~TForm5()
-{
-    m_storage.SaveIfRestored([this] {
-        m_storage.WriteString(QStringLiteral("MRUList"), QString::fromStdString(korvel::JoinRecentFiles(m_files.recentFiles)));
+    createMenus();
+    keepSettings();
+    resize(318, 239 + menuBar()->sizeHint().height() + m_statusBar->sizeHint().height());
+    m_document.reset(korvel::MakeEmptyDataImage(0));
+    // Keystrokes merge into one step until the user moves on to another control.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if ((old != nullptr && old->window() == this) || (now != nullptr && now->window() == this)) m_document.endTyping();
     });
+}
+
+CustomEditorWindow::~CustomEditorWindow()
+{
+    m_satellite->saveSettings();
     // The grid reads the image until it is gone; the image, a member, goes before the children.
-    delete Panel1;
+    delete m_grid;
 }
 
-void TForm5::CreateStorage()
+void CustomEditorWindow::keepSettings()
 {
-    m_storage.AddText(QStringLiteral("OpenDialog1.FileName"), m_files.openFileName);
-    m_storage.AddText(QStringLiteral("OpenDialog1.InitialDir"), m_files.openFolder);
-    m_storage.AddCheck(QStringLiteral("Loadlastprogonstartup1.Checked"), *Loadlastprogonstartup1);
+    FormStorage& storage = m_satellite->storage();
+    storage.addText(QStringLiteral("OpenDialog1.FileName"), m_files->openFileName);
+    storage.addText(QStringLiteral("OpenDialog1.InitialDir"), m_files->openFolder);
+    storage.addCheck(QStringLiteral("Loadlastprogonstartup1.Checked"),
+                     *findChild<QAction*>(QStringLiteral("Loadlastprogonstartup1")));
+    m_satellite->setRestoreHandler([this] { restoreSettings(); });
+    m_satellite->setSaveHandler([this] { m_files->saveRecentFiles(m_satellite->storage()); });
 }
 
-void TForm5::showEvent(QShowEvent* event)
+void CustomEditorWindow::restoreSettings()
 {
-    if (m_storage.RestoreOnce()) FormStorage1RestorePlacement();
-    QMainWindow::showEvent(event);
+    m_files->restoreRecentFiles(m_satellite->storage());
+    if (findChild<QAction*>(QStringLiteral("Loadlastprogonstartup1"))->isChecked()) m_files->loadLastFile();
 }
 
-void TForm5::FormStorage1RestorePlacement()
+void CustomEditorWindow::createMenus()
 {
-    m_files.recentFiles = korvel::SplitRecentFiles(m_storage.ReadString(QStringLiteral("MRUList")).toStdString());
-    if (Loadlastprogonstartup1->isChecked() && !m_files.recentFiles.empty()) {
-        m_files.LoadFromRecentFiles(QString::fromStdString(m_files.recentFiles.front()));
+    QMenu* file = AddMenu(*menuBar(), "File1", "&File", 15, "Работа с файлами");
+    QAction* makeNew = AddMenuItem(*file, "New1", "&New", 3, "Создать новый файл");
+    QAction* open = AddMenuItem(*file, "Open1", "&Open...", 2, "Открыть файл");
+    QAction* save = AddMenuItem(*file, "Save1", "&Save", 1, "Сохранить");
+    QAction* saveAs = AddMenuItem(*file, "SaveAs1", "Save &As...", 0, "Сохранить как ...");
+    AddReopenMenu(*file, *m_files);
+    AddSeparator(*file, "N1");
+    QAction* exit = AddMenuItem(*file, "Exit1", "E&xit", 14, "Выход");
+
+    QMenu* edit = AddMenu(*menuBar(), "Edit1", "&Edit", 17, "Редактирование");
+    AddHistoryActions(*edit, m_document.undoStack(), *this);
+    QAction* copy = AddMenuItem(*edit, "Copy1", "&Copy", 4, "", QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    QAction* paste = AddMenuItem(*edit, "Paste1", "&Paste", 5, "", QKeySequence(Qt::SHIFT | Qt::Key_Insert));
+    copy->setEnabled(false);
+    paste->setEnabled(false);
+    AddSeparator(*edit, "N2");
+    QAction* changeSize = AddMenuItem(*edit, "ChangeSize1", "Change Size", 18, "Изменить размер памяти",
+                                      QKeySequence(Qt::CTRL | Qt::Key_C));
+
+    QMenu* view = AddMenu(*menuBar(), "View1", "&View", 16, "Режимы просмотра");
+    m_widths = new QActionGroup(this);
+    for (const int width : kPresetWidths) {
+        const QByteArray name = "N" + QByteArray::number(width) + "1";
+        const QByteArray caption = "&" + QByteArray::number(width);
+        QAction* preset = AddMenuItem(*view, name.constData(), caption.constData(), -width, QByteArray::number(width).constData());
+        preset->setCheckable(true);
+        m_widths->addAction(preset);
+        connect(preset, &QAction::triggered, this, [this, width] { m_document.setRowWidth(width); });
     }
-    m_popupMenu.ApplyRestoredCheck();
+    AddSeparator(*view, "N3");
+    QAction* custom = AddMenuItem(*view, "Custom1", "Custom []", 0, "Другое значение");
+    custom->setCheckable(true);
+    m_widths->addAction(custom);
+
+    QMenu* options = AddMenu(*menuBar(), "Options1", "&Options", 9, "Настройки");
+    AddMenuItem(*options, "Loadlastprogonstartup1", "&Load last data on startup", 0,
+                "Автоматическая загрузка последнего файла при запуске")
+        ->setCheckable(true);
+
+    connect(file, &QMenu::aboutToShow, this, &CustomEditorWindow::enableFileItems);
+    connect(makeNew, &QAction::triggered, m_files, &FileActions::makeNew);
+    connect(open, &QAction::triggered, m_files, &FileActions::open);
+    connect(save, &QAction::triggered, m_files, &FileActions::save);
+    connect(saveAs, &QAction::triggered, m_files, &FileActions::saveAs);
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+    connect(changeSize, &QAction::triggered, this, &CustomEditorWindow::changeSize);
+    connect(view, &QMenu::aboutToShow, this, &CustomEditorWindow::checkRowWidth);
+    connect(custom, &QAction::triggered, this, &CustomEditorWindow::askRowWidth);
 }
 
-void TForm5::closeEvent(QCloseEvent* event)
+void CustomEditorWindow::enableFileItems()
 {
-    if (!QuerySaveData()) {
-        event->ignore();
-        return;
+    findChild<QAction*>(QStringLiteral("Save1"))->setEnabled(m_document.isModified());
+}
+
+bool CustomEditorWindow::makeNewData()
+{
+    const std::optional<int> size = m_prompts.askMemorySize(this, std::nullopt);
+    if (!size) return false;
+    m_document.reset(korvel::MakeEmptyDataImage(*size));
+    return true;
+}
+
+bool CustomEditorWindow::loadData(const QString& path)
+{
+    korvel::DataLoadResult loaded = korvel::LoadDataFile(ToPath(path));
+    if (!loaded.ok()) return false;
+    m_document.reset(std::move(loaded.image));
+    return true;
+}
+
+SaveOutcome CustomEditorWindow::saveData(const QString& path)
+{
+    if (korvel::SaveDataFile(ToPath(path), m_document.image())) return SaveOutcome::Saved;
+    m_prompts.showMessage(this, CannotSaveMessage(path));
+    return SaveOutcome::Failed;
+}
+
+void CustomEditorWindow::changeSize()
+{
+    const std::optional<int> size = m_prompts.askMemorySize(this, m_document.size());
+    if (size) m_document.changeSize(*size);
+}
+
+void CustomEditorWindow::checkRowWidth()
+{
+    for (QAction* preset : m_widths->actions()) {
+        if (preset->property("Tag").toInt() == -m_document.rowWidth()) {
+            preset->setChecked(true);
+            return;
+        }
     }
-    event->accept();
-    emit closedByUser();
+    QAction* custom = findChild<QAction*>(QStringLiteral("Custom1"));
+    custom->setText(QStringLiteral("Custom [%1]").arg(m_document.rowWidth()));
+    custom->setChecked(true);
 }
 
-void TForm5::contextMenuEvent(QContextMenuEvent* event)
+void CustomEditorWindow::askRowWidth()
 {
-    // The window's own menu: the native title bar takes no items of ours.
-    m_popupMenu.Popup(event->globalPos());
-}
-
-void TForm5::SetFileNamePart(const QString& fileName)
-{
-    setWindowTitle(QStringLiteral("Custom editor") + (fileName.isEmpty() ? QString() : QStringLiteral(" - [%1]").arg(fileName)));
+    const QString answer = m_prompts.askText(this, QStringLiteral("ChangeSize"), QStringLiteral("Введите число байт на строку:"),
+                                             QString::number(m_document.rowWidth()));
+    bool number = false;
+    const int width = answer.trimmed().toInt(&number);
+    // Text that is not a number gives 1; a width below 1 becomes 1.
+    m_document.setRowWidth(number ? width : 1);
 }

@@ -1,20 +1,20 @@
 #include "ui/fullview/full_view_model.h"
 
 #include "model/full_view_columns.h"
-#include "ui/main/program_document.h"
+#include "ui/document/program_document.h"
 
 FullViewModel::FullViewModel(ProgramDocument& document, QObject* parent) : QAbstractTableModel(parent), m_document(document)
 {
     // Any change of the program can change what the first rows show.
-    connect(&document, &ProgramDocument::replaced, this, &FullViewModel::Repaint);
-    connect(&document, &ProgramDocument::entriesInserted, this, &FullViewModel::Repaint);
-    connect(&document, &ProgramDocument::entriesRemoved, this, &FullViewModel::Repaint);
+    connect(&document, &ProgramDocument::replaced, this, &FullViewModel::repaint);
+    connect(&document, &ProgramDocument::entriesInserted, this, &FullViewModel::repaint);
+    connect(&document, &ProgramDocument::entriesRemoved, this, &FullViewModel::repaint);
     connect(&document, &ProgramDocument::entriesChanged, this, [this](int first) {
-        if (first < kRows) Repaint();
+        if (first < kRows) repaint();
     });
 }
 
-void FullViewModel::Repaint()
+void FullViewModel::repaint()
 {
     emit dataChanged(index(0, 0), index(kRows - 1, columnCount() - 1));
 }
@@ -33,7 +33,7 @@ QVariant FullViewModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || role != Qt::DisplayRole) return {};
     const int address = index.row();
-    const korvel::CommandWord word = m_document.Contains(address) ? m_document.Entry(address).command.word : korvel::CommandWord{};
+    const korvel::CommandWord word = m_document.contains(address) ? m_document.entry(address).command.word : korvel::CommandWord{};
     return QString::fromStdString(korvel::FullViewCellText(word, address, index.column() + 1));
 }
 

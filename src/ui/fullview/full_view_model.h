@@ -21,7 +21,7 @@ public:
     [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    void Repaint();
+    void repaint();
 
     ProgramDocument& m_document;
 };

@@ -7,7 +7,8 @@
 #include <QVBoxLayout>
 
 #include "ui/fullview/full_view_model.h"
-#include "ui/widgets/form_font.h"
+#include "ui/shell/satellite_window.h"
+#include "ui/shell/form_font.h"
 
 namespace {
 
@@ -33,32 +34,37 @@ public:
 
 }  // namespace
 
-TForm2::TForm2(QSettings& settings, ProgramDocument& document)
-    : SatelliteWindow(settings, QStringLiteral("1.0/FullView"), FormStorage::Placement::PositionAndSize)
+FullViewWindow::FullViewWindow(QSettings& settings, ProgramDocument& document)
+    : m_satellite(new SatelliteBehaviour(*this, settings, QStringLiteral("1.0/FullView"), FormStorage::Placement::PositionAndSize))
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Full view"));
     setFont(FormFont(13));
 
-    StringGrid1 = new QTableView(this);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setModel(new FullViewModel(document, this));
-    StringGrid1->setItemDelegate(new TopLeftTextDelegate(this));
-    StringGrid1->horizontalHeader()->setDefaultSectionSize(80);
-    StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    StringGrid1->horizontalHeader()->setFixedHeight(18);
-    StringGrid1->verticalHeader()->setDefaultSectionSize(18);
-    StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    StringGrid1->verticalHeader()->setFixedWidth(80);
-    StringGrid1->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignTop);
-    StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    StringGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGrid1->setCornerButtonEnabled(false);
-    StringGrid1->setAccessibleName(QStringLiteral("Full view"));
+    m_grid = new QTableView(this);
+    m_grid->setObjectName(QStringLiteral("StringGrid1"));
+    m_grid->setModel(new FullViewModel(document, this));
+    m_grid->setItemDelegate(new TopLeftTextDelegate(this));
+    m_grid->horizontalHeader()->setDefaultSectionSize(80);
+    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_grid->horizontalHeader()->setFixedHeight(18);
+    m_grid->verticalHeader()->setDefaultSectionSize(18);
+    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->verticalHeader()->setFixedWidth(80);
+    m_grid->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setCornerButtonEnabled(false);
+    m_grid->setAccessibleName(QStringLiteral("Full view"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(StringGrid1);
+    layout->addWidget(m_grid);
     resize(623, 223);
+}
+
+FullViewWindow::~FullViewWindow()
+{
+    m_satellite->saveSettings();
 }

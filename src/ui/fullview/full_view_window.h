@@ -1,16 +1,24 @@
 #pragma once
 
-#include "ui/widgets/satellite_window.h"
+#include <QWidget>
 
 class ProgramDocument;
+class QSettings;
 class QTableView;
+class SatelliteBehaviour;
 
 // The full view: the first commands decoded field by field, always the current microprogram.
-class TForm2 : public SatelliteWindow {
+class FullViewWindow : public QWidget {
     Q_OBJECT
 
 public:
-    TForm2(QSettings& settings, ProgramDocument& document);
+    FullViewWindow(QSettings& settings, ProgramDocument& document);
+    ~FullViewWindow() override;
 
-    QTableView* StringGrid1;
+    [[nodiscard]] SatelliteBehaviour& satellite() const { return *m_satellite; }
+    [[nodiscard]] QTableView& grid() const { return *m_grid; }
+
+private:
+    SatelliteBehaviour* m_satellite;
+    QTableView* m_grid;
 };

@@ -8,7 +8,7 @@
 #include <QStatusTipEvent>
 
 #include "document/code_page.h"
-#include "ui/main/program_document.h"
+#include "ui/document/program_document.h"
 #include "ui/widgets/colour_combo_box.h"
 
 namespace {
@@ -53,13 +53,13 @@ CommandListModel::CommandListModel(ProgramDocument& document, QObject* parent)
 
 int CommandListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : m_document.Size();
+    return parent.isValid() ? 0 : m_document.size();
 }
 
 QVariant CommandListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || !m_document.Contains(index.row())) return {};
-    const korvel::ProgramEntry& entry = m_document.Entry(index.row());
+    if (!index.isValid() || !m_document.contains(index.row())) return {};
+    const korvel::ProgramEntry& entry = m_document.entry(index.row());
     switch (role) {
     case Qt::DisplayRole:  // what a screen reader says of the row
         return HexAddress(index.row()) + QLatin1Char(' ') + DecimalAddress(index.row()) + QLatin1Char(' ') +
@@ -121,7 +121,7 @@ CommandListView::CommandListView(QWidget* parent) : QListView(parent)
     setItemDelegate(new CommandListDelegate(this));
 }
 
-std::vector<int> CommandListView::MarkedRows() const
+std::vector<int> CommandListView::markedRows() const
 {
     std::vector<int> rows;
     if (selectionModel() == nullptr) return rows;

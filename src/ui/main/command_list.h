@@ -45,7 +45,7 @@ public:
 
     void setModel(QAbstractItemModel* model) override;
     // The rows marked, in list order.
-    [[nodiscard]] std::vector<int> MarkedRows() const;
+    [[nodiscard]] std::vector<int> markedRows() const;
 
 signals:
     // The user chose the current row: with a click, the keyboard, at the end of a sweep, or

@@ -10,9 +10,10 @@
 #include <QLineEdit>
 
 #include "model/field_texts.h"
+#include "model/hex_digits.h"
 #include "ui/widgets/combo_panel.h"
 #include "ui/widgets/constant_combo_box.h"
-#include "ui/widgets/form_font.h"
+#include "ui/shell/form_font.h"
 #include "ui/widgets/number_edit.h"
 #include "ui/widgets/speed_button.h"
 #include "ui/widgets/trigger_button.h"
@@ -71,14 +72,14 @@ QComboBox* List(QWidget* group, const char* name, QRect place, const Texts& item
     return list;
 }
 
-SpeedButton* Toggle(QWidget* group, const char* name, QRect place, const char* caption, const char* hint)
+SpeedButton* Toggle(QWidget* group, const char* name, QRect place, std::string_view caption, const char* hint)
 {
-    return Place(new SpeedButton(QString::fromUtf8(caption), SpeedButton::Look::Caption, group), name, place, hint);
+    return Place(new SpeedButton(Utf8(caption), SpeedButton::Look::Caption, group), name, place, hint);
 }
 
-SpeedButton* Picture(QWidget* group, const char* name, QRect place, const char* letters, const char* hint)
+SpeedButton* Picture(QWidget* group, const char* name, QRect place, std::string_view letters, const char* hint)
 {
-    return Place(new SpeedButton(QString::fromUtf8(letters), SpeedButton::Look::Picture, group), name, place, hint);
+    return Place(new SpeedButton(Utf8(letters), SpeedButton::Look::Picture, group), name, place, hint);
 }
 
 QButtonGroup* Radio(QObject* owner, std::initializer_list<SpeedButton*> buttons)
@@ -105,18 +106,18 @@ FieldControls::FieldControls(QWidget& content)
     Label1 = Label(GroupBox1, "Label1", QPoint(9, 22), "A:", nullptr);
     ComboBox1 = AddressList(GroupBox1, "ComboBox1", QRect(24, 20, 43, 19), "Адрес в РЗУ по каналу А (зависит от НУ)");
     Panel2 = Place(new ComboPanel(*ComboBox1, GroupBox1), "Panel2", QRect(24, 20, 43, 19), nullptr);
-    SpeedButton3 = Picture(GroupBox1, "SpeedButton3", QRect(70, 20, 40, 18), "РОН",
+    SpeedButton3 = Picture(GroupBox1, "SpeedButton3", QRect(70, 20, 40, 18), texts::kAddressSource[0],
                            "Адрес в РЗУ (по каналу A) берется из регистра РОН/СА");
-    SpeedButton4 = Picture(GroupBox1, "SpeedButton4", QRect(113, 20, 40, 18), "МК",
+    SpeedButton4 = Picture(GroupBox1, "SpeedButton4", QRect(113, 20, 40, 18), texts::kAddressSource[1],
                            "Адрес в РЗУ (по каналу А) берется из микрокоманды");
     Label2 = Label(GroupBox1, "Label2", QPoint(8, 47), "B:", nullptr);
     // The one label that is no drag source: a press on it does not reach its group box.
     Label2->setAttribute(Qt::WA_NoMousePropagation);
     ComboBox2 = AddressList(GroupBox1, "ComboBox2", QRect(24, 44, 43, 19), "Адрес в РЗУ по каналу В (зависит от НУ)");
     Panel3 = Place(new ComboPanel(*ComboBox2, GroupBox1), "Panel3", QRect(24, 44, 43, 19), nullptr);
-    SpeedButton5 = Picture(GroupBox1, "SpeedButton5", QRect(70, 44, 40, 18), "РОН",
+    SpeedButton5 = Picture(GroupBox1, "SpeedButton5", QRect(70, 44, 40, 18), texts::kAddressSource[0],
                            "Адрес в РЗУ (по каналу B) берется из регистра РОН/СА");
-    SpeedButton6 = Picture(GroupBox1, "SpeedButton6", QRect(113, 44, 40, 18), "МК",
+    SpeedButton6 = Picture(GroupBox1, "SpeedButton6", QRect(113, 44, 40, 18), texts::kAddressSource[1],
                            "Адрес в РЗУ (по каналу B) берется из микрокоманды");
     SpeedButton39 = Picture(GroupBox1, "SpeedButton39", QRect(157, 20, 20, 42), "Н\nУ",
                             "Установка начальных условий (изменяет 4 бит адреса в РЗУ)");
@@ -149,7 +150,7 @@ FieldControls::FieldControls(QWidget& content)
     RxCalcEdit1->setFont(FormFont(10, true));
     ComboBox14 = Place(new ConstantComboBox(GroupBox11), "ComboBox14", QRect(80, 16, 97, 22),
                        "Константа в шестнадцатеричной форме");
-    for (int i = 0; i < 256; ++i) ComboBox14->addItem(QString::asprintf("%.2X", i));
+    for (int i = 0; i < 256; ++i) ComboBox14->addItem(QString::fromStdString(korvel::FormatHexByte(static_cast<std::uint8_t>(i))));
     ComboBox14->setFont(FormFont(10, true));
     ComboBox14->setAccessibleName(QStringLiteral("Константа (шестнадцатеричная)"));
 
@@ -183,10 +184,11 @@ FieldControls::FieldControls(QWidget& content)
     ComboBox10->setFont(FormFont(13));
 
     GroupBox8 = Group(content, "GroupBox8", "CT5.2 (СА)", QRect(564, 4, 173, 69), "Управление счетчиком CT5.2 (регистр СА/РОН)");
-    SpeedButton1 = Toggle(GroupBox8, "SpeedButton1", QRect(8, 15, 76, 22), "DEC", "Уменьшение счетчика");
-    SpeedButton2 = Toggle(GroupBox8, "SpeedButton2", QRect(8, 41, 76, 22), "INC", "Увеличение счетчика");
-    SpeedButton7 = Toggle(GroupBox8, "SpeedButton7", QRect(90, 15, 76, 22), "Хранение", "Хранение записанного значения");
-    SpeedButton8 = Toggle(GroupBox8, "SpeedButton8", QRect(90, 40, 76, 22), "Запись", "Запись из ОЗУ");
+    SpeedButton1 = Toggle(GroupBox8, "SpeedButton1", QRect(8, 15, 76, 22), texts::CounterModeText(korvel::CounterMode::Decrement), "Уменьшение счетчика");
+    SpeedButton2 = Toggle(GroupBox8, "SpeedButton2", QRect(8, 41, 76, 22), texts::CounterModeText(korvel::CounterMode::Increment), "Увеличение счетчика");
+    SpeedButton7 = Toggle(GroupBox8, "SpeedButton7", QRect(90, 15, 76, 22), texts::CounterModeText(korvel::CounterMode::Hold),
+                           "Хранение записанного значения");
+    SpeedButton8 = Toggle(GroupBox8, "SpeedButton8", QRect(90, 40, 76, 22), texts::CounterModeText(korvel::CounterMode::Load), "Запись из ОЗУ");
     CounterGroup = Radio(GroupBox8, {SpeedButton1, SpeedButton2, SpeedButton7, SpeedButton8});
 
     GroupBox7 = Group(content, "GroupBox7", "ОЗУ", QRect(564, 75, 173, 95), "Управление работой ОЗУ");

@@ -1,6 +1,7 @@
 #include "ui/main/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -8,23 +9,22 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/user_prompts.h"
-#include "document/recent_files.h"
-#include "ui/accessory/calculator_window.h"
-#include "ui/custom/custom_editor_window.h"
-#include "ui/fullview/full_view_window.h"
 #include "ui/main/command_list.h"
+#include "ui/main/command_list_panel.h"
 #include "ui/main/field_controls.h"
+#include "ui/main/field_panel.h"
+#include "ui/shell/file_actions.h"
+#include "ui/shell/form_font.h"
+#include "ui/shell/satellite_window.h"
+#include "ui/shell/user_prompts.h"
 #include "ui/widgets/colour_combo_box.h"
-#include "ui/widgets/drag_scroller.h"
-#include "ui/widgets/form_font.h"
-#include "ui/widgets/pictures.h"
-#include "ui/widgets/wheel_guard.h"
+#include "ui/widgets/number_edit.h"
+#include "ui/shell/drag_scroller.h"
+#include "ui/shell/wheel_guard.h"
 
 namespace {
 
@@ -35,41 +35,46 @@ constexpr QSize kSmallestSize(320, 200);
 
 }  // namespace
 
-TForm1::TForm1(UserPrompts& prompts, QSettings& settings, QWidget* parent)
+MainWindow::MainWindow(UserPrompts& prompts, QSettings& settings, QWidget* parent)
     : QMainWindow(parent),
       m_prompts(prompts),
-      m_storage(*this, settings, QStringLiteral("1.5"), FormStorage::Placement::PositionAndSize),
-      m_files(prompts, *this,
-              {QStringLiteral("Open program"), QStringLiteral("Save program"),
-               QStringLiteral("Tessar MEM files (*.mem);;Any files (*.*)"), QStringLiteral("mem")},
-              [this] { return m_document.IsModified(); }, [this](const QString& path) { return LoadProgramFile(path); },
-              [this](const QString& path) { return SaveProgramFile(path); }),
-      m_titleParts{QStringLiteral("Korvel"), QStringLiteral(" by Vantor Inc."), QString()}
+      m_storage(*this, settings, QStringLiteral("1.5"), FormStorage::Placement::PositionAndSize)
 {
     setObjectName(QStringLiteral("Form1"));
     setMinimumSize(kSmallestSize);
     setMaximumSize(kDesignSize);
     resize(kDesignSize);
 
-    CreateContent();
-    CreateMenus();
-    CreateStorage();
+    m_files = new FileActions(
+        prompts, *this, m_document,
+        {QStringLiteral("Open program"), QStringLiteral("Save program"), QStringLiteral("Tessar MEM files (*.mem);;Any files (*.*)"),
+         QStringLiteral("mem")},
+        {[this](const QString& path) { return loadProgram(path); }, [this](const QString& path) { return saveProgram(path); },
+         [this] { return makeNewProgram(); }},
+        QStringLiteral("Korvel by Vantor Inc."));
 
-    SetFileNamePart(QString());
-    ShowCommand(korvel::kEmptyCommandWord);
-    m_document.SetModified(false);
-    ListBox1->setFocus();
+    createContent();
+    createMenus();
+    keepSettings();
+
+    connect(m_listPanel, &CommandListPanel::currentEntryShown, this, &MainWindow::showEntry);
+    connect(m_fieldPanel, &FieldPanel::wordEdited, this, &MainWindow::storeEditedWord);
+    // Keystrokes merge into one step until the user moves on to another control.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if ((old != nullptr && old->window() == this) || (now != nullptr && now->window() == this)) m_document.endTyping();
+    });
+    showEntry(-1);
+    m_listPanel->ListBox1->setFocus();
 }
 
-TForm1::~TForm1()
+MainWindow::~MainWindow()
 {
-    FormStorage1SavePlacement();
-    // The list reads the program until it is gone; the program, a member, goes before the children.
+    saveSettings();
+    // The views read the program until they are gone; the program, a member, goes before the children.
     delete m_scrollArea;
-    delete m_listModel;
 }
 
-void TForm1::CreateContent()
+void MainWindow::createContent()
 {
     m_scrollArea = new QScrollArea(this);
     m_scrollArea->setObjectName(QStringLiteral("ScrollArea"));
@@ -81,205 +86,155 @@ void TForm1::CreateContent()
     m_scrollArea->setWidget(m_content);
     setCentralWidget(m_scrollArea);
 
-    Bevel2 = new QFrame(m_content);
-    Bevel2->setObjectName(QStringLiteral("Bevel2"));
-    Bevel2->setFrameShape(QFrame::HLine);
-    Bevel2->setFrameShadow(QFrame::Sunken);
-    Bevel2->setGeometry(0, 0, kContentSize.width(), 2);
+    auto* bevel = new QFrame(m_content);
+    bevel->setObjectName(QStringLiteral("Bevel2"));
+    bevel->setFrameShape(QFrame::HLine);
+    bevel->setFrameShadow(QFrame::Sunken);
+    bevel->setGeometry(0, 0, kContentSize.width(), 2);
 
-    m_listModel = new CommandListModel(m_document, this);
-    ListBox1 = new CommandListView(m_content);
-    ListBox1->setModel(m_listModel);
-    ListBox1->setGeometry(3, 8, 180, 341);
-    ListBox1->setStatusTip(QStringLiteral("Список команд с комментариями"));
-    ListBox1->setAccessibleName(QStringLiteral("Список команд"));
-    connect(ListBox1, &CommandListView::entryChosen, this, &TForm1::ListBox1Click);
+    m_listPanel = new CommandListPanel(*m_content, m_document);
+    m_fieldPanel = new FieldPanel(*m_content);
+    // The keyboard goes from the list through the field controls to the editing buttons and the comment.
+    const FieldControls& c = m_fieldPanel->controls();
+    QWidget::setTabOrder(m_listPanel->ListBox1, c.ComboBox1);
+    QWidget::setTabOrder(c.MaskEdit1, m_listPanel->SpeedButton16);
 
-    m_controls = std::make_unique<FieldControls>(*m_content);
-    ConnectFieldControls();
-    CreateEditButtons();
+    c.RxCalcEdit1->setLeaveCheck(NumberEdit::LeaveCheck::Always);
+    connect(c.RxCalcEdit1, &NumberEdit::rangeError, this, [this] { m_prompts.showError(this, m_fieldPanel->controls().RxCalcEdit1->rangeMessage()); });
 
-    Edit2 = new QLineEdit(m_content);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setGeometry(3, 354, 662, 22);
-    const QFont bold = FormFont(13, true);
-    Edit2->setFont(bold);
-    Edit2->setStatusTip(QStringLiteral("Текст комментария"));
-    Edit2->setAccessibleName(QStringLiteral("Комментарий"));
-    connect(Edit2, &QLineEdit::textChanged, this, &TForm1::Edit2Change);
+    m_wheelGuard = new WheelGuard(this);
+    for (QComboBox* list : m_fieldPanel->findChildren<QComboBox*>()) m_wheelGuard->guard(*list);
+    m_wheelGuard->guard(*m_listPanel->ColorComboBox1);
 
-    ColorComboBox1 = new ColourComboBox(m_content);
-    ColorComboBox1->setObjectName(QStringLiteral("ColorComboBox1"));
-    ColorComboBox1->setGeometry(668, 354, 69, 22);
-    ColorComboBox1->setStatusTip(QStringLiteral("Цвет текста комментария"));
-    ColorComboBox1->setAccessibleName(QStringLiteral("Цвет комментария"));
-    connect(ColorComboBox1, &ColourComboBox::colourChanged, this, &TForm1::Edit2Change);
-    m_wheelGuard->Guard(*ColorComboBox1);
-
-    StatusBar = new QStatusBar(this);
-    StatusBar->setObjectName(QStringLiteral("StatusBar"));
-    StatusBar->setFont(bold);
-    StatusBar->setSizeGripEnabled(false);
-    setStatusBar(StatusBar);
+    m_statusBar = new QStatusBar(this);
+    m_statusBar->setObjectName(QStringLiteral("StatusBar"));
+    m_statusBar->setFont(FormFont(13, true));
+    m_statusBar->setSizeGripEnabled(false);
+    setStatusBar(m_statusBar);
 
     m_dragScroller = new DragScroller(*m_scrollArea, this);
-    const FieldControls& c = *m_controls;
-    for (QWidget* source : std::initializer_list<QWidget*>{
-             m_content,     StatusBar,     c.MaskEdit1,  c.GroupBox1,  c.GroupBox2, c.GroupBox3, c.GroupBox4, c.GroupBox5,
-             c.GroupBox6,   c.GroupBox7,   c.GroupBox8,  c.GroupBox10, c.GroupBox11, c.Label1,   c.Label3,   c.Label4,
-             c.Label5,      c.Label6,      c.Label8,     c.Label9,     c.Label10,   c.Label12}) {
-        m_dragScroller->AddSource(*source);
+    m_dragScroller->addSource(*m_content);
+    m_dragScroller->addSource(*m_statusBar);
+    m_dragScroller->addSource(*c.MaskEdit1);
+    for (QGroupBox* group : m_fieldPanel->findChildren<QGroupBox*>()) m_dragScroller->addSource(*group);
+    // Label2 is the one label that is no drag source.
+    for (QLabel* label : m_fieldPanel->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Label\\d+$")))) {
+        if (label != c.Label2) m_dragScroller->addSource(*label);
     }
 }
 
-void TForm1::CreateEditButtons()
+void MainWindow::keepSettings()
 {
-    struct Button {
-        QToolButton*& control;
-        const char* name;
-        int left;
-        pictures::ButtonPicture picture;
-        const char* hint;
-        void (TForm1::*handler)();
-    };
-    const Button buttons[] = {
-        {SpeedButton16, "SpeedButton16", 188, pictures::ButtonPicture::MoveUp, "Перемещение команды вверх",
-         &TForm1::SpinButton1UpClick},
-        {SpeedButton15, "SpeedButton15", 216, pictures::ButtonPicture::MoveDown, "Перемещение команды вниз",
-         &TForm1::SpinButton1DownClick},
-        {SpeedButton13, "SpeedButton13", 251, pictures::ButtonPicture::Insert, "Вставка команды перед выделенной",
-         &TForm1::Button1Click},
-        {SpeedButton14, "SpeedButton14", 279, pictures::ButtonPicture::Delete, "Удаление выделенной команды",
-         &TForm1::Button2Click},
-        {SpeedButton40, "SpeedButton40", 314, pictures::ButtonPicture::Copy, "Копировать выделенные строки",
-         &TForm1::Copy1Click},
-        {SpeedButton41, "SpeedButton41", 343, pictures::ButtonPicture::Paste, "Вставить строки", &TForm1::Paste1Click},
-    };
-    for (const Button& b : buttons) {
-        b.control = new QToolButton(m_content);
-        b.control->setObjectName(QString::fromLatin1(b.name));
-        b.control->setGeometry(b.left, 318, 28, 31);
-        b.control->setIcon(pictures::EditButtonPicture(b.picture));
-        b.control->setIconSize(QSize(20, 20));
-        b.control->setAutoRaise(true);
-        b.control->setStatusTip(QString::fromUtf8(b.hint));
-        b.control->setAccessibleName(QString::fromUtf8(b.hint));
-        connect(b.control, &QToolButton::clicked, this, b.handler);
+    m_storage.addText(QStringLiteral("SaveDialog1.InitialDir"), m_files->saveFolder);
+    m_storage.addText(QStringLiteral("OpenDialog1.InitialDir"), m_files->openFolder);
+    m_storage.addText(QStringLiteral("SaveDialog2.InitialDir"), m_exportFolder);
+    for (const char* item : {"Loadlastprogonstartup1", "Calculator1", "Customeditor1", "Fulllist1", "NewRMLstyle1"}) {
+        const QString name = QString::fromLatin1(item);
+        m_storage.addCheck(name + QStringLiteral(".Checked"), *findChild<QAction*>(name));
     }
+    m_storage.keepFocusedControl();
 }
 
-void TForm1::CreateStorage()
+void MainWindow::showEvent(QShowEvent* event)
 {
-    m_storage.AddText(QStringLiteral("SaveDialog1.InitialDir"), m_files.saveFolder);
-    m_storage.AddText(QStringLiteral("OpenDialog1.InitialDir"), m_files.openFolder);
-    m_storage.AddText(QStringLiteral("SaveDialog2.InitialDir"), m_exportDialogFolder);
-    m_storage.AddCheck(QStringLiteral("Loadlastprogonstartup1.Checked"), *Loadlastprogonstartup1);
-    m_storage.AddCheck(QStringLiteral("Calculator1.Checked"), *Calculator1);
-    m_storage.AddCheck(QStringLiteral("Customeditor1.Checked"), *Customeditor1);
-    m_storage.AddCheck(QStringLiteral("Fulllist1.Checked"), *Fulllist1);
-    m_storage.AddCheck(QStringLiteral("NewRMLstyle1.Checked"), *NewRMLstyle1);
-    m_storage.KeepFocusedControl();
-}
-
-void TForm1::AttachSatellites(TForm2& fullView, TForm4& calculator, TForm5& customEditor)
-{
-    m_fullView = &fullView;
-    m_calculator = &calculator;
-    m_customEditor = &customEditor;
-    connect(&fullView, &TForm2::closedByUser, this, [this] { Fulllist1->setChecked(false); });
-    connect(&calculator, &TForm4::closedByUser, this, [this] { Calculator1->setChecked(false); });
-    connect(&customEditor, &TForm5::closedByUser, this, [this] { Customeditor1->setChecked(false); });
-    for (const auto& [item, window] : Satellites()) connect(item, &QAction::triggered, window, &QWidget::setVisible);
-}
-
-std::array<std::pair<QAction*, QWidget*>, 3> TForm1::Satellites() const
-{
-    return {{{Fulllist1, m_fullView}, {Calculator1, m_calculator}, {Customeditor1, m_customEditor}}};
-}
-
-void TForm1::showEvent(QShowEvent* event)
-{
-    if (m_storage.RestoreOnce()) FormStorage1RestorePlacement();
+    if (m_storage.restoreOnce()) restoreSettings();
     QMainWindow::showEvent(event);
 }
 
-void TForm1::FormStorage1RestorePlacement()
+void MainWindow::restoreSettings()
 {
-    if (m_storage.ReadInteger(QStringLiteral("Maximized"), 0) == 1) setWindowState(windowState() | Qt::WindowMaximized);
+    if (m_storage.readInteger(QStringLiteral("Maximized"), 0) == 1) setWindowState(windowState() | Qt::WindowMaximized);
     // The scroll ranges are known once the window is laid out.
-    const int vertical = m_storage.ReadInteger(QStringLiteral("VScroll"), 0);
-    const int horizontal = m_storage.ReadInteger(QStringLiteral("HScroll"), 0);
+    const int vertical = m_storage.readInteger(QStringLiteral("VScroll"), 0);
+    const int horizontal = m_storage.readInteger(QStringLiteral("HScroll"), 0);
     QTimer::singleShot(0, this, [this, vertical, horizontal] {
         m_scrollArea->verticalScrollBar()->setValue(vertical);
         m_scrollArea->horizontalScrollBar()->setValue(horizontal);
     });
-    m_files.recentFiles = korvel::SplitRecentFiles(m_storage.ReadString(QStringLiteral("MRUList")).toStdString());
-    ShowSatellitesByChecks();
-    if (Loadlastprogonstartup1->isChecked() && !m_files.recentFiles.empty()) {
-        LoadFromMRU(QString::fromStdString(m_files.recentFiles.front()));
-    }
-    m_storage.RestoreFocusedControl();
+    m_files->restoreRecentFiles(m_storage);
+    showSatellitesByChecks();
+    if (findChild<QAction*>(QStringLiteral("Loadlastprogonstartup1"))->isChecked()) m_files->loadLastFile();
+    m_storage.restoreFocusedControl();
 }
 
-void TForm1::FormStorage1SavePlacement()
+void MainWindow::saveSettings()
 {
-    m_storage.SaveIfRestored([this] {
-        m_storage.WriteInteger(QStringLiteral("Maximized"), isMaximized() ? 1 : 0);
-        m_storage.WriteInteger(QStringLiteral("VScroll"), m_scrollArea->verticalScrollBar()->value());
-        m_storage.WriteInteger(QStringLiteral("HScroll"), m_scrollArea->horizontalScrollBar()->value());
-        m_storage.WriteString(QStringLiteral("MRUList"), QString::fromStdString(korvel::JoinRecentFiles(m_files.recentFiles)));
+    m_storage.saveIfRestored([this] {
+        m_storage.writeInteger(QStringLiteral("Maximized"), isMaximized() ? 1 : 0);
+        m_storage.writeInteger(QStringLiteral("VScroll"), m_scrollArea->verticalScrollBar()->value());
+        m_storage.writeInteger(QStringLiteral("HScroll"), m_scrollArea->horizontalScrollBar()->value());
+        m_files->saveRecentFiles(m_storage);
     });
 }
 
-void TForm1::ShowSatellitesByChecks()
+void MainWindow::attachSatellite(Satellite which, QWidget& window, SatelliteBehaviour& behaviour)
 {
-    for (const auto& [item, window] : Satellites()) {
-        if (window != nullptr) window->setVisible(item->isChecked());
+    const auto slot = static_cast<std::size_t>(which);
+    m_satellites[slot] = &window;
+    QAction* item = m_satelliteItems[slot];
+    connect(&behaviour, &SatelliteBehaviour::closedByUser, item, [item] { item->setChecked(false); });
+    connect(item, &QAction::triggered, &window, &QWidget::setVisible);
+}
+
+void MainWindow::checkVisibleSatellites()
+{
+    for (std::size_t i = 0; i < m_satellites.size(); ++i) {
+        if (m_satellites[i] != nullptr) m_satelliteItems[i]->setChecked(m_satellites[i]->isVisible());
     }
 }
 
-void TForm1::HideSatellites()
+void MainWindow::showSatellitesByChecks()
 {
-    for (const auto& [item, window] : Satellites()) {
+    for (std::size_t i = 0; i < m_satellites.size(); ++i) {
+        if (m_satellites[i] != nullptr) m_satellites[i]->setVisible(m_satelliteItems[i]->isChecked());
+    }
+}
+
+void MainWindow::hideSatellites()
+{
+    for (QWidget* window : m_satellites) {
         if (window != nullptr) window->hide();
     }
 }
 
-void TForm1::changeEvent(QEvent* event)
+void MainWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::WindowStateChange) {
         // The satellites are separate windows: they go with the main window's minimise and
         // come back by their View checks.
         const auto old = static_cast<QWindowStateChangeEvent*>(event)->oldState();
         if (isMinimized()) {
-            HideSatellites();
+            hideSatellites();
         } else if ((old & Qt::WindowMinimized) != 0) {
-            ShowSatellitesByChecks();
+            showSatellitesByChecks();
             activateWindow();
         }
     }
     QMainWindow::changeEvent(event);
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
-    const bool mayClose = QuerySaveProgram() && (m_customEditor == nullptr || m_customEditor->QuerySaveData());
-    if (!mayClose) {
+    if (!(m_mayClose ? m_mayClose() : m_files->querySave())) {
         event->ignore();
         return;
     }
     event->accept();
-    HideSatellites();
+    hideSatellites();
 }
 
-void TForm1::SetFileNamePart(const QString& fileName)
+void MainWindow::showEntry(int index)
 {
-    m_titleParts[2] = fileName.isEmpty() ? QString() : QStringLiteral(" - [%1]").arg(fileName);
-    // A native frame shows only the plain title, so it always names the file being edited.
-    setWindowTitle(m_titleParts[0] + m_titleParts[1] + m_titleParts[2]);
+    m_fieldPanel->setWord(m_document.contains(index) ? m_document.entry(index).command.word : korvel::kEmptyCommandWord);
 }
 
-void TForm1::NewRMLstyleClick()
+void MainWindow::storeEditedWord(const korvel::CommandWord& word, bool typing)
 {
-    m_document.SetModified(true);
+    const int current = m_listPanel->currentIndex();
+    if (!m_document.contains(current)) {
+        // With nothing to change, the change is undone at once.
+        m_fieldPanel->setWord(korvel::kEmptyCommandWord);
+        return;
+    }
+    m_document.setWord(current, word, typing ? ProgramDocument::Edit::Typing : ProgramDocument::Edit::Single);
 }

@@ -43,15 +43,15 @@ ColourComboBox::ColourComboBox(QWidget* parent) : QComboBox(parent)
     }
     setCurrentIndex(0);
     connect(this, &QComboBox::activated, this, [this](int index) {
-        if (index >= 0) SetColour(kColours[static_cast<std::size_t>(index)]);
+        if (index < 0) return;
+        setColour(kColours[static_cast<std::size_t>(index)]);
+        emit colourChosen(m_colour);
     });
 }
 
-void ColourComboBox::SetColour(korvel::Colour colour)
+void ColourComboBox::setColour(korvel::Colour colour)
 {
     const auto found = std::find(kColours.begin(), kColours.end(), colour);
     setCurrentIndex(found == kColours.end() ? -1 : static_cast<int>(found - kColours.begin()));
-    if (colour == m_colour) return;
     m_colour = colour;
-    emit colourChanged(colour);
 }

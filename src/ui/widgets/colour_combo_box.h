@@ -19,12 +19,12 @@ public:
 
     explicit ColourComboBox(QWidget* parent = nullptr);
 
-    [[nodiscard]] korvel::Colour Colour() const { return m_colour; }
-    void SetColour(korvel::Colour colour);
+    [[nodiscard]] korvel::Colour colour() const { return m_colour; }
+    void setColour(korvel::Colour colour);
 
 signals:
-    // Every change of the value, by the user or by SetColour.
-    void colourChanged(korvel::Colour colour);
+    // The user chose a colour.
+    void colourChosen(korvel::Colour colour);
 
 private:
     korvel::Colour m_colour = 0;

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "ui/widgets/focus_frame.h"
-#include "ui/widgets/form_font.h"
+#include "ui/shell/form_font.h"
 
 ComboPanel::ComboPanel(QComboBox& list, QWidget* parent) : QLabel(parent), m_list(list)
 {
@@ -16,10 +16,10 @@ ComboPanel::ComboPanel(QComboBox& list, QWidget* parent) : QLabel(parent), m_lis
     setAutoFillBackground(true);
     setGeometry(list.geometry());
     list.installEventFilter(this);
-    Refresh();
+    refresh();
 }
 
-void ComboPanel::Refresh()
+void ComboPanel::refresh()
 {
     setText(m_list.currentText());
 }

@@ -14,7 +14,7 @@ public:
     ComboPanel(QComboBox& list, QWidget* parent);
 
     // Shows the list's chosen entry.
-    void Refresh();
+    void refresh();
 
 signals:
     void clicked();

@@ -17,7 +17,7 @@ public:
         const bool selected = (option.state & QStyle::State_Selected) != 0;
         painter->fillRect(option.rect, option.palette.brush(selected ? QPalette::Highlight : QPalette::Base));
         painter->setFont(option.font);
-        ConstantComboBox::DrawEntry(*painter, option.rect, index.row(),
+        ConstantComboBox::drawEntry(*painter, option.rect, index.row(),
                                     option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
     }
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
@@ -34,7 +34,7 @@ ConstantComboBox::ConstantComboBox(QWidget* parent) : QComboBox(parent)
     setMaxVisibleItems(16);
 }
 
-void ConstantComboBox::DrawEntry(QPainter& painter, const QRect& rect, int entry, const QColor& text)
+void ConstantComboBox::drawEntry(QPainter& painter, const QRect& rect, int entry, const QColor& text)
 {
     const auto value = static_cast<std::uint8_t>(entry);
     const int w = painter.fontMetrics().horizontalAdvance(QStringLiteral("FFh"));
@@ -58,5 +58,5 @@ void ConstantComboBox::paintEvent(QPaintEvent* /*event*/)
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     if (currentIndex() < 0) return;
     const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    DrawEntry(painter, field, currentIndex(), palette().color(QPalette::Text));
+    drawEntry(painter, field, currentIndex(), palette().color(QPalette::Text));
 }

@@ -11,7 +11,7 @@ public:
     explicit ConstantComboBox(QWidget* parent = nullptr);
 
     // Draws entry i in the rectangle, as ComboBox14DrawItem does.
-    static void DrawEntry(QPainter& painter, const QRect& rect, int entry, const QColor& text);
+    static void drawEntry(QPainter& painter, const QRect& rect, int entry, const QColor& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

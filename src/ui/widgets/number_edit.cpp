@@ -15,39 +15,39 @@ NumberEdit::NumberEdit(int minimum, int maximum, QWidget* parent)
     setText(QString::number(m_value));
 }
 
-long long NumberEdit::Number() const
+long long NumberEdit::number() const
 {
     return text().isEmpty() ? 0 : text().toLongLong();
 }
 
-void NumberEdit::SetValue(int value)
+void NumberEdit::setValue(int value)
 {
     m_value = std::clamp(value, m_minimum, m_maximum);
     setText(QString::number(m_value));
 }
 
-bool NumberEdit::TakeValueIfInRange()
+bool NumberEdit::takeValueIfInRange()
 {
-    const long long number = Number();
-    if (number < m_minimum || number > m_maximum) return false;
-    m_value = static_cast<int>(number);
+    const long long typed = number();
+    if (typed < m_minimum || typed > m_maximum) return false;
+    m_value = static_cast<int>(typed);
     return true;
 }
 
-bool NumberEdit::CheckRange()
+bool NumberEdit::checkRange()
 {
-    if (TakeValueIfInRange()) return true;
+    if (takeValueIfInRange()) return true;
     setFocus();
     selectAll();
     return false;
 }
 
-QString NumberEdit::RangeMessage() const
+QString NumberEdit::rangeMessage() const
 {
     return QStringLiteral("Value must be between %1 and %2.").arg(m_minimum).arg(m_maximum);
 }
 
-void NumberEdit::ShowTypedNumber(long long number)
+void NumberEdit::showTypedNumber(long long number)
 {
     const QString text = QString::number(number);
     if (text == this->text()) return;
@@ -68,7 +68,7 @@ void NumberEdit::focusOutEvent(QFocusEvent* event)
     }
     // Judged now, before whatever took the focus acts; reported once the focus change is
     // complete, so that the error box and the focus coming back do not disturb it.
-    if (TakeValueIfInRange()) return;
+    if (takeValueIfInRange()) return;
     QMetaObject::invokeMethod(
         this, [this] {
             setFocus();

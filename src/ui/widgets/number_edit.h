@@ -10,25 +10,23 @@ class NumberEdit : public QLineEdit {
 public:
     NumberEdit(int minimum, int maximum, QWidget* parent = nullptr);
 
-    [[nodiscard]] int Minimum() const { return m_minimum; }
-    [[nodiscard]] int Maximum() const { return m_maximum; }
     // The number the text holds; an empty text counts as 0.
-    [[nodiscard]] long long Number() const;
-    [[nodiscard]] int Value() const { return m_value; }
+    [[nodiscard]] long long number() const;
+    [[nodiscard]] int value() const { return m_value; }
     // Shows the value brought into the range.
-    void SetValue(int value);
+    void setValue(int value);
     // Takes the typed number as the value when it lies in the range; otherwise leaves the
     // value, takes the focus back with the whole text selected and returns false.
-    bool CheckRange();
+    bool checkRange();
     // "Value must be between %d and %d."
-    [[nodiscard]] QString RangeMessage() const;
+    [[nodiscard]] QString rangeMessage() const;
     // Shows a number as typed, out of range or not, keeping the caret where it was.
-    void ShowTypedNumber(long long number);
+    void showTypedNumber(long long number);
     // When leaving the field checks the range: never, only when the keyboard moves the focus
     // on (a click on a button runs that button's own check, or none for Cancel), or always.
     // A value outside it is reported with rangeError, and the field takes the focus back.
     enum class LeaveCheck { Never, KeyboardOnly, Always };
-    void SetLeaveCheck(LeaveCheck check) { m_leaveCheck = check; }
+    void setLeaveCheck(LeaveCheck check) { m_leaveCheck = check; }
 
 signals:
     void rangeError();
@@ -38,7 +36,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    bool TakeValueIfInRange();
+    bool takeValueIfInRange();
 
     int m_minimum;
     int m_maximum;

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "ui/widgets/form_font.h"
+#include "ui/shell/form_font.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ PictureClip::PictureClip() : m_picture(kColumns * kCellSize, kRows * kCellSize)
     }
 }
 
-QPixmap PictureClip::Cell(int column, int row) const
+QPixmap PictureClip::cell(int column, int row) const
 {
     return m_picture.copy(column * kCellSize, row * kCellSize, kCellSize, kCellSize);
 }

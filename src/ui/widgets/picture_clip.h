@@ -12,8 +12,7 @@ public:
 
     PictureClip();
 
-    [[nodiscard]] QPixmap Cell(int column, int row) const;
-    [[nodiscard]] const QPixmap& Picture() const { return m_picture; }
+    [[nodiscard]] QPixmap cell(int column, int row) const;
 
 private:
     QPixmap m_picture;

@@ -4,7 +4,7 @@
 #include <qdrawutil.h>
 
 #include "ui/widgets/focus_frame.h"
-#include "ui/widgets/form_font.h"
+#include "ui/shell/form_font.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ SpeedButton::SpeedButton(const QString& text, Look look, QWidget* parent) : QAbs
     setAccessibleName(QString(text).replace(QLatin1Char('\n'), QString()));
 }
 
-QColor SpeedButton::TextColour() const
+QColor SpeedButton::textColour() const
 {
     if (m_look == Look::Caption) return isChecked() ? kDownCaption : kUpCaption;
     if (!isEnabled() || isDown()) return kGreyLetters;
@@ -42,7 +42,7 @@ void SpeedButton::paintEvent(QPaintEvent* /*event*/)
     QFont font = this->font();
     if (m_look == Look::Picture) font.setPixelSize(std::max(8, std::min(height() - 6, font.pixelSize() + 2)));
     painter.setFont(font);
-    painter.setPen(TextColour());
+    painter.setPen(textColour());
     const QRect inside = rect().adjusted(2, 2, -2, -2).translated(sunken ? 1 : 0, sunken ? 1 : 0);
     painter.drawText(inside, Qt::AlignCenter, text());
 

@@ -14,8 +14,7 @@ public:
 
     SpeedButton(const QString& text, Look look, QWidget* parent = nullptr);
 
-    [[nodiscard]] Look ButtonLook() const { return m_look; }
-    [[nodiscard]] QColor TextColour() const;
+    [[nodiscard]] QColor textColour() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

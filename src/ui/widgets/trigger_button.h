@@ -12,11 +12,11 @@ class TriggerButton : public QAbstractButton {
 public:
     TriggerButton(int trigger, QWidget* parent = nullptr);
 
-    [[nodiscard]] int Trigger() const { return m_trigger; }
-    [[nodiscard]] korvel::TriggerState State() const { return m_state; }
-    void SetState(korvel::TriggerState state);
+    [[nodiscard]] int trigger() const { return m_trigger; }
+    [[nodiscard]] korvel::TriggerState state() const { return m_state; }
+    void setState(korvel::TriggerState state);
     // Red, yellow, green, red ...
-    void AdvanceState();
+    void advanceState();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -16,27 +16,27 @@ std::string KeyIn(const std::string& keys)
     DeskCalculator calculator;
     for (const char key : keys) {
         switch (key) {
-        case '+': calculator.Apply(Op::Add); break;
-        case '-': calculator.Apply(Op::Subtract); break;
-        case '*': calculator.Apply(Op::Multiply); break;
-        case '/': calculator.Apply(Op::Divide); break;
-        case '=': calculator.Equals(); break;
-        case '.': calculator.Point(); break;
-        case '%': calculator.Percent(); break;
-        case 'r': calculator.SquareRoot(); break;
-        case 'i': calculator.Reciprocal(); break;
-        case 'n': calculator.ChangeSign(); break;
-        case 'b': calculator.Backspace(); break;
-        case 'e': calculator.ClearEntry(); break;
-        case 'c': calculator.Clear(); break;
-        case 'S': calculator.MemoryStore(); break;
-        case 'R': calculator.MemoryRecall(); break;
-        case 'A': calculator.MemoryAdd(); break;
-        case 'C': calculator.MemoryClear(); break;
-        default: calculator.Digit(key - '0'); break;
+        case '+': calculator.apply(Op::Add); break;
+        case '-': calculator.apply(Op::Subtract); break;
+        case '*': calculator.apply(Op::Multiply); break;
+        case '/': calculator.apply(Op::Divide); break;
+        case '=': calculator.equals(); break;
+        case '.': calculator.point(); break;
+        case '%': calculator.percent(); break;
+        case 'r': calculator.squareRoot(); break;
+        case 'i': calculator.reciprocal(); break;
+        case 'n': calculator.changeSign(); break;
+        case 'b': calculator.backspace(); break;
+        case 'e': calculator.clearEntry(); break;
+        case 'c': calculator.clear(); break;
+        case 'S': calculator.memoryStore(); break;
+        case 'R': calculator.memoryRecall(); break;
+        case 'A': calculator.memoryAdd(); break;
+        case 'C': calculator.memoryClear(); break;
+        default: calculator.digit(key - '0'); break;
         }
     }
-    return calculator.Display();
+    return calculator.display();
 }
 
 TEST(DeskCalculatorTest, WorksLikeAPocketCalculator)
@@ -68,24 +68,24 @@ TEST(CalculatorPanelTest, KeysButtonsAndColourGroups)
     panel.show();
     QTest::keyClicks(&panel, QStringLiteral("12+30"));
     QTest::keyClick(&panel, Qt::Key_Return);
-    EXPECT_EQ(panel.DisplayText(), QStringLiteral("42"));
+    EXPECT_EQ(panel.displayText(), QStringLiteral("42"));
     QTest::keyClick(&panel, Qt::Key_Escape);
-    EXPECT_EQ(panel.DisplayText(), QStringLiteral("0"));
+    EXPECT_EQ(panel.displayText(), QStringLiteral("0"));
 
-    QTest::mouseClick(panel.Button(QStringLiteral("7")), Qt::LeftButton);
-    QTest::mouseClick(panel.Button(QStringLiteral("*")), Qt::LeftButton);
-    QTest::mouseClick(panel.Button(QStringLiteral("6")), Qt::LeftButton);
-    QTest::mouseClick(panel.Button(QStringLiteral("=")), Qt::LeftButton);
-    EXPECT_EQ(panel.DisplayText(), QStringLiteral("42"));
+    QTest::mouseClick(panel.button(QStringLiteral("7")), Qt::LeftButton);
+    QTest::mouseClick(panel.button(QStringLiteral("*")), Qt::LeftButton);
+    QTest::mouseClick(panel.button(QStringLiteral("6")), Qt::LeftButton);
+    QTest::mouseClick(panel.button(QStringLiteral("=")), Qt::LeftButton);
+    EXPECT_EQ(panel.displayText(), QStringLiteral("42"));
 
-    EXPECT_EQ(panel.Button(QStringLiteral("7"))->palette().color(QPalette::ButtonText), QColor(0, 0, 255));
-    EXPECT_EQ(panel.Button(QStringLiteral("+"))->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
-    EXPECT_EQ(panel.Button(QStringLiteral("sqrt"))->palette().color(QPalette::ButtonText), QColor(0, 0, 128));
-    EXPECT_EQ(panel.Button(QStringLiteral("CE"))->palette().color(QPalette::ButtonText), QColor(128, 0, 0));
-    EXPECT_EQ(panel.Button(QStringLiteral("MS"))->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
-    EXPECT_FALSE(panel.Button(QStringLiteral("MR"))->isEnabled());  // grey until a number is stored
-    QTest::mouseClick(panel.Button(QStringLiteral("MS")), Qt::LeftButton);
-    EXPECT_TRUE(panel.Button(QStringLiteral("MR"))->isEnabled());
+    EXPECT_EQ(panel.button(QStringLiteral("7"))->palette().color(QPalette::ButtonText), QColor(0, 0, 255));
+    EXPECT_EQ(panel.button(QStringLiteral("+"))->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+    EXPECT_EQ(panel.button(QStringLiteral("sqrt"))->palette().color(QPalette::ButtonText), QColor(0, 0, 128));
+    EXPECT_EQ(panel.button(QStringLiteral("CE"))->palette().color(QPalette::ButtonText), QColor(128, 0, 0));
+    EXPECT_EQ(panel.button(QStringLiteral("MS"))->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+    EXPECT_FALSE(panel.button(QStringLiteral("MR"))->isEnabled());  // grey until a number is stored
+    QTest::mouseClick(panel.button(QStringLiteral("MS")), Qt::LeftButton);
+    EXPECT_TRUE(panel.button(QStringLiteral("MR"))->isEnabled());
 }
 
 }  // namespace

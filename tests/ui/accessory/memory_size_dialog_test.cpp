@@ -16,7 +16,7 @@ protected:
     {
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    QApplication::setActiveWindow(&dialog);
+        QApplication::setActiveWindow(&dialog);
         field = dialog.findChild<QLineEdit*>(QStringLiteral("RxCalcEdit1"));
         ASSERT_NE(field, nullptr);
     }
@@ -30,7 +30,7 @@ protected:
     }
 
     ScriptedPrompts prompts;
-    TForm3 dialog{prompts};
+    MemorySizeDialog dialog{prompts};
     QLineEdit* field = nullptr;
 };
 
@@ -39,9 +39,9 @@ TEST_F(MemorySizeDialogTest, PresetIsBroughtIntoRange)
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Set memory size"));
     EXPECT_EQ(field->text(), QStringLiteral("1"));
     for (const auto& [preset, shown] : {std::pair{0, "1"}, {300, "255"}, {17, "17"}}) {
-        dialog.SetValue(preset);
+        dialog.setValue(preset);
         EXPECT_EQ(field->text(), QString::fromLatin1(shown));
-        EXPECT_EQ(dialog.Value(), QString::fromLatin1(shown).toInt());
+        EXPECT_EQ(dialog.value(), QString::fromLatin1(shown).toInt());
     }
 }
 
@@ -60,7 +60,7 @@ TEST_F(MemorySizeDialogTest, OutOfRangeOrEmptyValueKeepsTheDialogOpen)
     Type(QStringLiteral("255"));
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.Value(), 255);
+    EXPECT_EQ(dialog.value(), 255);
     EXPECT_TRUE(prompts.errors.empty());
 }
 

@@ -6,7 +6,8 @@
 #include "document/data_file.h"
 #include "document/program_file.h"
 #include "korvel_fixture.h"
-#include "ui/custom/dump_grid.h"
+#include "ui/shell/file_actions.h"
+#include "ui/widgets/dump_grid.h"
 
 namespace {
 
@@ -15,23 +16,23 @@ protected:
     void SetUp() override
     {
         KorvelFixture::SetUp();
-        form5().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form5()));
-        QApplication::setActiveWindow(&form5());
+        customEditor().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&customEditor()));
+        QApplication::setActiveWindow(&customEditor());
     }
 
-    TForm5& form5() { return windows->form5; }
-    DataImageDocument& image() { return form5().Image(); }
-    QTableView& grid() { return *form5().Grid().StringGrid1; }
-    CellEditor& editor() { return *form5().Grid().MaskEdit1; }
-    int CurrentByte() { return form5().Grid().CurrentByte(); }
+    CustomEditorWindow& customEditor() { return windows->customEditor; }
+    DataImageDocument& image() { return customEditor().document(); }
+    QTableView& grid() { return customEditor().grid().view(); }
+    CellEditor& editor() { return customEditor().grid().cellEditor(); }
+    int CurrentByte() { return customEditor().grid().currentByte(); }
 
     // An image of the given size (bytes 0, 1, 2 ...) at the given row width.
     void Make(int size, int width)
     {
         std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
         for (int i = 0; i < size; ++i) bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
-        image().Replace(std::move(bytes), width);
+        image().reset(korvel::DataImage{std::move(bytes), width});
     }
 
     QString Cell(int row, int column) { return grid().model()->index(row, column).data().toString(); }
@@ -72,11 +73,11 @@ TEST_F(CustomEditorTest, TypingFillsConsecutiveBytes)
 {
     Make(8, 4);
     for (const Qt::Key key : {Qt::Key_A, Qt::Key_B, Qt::Key_1, Qt::Key_2}) Key(key);
-    EXPECT_EQ(image().Bytes()[0], 0xAB);
-    EXPECT_EQ(image().Bytes()[1], 0x12);
+    EXPECT_EQ(image().bytes()[0], 0xAB);
+    EXPECT_EQ(image().bytes()[1], 0x12);
     EXPECT_EQ(CurrentByte(), 2);
     EXPECT_EQ(editor().cursorPosition(), 0);
-    EXPECT_TRUE(image().IsModified());
+    EXPECT_TRUE(image().isModified());
 
     Key(Qt::Key_3);
     Key(Qt::Key_4);
@@ -90,7 +91,7 @@ TEST_F(CustomEditorTest, NonHexadecimalTextStoresZeroWhereTheCaretWas)
     Make(4, 4);
     Key(Qt::Key_G);
     EXPECT_EQ(editor().displayText(), QStringLiteral("00"));
-    EXPECT_EQ(image().Bytes()[0], 0);
+    EXPECT_EQ(image().bytes()[0], 0);
     EXPECT_EQ(editor().cursorPosition(), 0);
     EXPECT_EQ(CurrentByte(), 0);
 }
@@ -124,7 +125,7 @@ TEST_F(CustomEditorTest, LastByteKeepsTheEditorAfterItsSecondDigit)
     grid().setCurrentIndex(grid().model()->index(0, 2));
     Key(Qt::Key_F);
     Key(Qt::Key_E);
-    EXPECT_EQ(image().Bytes()[2], 0xFE);
+    EXPECT_EQ(image().bytes()[2], 0xFE);
     EXPECT_EQ(CurrentByte(), 2);
     EXPECT_EQ(editor().cursorPosition(), 2);
 }
@@ -142,16 +143,18 @@ TEST_F(CustomEditorTest, EmptyImageHidesTheEditor)
 TEST_F(CustomEditorTest, NewGivesZeroBytesAtWidthOneAndAnUntitledImage)
 {
     prompts.memorySizes.push_back(16);
-    form5().New1Click();
-    EXPECT_EQ(image().Bytes(), std::vector<std::uint8_t>(16, 0));
-    EXPECT_EQ(image().RowWidth(), 1);
-    EXPECT_FALSE(image().IsModified());
-    EXPECT_EQ(form5().windowTitle(), QStringLiteral("Custom editor"));
-    form5().File1Click();
-    EXPECT_FALSE(form5().Save1->isEnabled());
+    Trigger(customEditor(), "New1");
+    EXPECT_EQ(image().bytes(), std::vector<std::uint8_t>(16, 0));
+    EXPECT_EQ(image().rowWidth(), 1);
+    EXPECT_FALSE(image().isModified());
+    EXPECT_EQ(customEditor().windowTitle(), QStringLiteral("Custom editor"));
+    OpenMenu(customEditor(), "File1");
+    EXPECT_FALSE(Child<QAction>(customEditor(), "Save1").isEnabled());
 
+    Key(Qt::Key_A);
+    OpenMenu(customEditor(), "File1");
     prompts.saveFiles.push_back(std::nullopt);
-    form5().Save1Click();
+    Trigger(customEditor(), "Save1");  // an untitled image is saved through Save As
     ASSERT_EQ(prompts.fileRequests.size(), 1U);
     EXPECT_EQ(prompts.fileRequests[0].title, QStringLiteral("Save data"));
     EXPECT_TRUE(prompts.fileRequests[0].confirmOverwrite);
@@ -162,36 +165,36 @@ TEST_F(CustomEditorTest, FilesRoundTripAndFailuresChangeNothing)
     Make(5, 16);
     const QString path = Path(QStringLiteral("D.MEM"));
     prompts.saveFiles.push_back(path);
-    form5().SaveAs1Click();
-    EXPECT_EQ(form5().windowTitle(), QStringLiteral("Custom editor - [D.MEM]"));
-    EXPECT_EQ(form5().RecentFiles(), std::vector<std::string>{path.toStdString()});
+    Trigger(customEditor(), "SaveAs1");
+    EXPECT_EQ(customEditor().windowTitle(), QStringLiteral("Custom editor - [D.MEM]"));
+    EXPECT_EQ(customEditor().fileActions().recentFiles(), std::vector<std::string>{path.toStdString()});
 
-    image().SetByte(0, 0x77);
+    image().setByte(0, 0x77);
     prompts.answers.push_back(UserPrompts::Answer::No);
     prompts.openFiles.push_back(path);
-    form5().Open1Click();
-    EXPECT_EQ(image().Bytes(), (std::vector<std::uint8_t>{0, 1, 2, 3, 4}));
-    EXPECT_EQ(image().RowWidth(), 16);
-    EXPECT_FALSE(image().IsModified());
+    Trigger(customEditor(), "Open1");
+    EXPECT_EQ(image().bytes(), (std::vector<std::uint8_t>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(image().rowWidth(), 16);
+    EXPECT_FALSE(image().isModified());
 
     const QString program = Path(QStringLiteral("P.MEM"));
     ASSERT_TRUE(korvel::SaveProgramFile(program.toStdString(), korvel::MakeEmptyProgram(2), korvel::CommentStyle::New).ok());
     prompts.openFiles.push_back(program);
-    form5().Open1Click();
+    Trigger(customEditor(), "Open1");
     EXPECT_EQ(prompts.messages, std::vector<QString>{QStringLiteral("Can not open \"%1\".").arg(program)});
-    EXPECT_EQ(image().Size(), 5);
-    EXPECT_EQ(form5().FileName(), path);
+    EXPECT_EQ(image().size(), 5);
+    EXPECT_EQ(image().fileName(), path);
 }
 
 TEST_F(CustomEditorTest, YesFollowedByACancelledSaveStopsTheCommand)
 {
     Make(4, 1);
-    image().SetModified(true);
+    image().markModifiedWithoutChange();
     prompts.answers.push_back(UserPrompts::Answer::Yes);
     prompts.saveFiles.push_back(std::nullopt);
-    form5().New1Click();
-    EXPECT_EQ(image().Size(), 4);
-    EXPECT_TRUE(image().IsModified());
+    Trigger(customEditor(), "New1");
+    EXPECT_EQ(image().size(), 4);
+    EXPECT_TRUE(image().isModified());
     EXPECT_TRUE(prompts.AllAnswered());
 }
 
@@ -199,20 +202,20 @@ TEST_F(CustomEditorTest, ClosingTheApplicationAsksBothEditorsInTurn)
 {
     ShowMainWindow();
     Make(4, 1);
-    image().SetModified(true);
+    image().markModifiedWithoutChange();
     prompts.answers.push_back(UserPrompts::Answer::No);
-    EXPECT_TRUE(form5().close());  // hidden, still modified
-    EXPECT_FALSE(form5().isVisible());
-    EXPECT_TRUE(image().IsModified());
+    EXPECT_TRUE(customEditor().close());  // hidden, still modified
+    EXPECT_FALSE(customEditor().isVisible());
+    EXPECT_TRUE(image().isModified());
 
-    form1().Document().SetModified(true);
+    mainWindow().document().markModifiedWithoutChange();
     prompts.answers.push_back(UserPrompts::Answer::Cancel);
-    EXPECT_FALSE(form1().close());  // the main window's question comes first and stops it all
+    EXPECT_FALSE(mainWindow().close());  // the main window's question comes first and stops it all
     EXPECT_EQ(prompts.questions.size(), 2U);
 
     prompts.answers.push_back(UserPrompts::Answer::No);
     prompts.answers.push_back(UserPrompts::Answer::No);
-    EXPECT_TRUE(form1().close());
+    EXPECT_TRUE(mainWindow().close());
     EXPECT_EQ(prompts.questions.size(), 4U);
     EXPECT_TRUE(prompts.AllAnswered());
 }
@@ -221,50 +224,50 @@ TEST_F(CustomEditorTest, ChangeSizeKeepsTheFirstBytes)
 {
     Make(8, 4);
     prompts.memorySizes.push_back(12);
-    form5().ChangeSize1Click();
+    Trigger(customEditor(), "ChangeSize1");
     EXPECT_EQ(prompts.memorySizePresets.back(), 8);
-    EXPECT_EQ(image().Bytes(), (std::vector<std::uint8_t>{0, 1, 2, 3, 4, 5, 6, 7, 0, 0, 0, 0}));
-    EXPECT_TRUE(image().IsModified());
-    EXPECT_EQ(image().RowWidth(), 4);
+    EXPECT_EQ(image().bytes(), (std::vector<std::uint8_t>{0, 1, 2, 3, 4, 5, 6, 7, 0, 0, 0, 0}));
+    EXPECT_TRUE(image().isModified());
+    EXPECT_EQ(image().rowWidth(), 4);
 
     prompts.memorySizes.push_back(8);
-    form5().ChangeSize1Click();
-    EXPECT_EQ(image().Bytes(), (std::vector<std::uint8_t>{0, 1, 2, 3, 4, 5, 6, 7}));
+    Trigger(customEditor(), "ChangeSize1");
+    EXPECT_EQ(image().bytes(), (std::vector<std::uint8_t>{0, 1, 2, 3, 4, 5, 6, 7}));
 
-    image().SetModified(false);
+    image().markSaved();
     prompts.memorySizes.push_back(8);
-    form5().ChangeSize1Click();
-    EXPECT_FALSE(image().IsModified());
+    Trigger(customEditor(), "ChangeSize1");
+    EXPECT_FALSE(image().isModified());
 }
 
 TEST_F(CustomEditorTest, RowWidthPresetsAndCustomWidths)
 {
     Make(20, 1);
-    form5().N81->trigger();
-    EXPECT_EQ(image().RowWidth(), 8);
-    EXPECT_TRUE(image().IsModified());
-    form5().Changewidth1Click();
-    EXPECT_TRUE(form5().N81->isChecked());
+    Trigger(customEditor(), "N81");
+    EXPECT_EQ(image().rowWidth(), 8);
+    EXPECT_TRUE(image().isModified());
+    OpenMenu(customEditor(), "View1");
+    EXPECT_TRUE(Child<QAction>(customEditor(), "N81").isChecked());
 
-    image().SetModified(false);
+    image().markSaved();
     grid().setCurrentIndex(grid().model()->index(1, 1));
-    form5().N81->trigger();  // the same width: not modified, back to the first byte
-    EXPECT_FALSE(image().IsModified());
+    Trigger(customEditor(), "N81");  // the same width: not modified, back to the first byte
+    EXPECT_FALSE(image().isModified());
     EXPECT_EQ(CurrentByte(), 0);
 
     prompts.texts.push_back(QStringLiteral("12"));
-    form5().Custom1Click();
-    EXPECT_EQ(image().RowWidth(), 12);
-    form5().Changewidth1Click();
-    EXPECT_EQ(form5().Custom1->text(), QStringLiteral("Custom [12]"));
-    EXPECT_TRUE(form5().Custom1->isChecked());
+    Trigger(customEditor(), "Custom1");
+    EXPECT_EQ(image().rowWidth(), 12);
+    OpenMenu(customEditor(), "View1");
+    EXPECT_EQ(Child<QAction>(customEditor(), "Custom1").text(), QStringLiteral("Custom [12]"));
+    EXPECT_TRUE(Child<QAction>(customEditor(), "Custom1").isChecked());
 
     prompts.texts.push_back(QStringLiteral("abc"));
-    form5().Custom1Click();
-    EXPECT_EQ(image().RowWidth(), 1);
+    Trigger(customEditor(), "Custom1");
+    EXPECT_EQ(image().rowWidth(), 1);
     prompts.texts.push_back(QStringLiteral("-4"));
-    form5().Custom1Click();
-    EXPECT_EQ(image().RowWidth(), 1);
+    Trigger(customEditor(), "Custom1");
+    EXPECT_EQ(image().rowWidth(), 1);
 }
 
 }  // namespace

@@ -8,13 +8,13 @@ namespace {
 
 class FullViewTest : public KorvelFixture {
 protected:
-    QAbstractItemModel& model() { return *windows->form2.StringGrid1->model(); }
+    QAbstractItemModel& model() { return *windows->fullView.grid().model(); }
     QString Cell(int address, int column) { return model().index(address, column - 1).data().toString(); }
 };
 
 TEST_F(FullViewTest, EmptyAndZeroWordsDecodeFieldByField)
 {
-    form1().Document().Replace(korvel::MakeEmptyProgram(1), false);
+    mainWindow().document().reset(korvel::MakeEmptyProgram(1), false);
     EXPECT_EQ(model().rowCount(), 14);
     EXPECT_EQ(model().columnCount(), 41);
     EXPECT_EQ(model().headerData(0, Qt::Vertical).toString(), QStringLiteral("0"));
@@ -36,27 +36,27 @@ TEST_F(FullViewTest, ShowsOnlyTheFirstFourteenCommandsAndFollowsChanges)
 {
     korvel::Microprogram program = korvel::MakeEmptyProgram(20);
     for (std::size_t i = 0; i < program.size(); ++i) program[i].command.word[9] = static_cast<std::uint8_t>(i);
-    form1().Document().Replace(std::move(program), false);
+    mainWindow().document().reset(std::move(program), false);
     EXPECT_EQ(model().rowCount(), 14);
     EXPECT_EQ(model().headerData(13, Qt::Vertical).toString(), QStringLiteral("13"));
     EXPECT_EQ(Cell(13, 21), QStringLiteral("13"));
 
     QSignalSpy repaints(&model(), &QAbstractItemModel::dataChanged);
-    form1().Document().SetWord(2, korvel::CommandWord{0, 0, 0, 0, 0, 0, 0, 0, 0, 99});
+    mainWindow().document().setWord(2, korvel::CommandWord{0, 0, 0, 0, 0, 0, 0, 0, 0, 99});
     EXPECT_EQ(repaints.count(), 1);
     EXPECT_EQ(Cell(2, 21), QStringLiteral("99"));
-    form1().Document().ChangeSize(0);
+    mainWindow().document().changeSize(0, -1);
     EXPECT_EQ(Cell(2, 21), QStringLiteral("0"));
 }
 
 TEST_F(FullViewTest, ClosingUnchecksFullList)
 {
     ShowMainWindow();
-    form1().Fulllist1->setChecked(true);
-    windows->form2.show();
-    windows->form2.close();
-    EXPECT_FALSE(windows->form2.isVisible());
-    EXPECT_FALSE(form1().Fulllist1->isChecked());
+    Child<QAction>(mainWindow(), "Fulllist1").setChecked(true);
+    windows->fullView.show();
+    windows->fullView.close();
+    EXPECT_FALSE(windows->fullView.isVisible());
+    EXPECT_FALSE(Child<QAction>(mainWindow(), "Fulllist1").isChecked());
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <QImage>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -6,8 +8,10 @@
 #include "document/code_page.h"
 #include "document/comment_line.h"
 #include "korvel_fixture.h"
-#include "ui/main/field_controls.h"
 #include "ui/main/command_list.h"
+#include "ui/main/command_list_panel.h"
+#include "ui/main/field_controls.h"
+#include "ui/main/field_panel.h"
 #include "ui/widgets/colour_combo_box.h"
 
 namespace {
@@ -31,10 +35,12 @@ protected:
             command.word[9] = static_cast<std::uint8_t>(program.size());
             program.push_back({InlineString(comment), command});
         }
-        form1().Document().Replace(std::move(program), false);
+        document().reset(std::move(program), false);
     }
 
-    CommandListView& list() { return *form1().ListBox1; }
+    ProgramDocument& document() { return mainWindow().document(); }
+    CommandListPanel& panel() { return mainWindow().listPanel(); }
+    CommandListView& list() { return *panel().ListBox1; }
     QRect RowRect(int row) { return list().visualRect(list().model()->index(row, 0)); }
 
     void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -42,14 +48,14 @@ protected:
         QTest::mouseClick(list().viewport(), Qt::LeftButton, modifiers, RowRect(row).center());
     }
 
-    std::string Comment(int row) { return form1().Document().Entry(row).comment.str(); }
+    std::string Comment(int row) { return document().entry(row).comment.str(); }
     std::string Letters()
     {
         std::string letters;
-        for (const auto& entry : form1().Document().Program()) letters += entry.comment.empty() ? '_' : entry.comment.view()[0];
+        for (const auto& entry : document().program()) letters += entry.comment.empty() ? '_' : entry.comment.view()[0];
         return letters;
     }
-    QString Hex() { return form1().Controls().MaskEdit1->displayText(); }
+    QString Hex() { return mainWindow().fieldPanel().controls().MaskEdit1->displayText(); }
 
     void SweepTo(QPoint point, Qt::KeyboardModifiers modifiers)
     {
@@ -99,28 +105,29 @@ TEST_F(CommandListTest, ChoosingAnEntryShowsItWithoutChangingIt)
     Load({"abc", "x\x7F$00123456"});
     ClickRow(1);
     EXPECT_EQ(Hex(), QStringLiteral("00-0C-00-00-00-00-00-48-00-01"));
-    EXPECT_EQ(form1().Edit2->text(), QStringLiteral("x"));
-    EXPECT_EQ(form1().ColorComboBox1->currentIndex(), -1);  // not one of the 16
+    EXPECT_EQ(panel().Edit2->text(), QStringLiteral("x"));
+    EXPECT_EQ(panel().ColorComboBox1->currentIndex(), -1);  // not one of the 16
     ClickRow(0);
-    EXPECT_EQ(form1().Edit2->text(), QStringLiteral("abc"));
+    EXPECT_EQ(panel().Edit2->text(), QStringLiteral("abc"));
     EXPECT_EQ(Comment(0), "abc");
-    EXPECT_FALSE(form1().Document().IsModified());
+    EXPECT_FALSE(document().isModified());
 }
 
 TEST_F(CommandListTest, TypingWritesTheCommentWithItsColourIntoTheMarkedRow)
 {
     Load({"abc", "x\x7F$00123456"});
     ClickRow(0);
-    QTest::keyClick(form1().Edit2, Qt::Key_End);
-    QTest::keyClicks(form1().Edit2, QStringLiteral("d"));
+    QTest::keyClick(panel().Edit2, Qt::Key_End);
+    QTest::keyClicks(panel().Edit2, QStringLiteral("d"));
     EXPECT_EQ(Comment(0), "abcd\x7F$00000000");
-    EXPECT_TRUE(form1().Document().IsModified());
+    EXPECT_TRUE(document().isModified());
 
     ClickRow(1);
-    form1().Edit2->insert(QStringLiteral("ё"));
+    panel().Edit2->insert(QStringLiteral("ё"));
     EXPECT_EQ(Comment(1), "x\xB8\x7F$00123456");  // an unlisted colour is kept
 
-    form1().ColorComboBox1->SetColour(0x0000FF);  // as if the red swatch was chosen
+    const auto red = std::find(ColourComboBox::kColours.begin(), ColourComboBox::kColours.end(), 0x0000FFU);
+    emit panel().ColorComboBox1->activated(static_cast<int>(red - ColourComboBox::kColours.begin()));  // the red swatch
     EXPECT_EQ(Comment(1), "x\xB8\x7F$000000FF");
 }
 
@@ -129,10 +136,10 @@ TEST_F(CommandListTest, TypingWithSeveralRowsMarkedChangesNothing)
     Load({"a", "b", "c"});
     ClickRow(0);
     ClickRow(2, Qt::ControlModifier);
-    form1().Document().SetModified(false);
-    QTest::keyClicks(form1().Edit2, QStringLiteral("zz"));
+    document().markSaved();
+    QTest::keyClicks(panel().Edit2, QStringLiteral("zz"));
     EXPECT_EQ(Letters(), "abc");
-    EXPECT_FALSE(form1().Document().IsModified());
+    EXPECT_FALSE(document().isModified());
 }
 
 TEST_F(CommandListTest, HoverShowsTheCommentAsHintAndTheLeftButtonSweepFollows)
@@ -141,7 +148,7 @@ TEST_F(CommandListTest, HoverShowsTheCommentAsHintAndTheLeftButtonSweepFollows)
     ClickRow(0);
     QTest::mouseMove(list().viewport(), RowRect(2).center());
     EXPECT_EQ(list().statusTip(), QStringLiteral("third"));
-    EXPECT_EQ(form1().StatusBar->currentMessage(), QStringLiteral("third"));
+    EXPECT_EQ(Child<QStatusBar>(mainWindow(), "StatusBar").currentMessage(), QStringLiteral("third"));
     QTest::mouseMove(list().viewport(), RowRect(1).center());
     EXPECT_EQ(list().statusTip(), QString());
 
@@ -159,29 +166,29 @@ TEST_F(CommandListTest, EditButtonsInsertDeleteAndMove)
 {
     Load({"A", "B", "C", "D", "E"});
     ClickRow(3);
-    QTest::mouseClick(form1().SpeedButton13, Qt::LeftButton);  // insert before D
+    QTest::mouseClick(panel().SpeedButton13, Qt::LeftButton);  // insert before D
     EXPECT_EQ(Letters(), "ABC_DE");
-    EXPECT_TRUE(form1().Document().IsModified());
+    EXPECT_TRUE(document().isModified());
 
     ClickRow(2);
-    QTest::mouseClick(form1().SpeedButton14, Qt::LeftButton);  // delete C
+    QTest::mouseClick(panel().SpeedButton14, Qt::LeftButton);  // delete C
     EXPECT_EQ(Letters(), "AB_DE");
     // The current entry stays on the same number, marked, and the panel shows it.
-    EXPECT_EQ(form1().CurrentIndex(), 2);
-    EXPECT_EQ(list().MarkedRows(), std::vector<int>{2});
-    EXPECT_EQ(form1().Edit2->text(), QString());
+    EXPECT_EQ(panel().currentIndex(), 2);
+    EXPECT_EQ(list().markedRows(), std::vector<int>{2});
+    EXPECT_EQ(panel().Edit2->text(), QString());
     EXPECT_EQ(Hex(), QStringLiteral("00-0C-00-00-00-00-00-48-00-00"));
-    QTest::mouseClick(form1().SpeedButton14, Qt::LeftButton);  // and the next one
+    QTest::mouseClick(panel().SpeedButton14, Qt::LeftButton);  // and the next one
     EXPECT_EQ(Letters(), "ABDE");
-    EXPECT_EQ(form1().Edit2->text(), QStringLiteral("D"));
+    EXPECT_EQ(panel().Edit2->text(), QStringLiteral("D"));
 
     ClickRow(0);
-    QTest::mouseClick(form1().SpeedButton15, Qt::LeftButton);  // down
+    QTest::mouseClick(panel().SpeedButton15, Qt::LeftButton);  // down
     EXPECT_EQ(Letters(), "BADE");
-    EXPECT_EQ(form1().CurrentIndex(), 1);
-    QTest::mouseClick(form1().SpeedButton16, Qt::LeftButton);  // up
+    EXPECT_EQ(panel().currentIndex(), 1);
+    QTest::mouseClick(panel().SpeedButton16, Qt::LeftButton);  // up
     EXPECT_EQ(Letters(), "ABDE");
-    EXPECT_EQ(form1().CurrentIndex(), 0);
+    EXPECT_EQ(panel().currentIndex(), 0);
 }
 
 TEST_F(CommandListTest, RightClickChoosesNothing)
@@ -189,8 +196,8 @@ TEST_F(CommandListTest, RightClickChoosesNothing)
     Load({"A", "B"});
     ClickRow(0);
     QTest::mouseClick(list().viewport(), Qt::RightButton, {}, RowRect(1).center());
-    EXPECT_EQ(form1().CurrentIndex(), 0);
-    EXPECT_EQ(list().MarkedRows(), std::vector<int>{0});
+    EXPECT_EQ(panel().currentIndex(), 0);
+    EXPECT_EQ(list().markedRows(), std::vector<int>{0});
 }
 
 TEST_F(CommandListTest, CopyAndPasteOverwriteFromTheCurrentEntry)
@@ -198,12 +205,12 @@ TEST_F(CommandListTest, CopyAndPasteOverwriteFromTheCurrentEntry)
     Load({"A", "B", "C", "D", "E", "F", "G", "H"});
     ClickRow(1);
     ClickRow(3, Qt::ControlModifier);
-    QTest::mouseClick(form1().SpeedButton40, Qt::LeftButton);
+    QTest::mouseClick(panel().SpeedButton40, Qt::LeftButton);
     ClickRow(6);
-    QTest::mouseClick(form1().SpeedButton41, Qt::LeftButton);
+    QTest::mouseClick(panel().SpeedButton41, Qt::LeftButton);
     EXPECT_EQ(Letters(), "ABCDEFBD");
-    EXPECT_EQ(form1().CurrentIndex(), 6);
-    EXPECT_EQ(form1().Edit2->text(), QStringLiteral("B"));
+    EXPECT_EQ(panel().currentIndex(), 6);
+    EXPECT_EQ(panel().Edit2->text(), QStringLiteral("B"));
 }
 
 TEST_F(CommandListTest, ChangeSizeAppendsOrRemovesAndShowsTheCurrentEntry)
@@ -211,17 +218,17 @@ TEST_F(CommandListTest, ChangeSizeAppendsOrRemovesAndShowsTheCurrentEntry)
     Load({"A", "B", "C"});
     ClickRow(2);
     prompts.memorySizes.push_back(1);
-    form1().Changesize1Click();
+    Trigger(mainWindow(), "Changesize1");
     EXPECT_EQ(prompts.memorySizePresets.back(), 3);
     EXPECT_EQ(Letters(), "A");
-    EXPECT_EQ(form1().Edit2->text(), form1().CurrentIndex() == 0 ? QStringLiteral("A") : QString());
+    EXPECT_EQ(panel().Edit2->text(), panel().currentIndex() == 0 ? QStringLiteral("A") : QString());
 
     prompts.memorySizes.push_back(std::nullopt);
-    form1().Changesize1Click();
+    Trigger(mainWindow(), "Changesize1");
     EXPECT_EQ(Letters(), "A");
 
     prompts.memorySizes.push_back(3);
-    form1().Changesize1Click();
+    Trigger(mainWindow(), "Changesize1");
     EXPECT_EQ(Letters(), "A__");
 }
 
@@ -229,12 +236,12 @@ TEST_F(CommandListTest, DeletingTheLastEntryShowsTheEmptyCommandWord)
 {
     Load({"A"});
     ClickRow(0);
-    form1().Document().SetWord(0, korvel::CommandWord{1, 2, 3});
+    document().setWord(0, korvel::CommandWord{1, 2, 3});
     ClickRow(0);
-    QTest::mouseClick(form1().SpeedButton14, Qt::LeftButton);
-    EXPECT_EQ(form1().Document().Size(), 0);
+    QTest::mouseClick(panel().SpeedButton14, Qt::LeftButton);
+    EXPECT_EQ(document().size(), 0);
     EXPECT_EQ(Hex(), QStringLiteral("00-0C-00-00-00-00-00-48-00-00"));
-    EXPECT_EQ(form1().Edit2->text(), QString());
+    EXPECT_EQ(panel().Edit2->text(), QString());
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "korvel_fixture.h"
 #include "model/field_texts.h"
 #include "ui/main/command_list.h"
+#include "ui/main/command_list_panel.h"
 #include "ui/main/field_controls.h"
+#include "ui/main/field_panel.h"
 #include "ui/widgets/combo_panel.h"
 #include "ui/widgets/constant_combo_box.h"
 #include "ui/widgets/number_edit.h"
@@ -39,14 +41,14 @@ protected:
     // A program of one entry holding the word, current and shown.
     void Hold(const CommandWord& word)
     {
-        form1().Document().Replace({{korvel::InlineString("c"), korvel::TMKObj{word}}}, false);
-        form1().ListBox1->setCurrentIndex(form1().ListBox1->model()->index(0, 0));
-        ASSERT_EQ(form1().CurrentIndex(), 0);
+        document().reset({{korvel::InlineString("c"), korvel::TMKObj{word}}}, false);
+        ASSERT_EQ(mainWindow().listPanel().currentIndex(), 0);
     }
 
-    FieldControls& c() { return form1().Controls(); }
-    CommandWord Stored() { return form1().Document().Entry(0).command.word; }
-    bool Modified() { return form1().Document().IsModified(); }
+    ProgramDocument& document() { return mainWindow().document(); }
+    FieldControls& c() { return mainWindow().fieldPanel().controls(); }
+    CommandWord Stored() { return document().entry(0).command.word; }
+    bool Modified() { return document().isModified(); }
 
     // One edit of the whole field, as a paste over it is.
     void PasteHex(const QString& text)
@@ -63,7 +65,7 @@ TEST_F(ControlPanelTest, WithoutACurrentEntryEveryChangeIsUndone)
     QTest::mouseClick(c().SpeedButton23, Qt::LeftButton);
     c().ComboBox4->setCurrentIndex(5);
     QTest::mouseClick(c().SpeedButton25, Qt::LeftButton);
-    EXPECT_EQ(form1().CollectCommand(), korvel::kEmptyCommandWord);
+    EXPECT_EQ(mainWindow().fieldPanel().word(), korvel::kEmptyCommandWord);
     EXPECT_FALSE(c().SpeedButton23->isChecked());
     EXPECT_EQ(c().ComboBox4->currentIndex(), 0);
     EXPECT_FALSE(Modified());
@@ -151,9 +153,9 @@ TEST_F(ControlPanelTest, TriggerPressesCycleAndEachOneIsStored)
     const korvel::TriggerState seen[] = {korvel::TriggerState::Checked, korvel::TriggerState::Unchecked,
                                          korvel::TriggerState::Grayed};
     for (const korvel::TriggerState state : seen) {
-        form1().Document().SetModified(false);
+        document().markSaved();
         QTest::mouseClick(c().SpeedButton26, Qt::LeftButton);
-        EXPECT_EQ(c().SpeedButton26->State(), state);
+        EXPECT_EQ(c().SpeedButton26->state(), state);
         EXPECT_EQ(korvel::DecodeCommand(Stored()).Trig2, state);
         EXPECT_TRUE(Modified());
     }
@@ -188,7 +190,7 @@ TEST_F(ControlPanelTest, TheWheelTurnsOnlyTheListWithTheFocus)
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(list, &wheel);
     };
-    form1().ListBox1->setFocus();
+    mainWindow().listPanel().ListBox1->setFocus();
     turn(c().ComboBox4);
     EXPECT_EQ(c().ComboBox4->currentIndex(), 0);
     EXPECT_FALSE(Modified());
@@ -208,32 +210,33 @@ TEST_F(ControlPanelTest, JumpTypeHintFollowsTheChosenType)
 TEST_F(ControlPanelTest, CaptionsAreGreenWhileDownAndMaroonWhileUp)
 {
     Hold(korvel::kEmptyCommandWord);
-    EXPECT_EQ(c().SpeedButton23->TextColour(), QColor(128, 0, 0));
+    EXPECT_EQ(c().SpeedButton23->textColour(), QColor(128, 0, 0));
     QTest::mouseClick(c().SpeedButton23, Qt::LeftButton);
-    EXPECT_EQ(c().SpeedButton23->TextColour(), QColor(0, 128, 0));
+    EXPECT_EQ(c().SpeedButton23->textColour(), QColor(0, 128, 0));
     EXPECT_TRUE(korvel::DecodeCommand(Stored()).RegWriteLow);
 }
 
 TEST_F(ControlPanelTest, ShowingAndCollectingGivesThePanelFormOfAnyWord)
 {
+    FieldPanel& panel = mainWindow().fieldPanel();
     std::mt19937 random(11);
     for (int i = 0; i < 300; ++i) {
         CommandWord word;
         for (auto& b : word) b = static_cast<std::uint8_t>(random());
-        const korvel::CounterMode before = korvel::GetCounterMode(korvel::DecodeCommand(form1().CollectCommand()));
-        form1().ShowCommand(word);
+        const korvel::CounterMode before = korvel::GetCounterMode(korvel::DecodeCommand(panel.word()));
+        panel.setWord(word);
 
         korvel::CommandFields expected = korvel::DecodeCommand(word);
         const korvel::CounterMode mode = korvel::GetCounterMode(expected);
         korvel::SetCounterMode(expected, mode == korvel::CounterMode::NoMode ? before : mode);
-        EXPECT_EQ(form1().CollectCommand(), korvel::EncodeCommand(expected)) << korvel::FormatCommandHex(word);
+        EXPECT_EQ(panel.word(), korvel::EncodeCommand(expected)) << korvel::FormatCommandHex(word);
     }
 }
 
 TEST_F(ControlPanelTest, TabReachesEveryFieldControl)
 {
-    QApplication::setActiveWindow(&form1());
-    form1().ListBox1->setFocus();
+    QApplication::setActiveWindow(&mainWindow());
+    mainWindow().listPanel().ListBox1->setFocus();
     QStringList reached;
     for (int i = 0; i < 80; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

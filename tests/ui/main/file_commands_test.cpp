@@ -2,11 +2,14 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QToolButton>
 
 #include "document/comment_line.h"
 #include "document/data_file.h"
 #include "document/program_file.h"
 #include "korvel_fixture.h"
+#include "ui/main/command_list_panel.h"
+#include "ui/shell/file_actions.h"
 
 namespace {
 
@@ -32,35 +35,49 @@ protected:
     void Open(const QString& path)
     {
         prompts.openFiles.push_back(path);
-        form1().Open1Click();
+        File("Open1");
     }
 
-    // An untitled program of two commands with a change.
+    // Chooses an item of the File menu, opened first as the user opens it.
+    void File(const char* item)
+    {
+        OpenMenu(mainWindow(), "File1");
+        Trigger(mainWindow(), item);
+    }
+
+    // Inserts an empty command before the current one with the Insert button.
+    void Insert() { QTest::mouseClick(mainWindow().listPanel().SpeedButton13, Qt::LeftButton); }
+
+    ProgramDocument& document() { return mainWindow().document(); }
+
+    // An untitled program of two commands and a third one inserted.
     void MakeModifiedUntitledProgram()
     {
         prompts.memorySizes.push_back(2);
-        form1().New1Click();
-        form1().Button1Click();
-        ASSERT_TRUE(form1().Document().IsModified());
+        File("New1");
+        Insert();
+        ASSERT_TRUE(document().isModified());
     }
 };
 
 TEST_F(FileCommandsTest, NewGivesEmptyCommandsAndAnUntitledProgram)
 {
     prompts.memorySizes.push_back(16);
-    form1().New1Click();
-    ASSERT_EQ(form1().Document().Size(), 16);
-    EXPECT_EQ(form1().Document().Entry(15), korvel::MakeEmptyEntry());
-    EXPECT_FALSE(form1().Document().IsModified());
-    EXPECT_EQ(form1().FileNamePart(), QString());
-    EXPECT_EQ(form1().windowTitle(), QStringLiteral("Korvel by Vantor Inc."));
+    File("New1");
+    ASSERT_EQ(document().size(), 16);
+    EXPECT_EQ(document().entry(15), korvel::MakeEmptyEntry());
+    EXPECT_EQ(mainWindow().listPanel().currentIndex(), 0);
+    EXPECT_FALSE(document().isModified());
+    EXPECT_EQ(mainWindow().fileActions().fileNamePart(), QString());
+    EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("Korvel by Vantor Inc."));
 
-    form1().File1Click();
-    EXPECT_FALSE(form1().Save1->isEnabled());
-    EXPECT_TRUE(form1().SaveAs1->isEnabled());
+    OpenMenu(mainWindow(), "File1");
+    EXPECT_FALSE(Child<QAction>(mainWindow(), "Save1").isEnabled());
+    EXPECT_TRUE(Child<QAction>(mainWindow(), "SaveAs1").isEnabled());
 
+    Insert();
     prompts.saveFiles.push_back(std::nullopt);
-    form1().Save1Click();  // an untitled program is saved through Save As
+    File("Save1");  // an untitled program is saved through Save As
     ASSERT_EQ(prompts.fileRequests.size(), 1U);
     EXPECT_EQ(prompts.fileRequests[0].title, QStringLiteral("Save program"));
     EXPECT_EQ(prompts.fileRequests[0].defaultSuffix, QStringLiteral("mem"));
@@ -70,16 +87,16 @@ TEST_F(FileCommandsTest, QuestionNamesTheFileWithoutItsFolder)
 {
     MakeModifiedUntitledProgram();
     prompts.answers.push_back(UserPrompts::Answer::Cancel);
-    form1().New1Click();
+    File("New1");
     EXPECT_EQ(prompts.questions, std::vector<QString>{QStringLiteral("Save changes to ?")});
-    EXPECT_EQ(form1().Document().Size(), 3);
+    EXPECT_EQ(document().size(), 3);
 
     prompts.answers.push_back(UserPrompts::Answer::No);
     Open(WriteProgram(QStringLiteral("A.MEM"), {"a"}));
-    form1().Button1Click();
+    Insert();
     prompts.answers.push_back(UserPrompts::Answer::No);
     prompts.memorySizes.push_back(std::nullopt);
-    form1().New1Click();
+    File("New1");
     EXPECT_EQ(prompts.questions.back(), QStringLiteral("Save changes to A.MEM?"));
 }
 
@@ -92,9 +109,9 @@ TEST_F(FileCommandsTest, YesSavesThenTheCommandGoesOn)
     prompts.saveFiles.push_back(b);
     Open(a);
     EXPECT_EQ(ReadProgram(b).size(), 3U);
-    EXPECT_EQ(form1().ProgramFileName(), a);
-    EXPECT_EQ(form1().Document().Entry(0).comment, "from a");
-    EXPECT_EQ(form1().windowTitle(), QStringLiteral("Korvel by Vantor Inc. - [A.MEM]"));
+    EXPECT_EQ(document().fileName(), a);
+    EXPECT_EQ(document().entry(0).comment, "from a");
+    EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("Korvel by Vantor Inc. - [A.MEM]"));
     EXPECT_TRUE(prompts.AllAnswered());
 }
 
@@ -106,29 +123,29 @@ TEST_F(FileCommandsTest, YesFollowedByAFailedOrCancelledSaveStopsTheCommand)
     prompts.answers.push_back(UserPrompts::Answer::Yes);
     prompts.saveFiles.push_back(std::nullopt);  // Save As cancelled
     Open(a);
-    EXPECT_EQ(form1().Document().Size(), 3);
-    EXPECT_TRUE(form1().Document().IsModified());
+    EXPECT_EQ(document().size(), 3);
+    EXPECT_TRUE(document().isModified());
 
     const QString unwritable = Path(QStringLiteral("missing/B.MEM"));
     prompts.answers.push_back(UserPrompts::Answer::Yes);
     prompts.saveFiles.push_back(unwritable);  // the save fails
     Open(a);
     EXPECT_EQ(prompts.messages, std::vector<QString>{QStringLiteral("Can not save \"%1\".").arg(unwritable)});
-    EXPECT_EQ(form1().Document().Size(), 3);
-    EXPECT_TRUE(form1().Document().IsModified());
+    EXPECT_EQ(document().size(), 3);
+    EXPECT_TRUE(document().isModified());
     EXPECT_TRUE(prompts.AllAnswered());
 }
 
 TEST_F(FileCommandsTest, NewAfterYesAndACancelledSizeKeepsTheSavedProgram)
 {
     Open(WriteProgram(QStringLiteral("A.MEM"), {"x", "y"}));
-    form1().Button1Click();
+    Insert();
     prompts.answers.push_back(UserPrompts::Answer::Yes);
     prompts.memorySizes.push_back(std::nullopt);
-    form1().New1Click();
+    File("New1");
     EXPECT_EQ(ReadProgram(Path(QStringLiteral("A.MEM"))).size(), 3U);
-    EXPECT_EQ(form1().Document().Size(), 3);
-    EXPECT_FALSE(form1().Document().IsModified());
+    EXPECT_EQ(document().size(), 3);
+    EXPECT_FALSE(document().isModified());
 }
 
 TEST_F(FileCommandsTest, FailedOpenChangesNothingButTheDialogFolder)
@@ -137,18 +154,18 @@ TEST_F(FileCommandsTest, FailedOpenChangesNothingButTheDialogFolder)
     Open(a);
     QDir(folder.path()).mkdir(QStringLiteral("data"));
     const QString data = Path(QStringLiteral("data/D.MEM"));
-    ASSERT_TRUE(korvel::SaveDataFile(data.toStdString(), {1, 2, 3}, 8));
+    ASSERT_TRUE(korvel::SaveDataFile(data.toStdString(), korvel::DataImage{{1, 2, 3}, 8}));
     Open(data);
     EXPECT_EQ(prompts.messages, std::vector<QString>{QStringLiteral("Can not open \"%1\".").arg(data)});
-    EXPECT_EQ(form1().ProgramFileName(), a);
-    EXPECT_EQ(form1().RecentFiles(), std::vector<std::string>{a.toStdString()});
+    EXPECT_EQ(document().fileName(), a);
+    EXPECT_EQ(mainWindow().fileActions().recentFiles(), std::vector<std::string>{a.toStdString()});
 
-    form1().Button1Click();
-    form1().Save1Click();  // still writes to the previous program file
+    Insert();
+    File("Save1");  // still writes to the previous program file
     EXPECT_EQ(ReadProgram(a).size(), 2U);
 
     prompts.openFiles.push_back(std::nullopt);
-    form1().Open1Click();
+    File("Open1");
     EXPECT_EQ(prompts.fileRequests.back().directory, QFileInfo(data).absolutePath());
     EXPECT_EQ(prompts.fileRequests.back().fileName, data);  // the dialog remembers its last file
     EXPECT_EQ(prompts.fileRequests.back().title, QStringLiteral("Open program"));
@@ -163,17 +180,17 @@ TEST_F(FileCommandsTest, RecentFilesKeepFourNewestFirstInTheReopenMenu)
         paths.push_back(WriteProgram(QString::fromLatin1(name), {"x"}));
         Open(paths.back());
     }
-    form1().File1Click();
-    const auto items = form1().Reopen1->actions();
+    OpenMenu(mainWindow(), "File1");
+    const auto items = Child<QMenu>(mainWindow(), "Reopen1").actions();
     ASSERT_EQ(items.size(), 4);
     EXPECT_EQ(items[0]->text(), QStringLiteral("&0 %1").arg(paths[3]));
     EXPECT_EQ(items[3]->text(), QStringLiteral("&3 %1").arg(paths[0]));
     EXPECT_EQ(items[3]->statusTip(), items[3]->text());
 
     items[3]->trigger();  // reopens B
-    EXPECT_EQ(form1().ProgramFileName(), paths[0]);
-    EXPECT_EQ(form1().RecentFiles().front(), paths[0].toStdString());
-    EXPECT_EQ(form1().RecentFiles().size(), 4U);
+    EXPECT_EQ(document().fileName(), paths[0]);
+    EXPECT_EQ(mainWindow().fileActions().recentFiles().front(), paths[0].toStdString());
+    EXPECT_EQ(mainWindow().fileActions().recentFiles().size(), 4U);
 }
 
 TEST_F(FileCommandsTest, SaveAsRenamesTheTitleAndAddsTheRecentFile)
@@ -181,15 +198,15 @@ TEST_F(FileCommandsTest, SaveAsRenamesTheTitleAndAddsTheRecentFile)
     MakeModifiedUntitledProgram();
     const QString b = Path(QStringLiteral("B.MEM"));
     prompts.saveFiles.push_back(b);
-    form1().SaveAs1Click();
-    EXPECT_EQ(form1().windowTitle(), QStringLiteral("Korvel by Vantor Inc. - [B.MEM]"));
-    EXPECT_FALSE(form1().Document().IsModified());
-    EXPECT_EQ(form1().RecentFiles(), std::vector<std::string>{b.toStdString()});
+    File("SaveAs1");
+    EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("Korvel by Vantor Inc. - [B.MEM]"));
+    EXPECT_FALSE(document().isModified());
+    EXPECT_EQ(mainWindow().fileActions().recentFiles(), std::vector<std::string>{b.toStdString()});
     EXPECT_TRUE(QFile::exists(Path(QStringLiteral("B.RML"))));
 
     prompts.memorySizes.push_back(4);
-    form1().New1Click();
-    EXPECT_EQ(form1().windowTitle(), QStringLiteral("Korvel by Vantor Inc."));
+    File("New1");
+    EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("Korvel by Vantor Inc."));
 }
 
 TEST_F(FileCommandsTest, CommentFileErrorAbandonsTheAskingCommand)
@@ -198,12 +215,12 @@ TEST_F(FileCommandsTest, CommentFileErrorAbandonsTheAskingCommand)
     QDir(folder.path()).mkdir(QStringLiteral("C.RML"));
     prompts.answers.push_back(UserPrompts::Answer::Yes);
     prompts.saveFiles.push_back(Path(QStringLiteral("C.MEM")));
-    form1().New1Click();
+    File("New1");
     EXPECT_EQ(prompts.errors, std::vector<QString>{QStringLiteral("Cannot create file %1.").arg(Path(QStringLiteral("C.RML")))});
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_TRUE(prompts.AllAnswered());  // no size was asked for
-    EXPECT_TRUE(form1().Document().IsModified());
-    EXPECT_TRUE(form1().RecentFiles().empty());
+    EXPECT_TRUE(document().isModified());
+    EXPECT_TRUE(mainWindow().fileActions().recentFiles().empty());
 }
 
 TEST_F(FileCommandsTest, ClosingAsksAndCancelKeepsTheWindowOpen)
@@ -211,10 +228,10 @@ TEST_F(FileCommandsTest, ClosingAsksAndCancelKeepsTheWindowOpen)
     ShowMainWindow();
     MakeModifiedUntitledProgram();
     prompts.answers.push_back(UserPrompts::Answer::Cancel);
-    EXPECT_FALSE(form1().close());
-    EXPECT_TRUE(form1().isVisible());
+    EXPECT_FALSE(mainWindow().close());
+    EXPECT_TRUE(mainWindow().isVisible());
     prompts.answers.push_back(UserPrompts::Answer::No);
-    EXPECT_TRUE(form1().close());
+    EXPECT_TRUE(mainWindow().close());
 }
 
 TEST_F(FileCommandsTest, ExportWritesTheTableAndReportsFailure)
@@ -222,7 +239,7 @@ TEST_F(FileCommandsTest, ExportWritesTheTableAndReportsFailure)
     Open(WriteProgram(QStringLiteral("A.MEM"), {"abc"}));
     const QString out = Path(QStringLiteral("out.txt"));
     prompts.saveFiles.push_back(out);
-    form1().Export1Click();
+    File("Export1");
     QFile file(out);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().size(), 5 * 48);
@@ -231,9 +248,9 @@ TEST_F(FileCommandsTest, ExportWritesTheTableAndReportsFailure)
 
     const QString bad = Path(QStringLiteral("none/out.txt"));
     prompts.saveFiles.push_back(bad);
-    form1().Export1Click();
+    File("Export1");
     EXPECT_EQ(prompts.messages.back(), QStringLiteral("Can not save \"%1\".").arg(bad));
-    EXPECT_FALSE(form1().Document().IsModified());
+    EXPECT_FALSE(document().isModified());
 }
 
 }  // namespace

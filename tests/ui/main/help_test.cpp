@@ -8,25 +8,28 @@
 
 namespace {
 
-class HelpTest : public KorvelFixture {};
+class HelpTest : public KorvelFixture {
+protected:
+    QTextBrowser& browser() { return Child<QTextBrowser>(windows->help, "Browser"); }
+};
 
 TEST_F(HelpTest, HelpCommandsOpenTheGuideAtTheirTopics)
 {
     ShowMainWindow();
-    form1().Contents1->trigger();
+    Trigger(mainWindow(), "Contents1");
     EXPECT_TRUE(windows->help.isVisible());
-    EXPECT_EQ(windows->help.CurrentTopic(), QStringLiteral("glav"));
-    EXPECT_FALSE(windows->help.Browser->toPlainText().isEmpty());
+    EXPECT_EQ(windows->help.currentTopic(), QStringLiteral("glav"));
+    EXPECT_FALSE(browser().toPlainText().isEmpty());
 
-    form1().HowtoUseHelp1->trigger();
-    EXPECT_EQ(windows->help.CurrentTopic(), QStringLiteral("using_help"));
-    windows->help.BackButton->click();
-    EXPECT_EQ(windows->help.CurrentTopic(), QStringLiteral("glav"));
+    Trigger(mainWindow(), "HowtoUseHelp1");
+    EXPECT_EQ(windows->help.currentTopic(), QStringLiteral("using_help"));
+    QTest::mouseClick(&Child<QToolButton>(windows->help, "BackButton"), Qt::LeftButton);
+    EXPECT_EQ(windows->help.currentTopic(), QStringLiteral("glav"));
 
-    form1().SearchforHelpOn1->trigger();
-    EXPECT_EQ(windows->help.CurrentTopic(), QStringLiteral("glav"));
+    Trigger(mainWindow(), "SearchforHelpOn1");
+    EXPECT_EQ(windows->help.currentTopic(), QStringLiteral("glav"));
 
-    form1().About1->trigger();
+    Trigger(mainWindow(), "About1");
     EXPECT_EQ(prompts.aboutBoxes, 1);
 }
 
@@ -34,9 +37,9 @@ TEST_F(HelpTest, EveryGuidePageLinksOnlyToPagesThatExist)
 {
     for (const char* page : {"glav", "main_window", "field_panel", "files", "full_view", "custom_editor",
                              "calculator_about", "using_help", "settings"}) {
-        windows->help.ShowTopic(QString::fromLatin1(page));
-        const QString html = windows->help.Browser->toHtml();
-        EXPECT_FALSE(windows->help.Browser->toPlainText().isEmpty()) << page;
+        windows->help.showTopic(QString::fromLatin1(page));
+        const QString html = browser().toHtml();
+        EXPECT_FALSE(browser().toPlainText().isEmpty()) << page;
         const QRegularExpression link(QStringLiteral("href=\"([a-z_]+)\\.html"));
         for (auto match = link.globalMatch(html); match.hasNext();) {
             const QString target = match.next().captured(1);

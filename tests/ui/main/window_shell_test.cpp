@@ -11,13 +11,16 @@
 #include "document/program_file.h"
 #include "korvel_fixture.h"
 #include "ui/main/field_controls.h"
+#include "ui/main/field_panel.h"
+#include "ui/shell/file_actions.h"
 #include "ui/widgets/speed_button.h"
 
 namespace {
 
 class WindowShellTest : public KorvelFixture {
 protected:
-    QScrollBar& VerticalScroll() { return *form1().findChild<QScrollArea*>(QStringLiteral("ScrollArea"))->verticalScrollBar(); }
+    QScrollBar& VerticalScroll() { return *Child<QScrollArea>(mainWindow(), "ScrollArea").verticalScrollBar(); }
+    QString StatusLine() { return Child<QStatusBar>(mainWindow(), "StatusBar").currentMessage(); }
 
     void Settle()
     {
@@ -28,60 +31,63 @@ protected:
 TEST_F(WindowShellTest, FirstRunShowsTheEmptyEditorAlone)
 {
     ShowMainWindow();
-    EXPECT_EQ(form1().size(), QSize(747, 463));
-    EXPECT_EQ(form1().maximumSize(), QSize(747, 463));
-    EXPECT_EQ(form1().minimumSize(), QSize(320, 200));
-    EXPECT_FALSE(windows->form2.isVisible());
-    EXPECT_FALSE(windows->form4.isVisible());
-    EXPECT_FALSE(windows->form5.isVisible());
-    EXPECT_TRUE(form1().RecentFiles().empty());
-    EXPECT_EQ(form1().Document().Size(), 0);
-    EXPECT_FALSE(form1().Document().IsModified());
-    EXPECT_EQ(form1().Controls().MaskEdit1->displayText(), QStringLiteral("00-0C-00-00-00-00-00-48-00-00"));
-    EXPECT_EQ(form1().windowTitle(), QStringLiteral("Korvel by Vantor Inc."));
+    EXPECT_EQ(mainWindow().size(), QSize(747, 463));
+    EXPECT_EQ(mainWindow().maximumSize(), QSize(747, 463));
+    EXPECT_EQ(mainWindow().minimumSize(), QSize(320, 200));
+    EXPECT_FALSE(windows->fullView.isVisible());
+    EXPECT_FALSE(windows->calculator.isVisible());
+    EXPECT_FALSE(windows->customEditor.isVisible());
+    EXPECT_TRUE(mainWindow().fileActions().recentFiles().empty());
+    EXPECT_EQ(mainWindow().document().size(), 0);
+    EXPECT_FALSE(mainWindow().document().isModified());
+    EXPECT_EQ(mainWindow().fieldPanel().controls().MaskEdit1->displayText(),
+              QStringLiteral("00-0C-00-00-00-00-00-48-00-00"));
+    EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("Korvel by Vantor Inc."));
 }
 
 TEST_F(WindowShellTest, MenusCarryCaptionsShortcutsTagsAndEnabling)
 {
     struct Item {
-        QAction* action;
+        const char* name;
         const char* caption;
         int tag;
         QKeySequence shortcut;
     };
     const Item items[] = {
-        {form1().Save1, "&Save", 1, QKeySequence(QStringLiteral("Ctrl+S"))},
-        {form1().Export1, "&Export", 13, {}},
-        {form1().Changesize1, "Change size", 18, QKeySequence(QStringLiteral("Ctrl+C"))},
-        {form1().Fulllist1, "&Full list", 0, QKeySequence(QStringLiteral("Ctrl+L"))},
-        {form1().Calculator1, "Calculator", 7, QKeySequence(QStringLiteral("Ctrl+K"))},
-        {form1().Customeditor1, "Custom editor", 8, QKeySequence(QStringLiteral("Ctrl+E"))},
-        {form1().SearchforHelpOn1, "&Search for Help On...", 10, QKeySequence(QStringLiteral("Shift+F1"))},
+        {"Save1", "&Save", 1, QKeySequence(QStringLiteral("Ctrl+S"))},
+        {"Export1", "&Export", 13, {}},
+        {"Changesize1", "Change size", 18, QKeySequence(QStringLiteral("Ctrl+C"))},
+        {"Fulllist1", "&Full list", 0, QKeySequence(QStringLiteral("Ctrl+L"))},
+        {"Calculator1", "Calculator", 7, QKeySequence(QStringLiteral("Ctrl+K"))},
+        {"Customeditor1", "Custom editor", 8, QKeySequence(QStringLiteral("Ctrl+E"))},
+        {"SearchforHelpOn1", "&Search for Help On...", 10, QKeySequence(QStringLiteral("Shift+F1"))},
     };
     for (const Item& item : items) {
-        EXPECT_EQ(item.action->text(), QString::fromLatin1(item.caption));
-        EXPECT_EQ(item.action->property("Tag").toInt(), item.tag) << item.caption;
-        EXPECT_EQ(item.action->icon().isNull(), item.tag == 0) << item.caption;
-        EXPECT_EQ(item.action->shortcut(), item.shortcut) << item.caption;
+        const QAction* action = &Child<QAction>(mainWindow(), item.name);
+        EXPECT_EQ(action->text(), QString::fromLatin1(item.caption));
+        EXPECT_EQ(action->property("Tag").toInt(), item.tag) << item.caption;
+        EXPECT_EQ(action->icon().isNull(), item.tag == 0) << item.caption;
+        EXPECT_EQ(action->shortcut(), item.shortcut) << item.caption;
     }
-    EXPECT_FALSE(form1().Fulllist1->isEnabled());
-    EXPECT_FALSE(form1().NewRMLstyle1->isEnabled());
-    EXPECT_EQ(form1().Export1->statusTip(), QStringLiteral("Запись дампа памяти с комментариями в текстовый файл"));
+    EXPECT_FALSE(Child<QAction>(mainWindow(), "Fulllist1").isEnabled());
+    EXPECT_FALSE(Child<QAction>(mainWindow(), "NewRMLstyle1").isEnabled());
+    EXPECT_EQ(Child<QAction>(mainWindow(), "Export1").statusTip(),
+              QStringLiteral("Запись дампа памяти с комментариями в текстовый файл"));
     QStringList titles;
-    for (QAction* menu : form1().menuBar()->actions()) titles << menu->text();
+    for (QAction* menu : mainWindow().menuBar()->actions()) titles << menu->text();
     EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Options", "&Help"}));
 }
 
 TEST_F(WindowShellTest, StatusLineShowsTheHintOfTheControlOrItsGroup)
 {
     ShowMainWindow();
-    const FieldControls& c = form1().Controls();
+    const FieldControls& c = mainWindow().fieldPanel().controls();
     QTest::mouseMove(c.SpeedButton23, c.SpeedButton23->rect().center());
-    EXPECT_EQ(form1().StatusBar->currentMessage(), QStringLiteral("Запись в РЗУ младшей части слова"));
+    EXPECT_EQ(StatusLine(), QStringLiteral("Запись в РЗУ младшей части слова"));
     QTest::mouseMove(c.Label2, c.Label2->rect().center());  // a label without a hint of its own
-    EXPECT_EQ(form1().StatusBar->currentMessage(), QStringLiteral("Управление внутренним РЗУ"));
+    EXPECT_EQ(StatusLine(), QStringLiteral("Управление внутренним РЗУ"));
     QTest::mouseMove(c.GroupBox4, QPoint(c.GroupBox4->width() - 3, c.GroupBox4->height() - 4));
-    EXPECT_EQ(form1().StatusBar->currentMessage(), QStringLiteral("Управление работой АЛУ"));
+    EXPECT_EQ(StatusLine(), QStringLiteral("Управление работой АЛУ"));
 }
 
 TEST_F(WindowShellTest, SettingsComeBackInTheNextRun)
@@ -90,26 +96,26 @@ TEST_F(WindowShellTest, SettingsComeBackInTheNextRun)
     ASSERT_TRUE(korvel::SaveProgramFile(program.toStdString(), korvel::MakeEmptyProgram(3), korvel::CommentStyle::New).ok());
     ShowMainWindow();
     prompts.openFiles.push_back(program);
-    form1().Open1Click();
-    form1().Loadlastprogonstartup1->trigger();
-    form1().Calculator1->trigger();
-    form1().move(40, 30);
-    form1().resize(600, 300);
+    Trigger(mainWindow(), "Open1");
+    Trigger(mainWindow(), "Loadlastprogonstartup1");
+    Trigger(mainWindow(), "Calculator1");
+    mainWindow().move(40, 30);
+    mainWindow().resize(600, 300);
     Settle();
     VerticalScroll().setValue(25);
-    EXPECT_TRUE(windows->form4.isVisible());
+    EXPECT_TRUE(windows->calculator.isVisible());
     EndRun();
 
     StartRun();
     ShowMainWindow();
     Settle();
-    EXPECT_TRUE(windows->form4.isVisible());
-    EXPECT_TRUE(form1().Calculator1->isChecked());
-    EXPECT_FALSE(windows->form5.isVisible());
-    EXPECT_EQ(form1().RecentFiles(), std::vector<std::string>{program.toStdString()});
-    EXPECT_EQ(form1().Document().Size(), 3);  // loaded at start-up
-    EXPECT_EQ(form1().ProgramFileName(), program);
-    EXPECT_EQ(form1().size(), QSize(600, 300));
+    EXPECT_TRUE(windows->calculator.isVisible());
+    EXPECT_TRUE(Child<QAction>(mainWindow(), "Calculator1").isChecked());
+    EXPECT_FALSE(windows->customEditor.isVisible());
+    EXPECT_EQ(mainWindow().fileActions().recentFiles(), std::vector<std::string>{program.toStdString()});
+    EXPECT_EQ(mainWindow().document().size(), 3);  // loaded at start-up
+    EXPECT_EQ(mainWindow().document().fileName(), program);
+    EXPECT_EQ(mainWindow().size(), QSize(600, 300));
     EXPECT_EQ(VerticalScroll().value(), 25);
 }
 
@@ -127,11 +133,11 @@ TEST_F(WindowShellTest, GarbledOrForeignSettingsReadAsDefaults)
     }
     StartRun();
     ShowMainWindow();
-    EXPECT_FALSE(form1().isMaximized());
-    EXPECT_FALSE(windows->form4.isVisible());
-    EXPECT_TRUE(windows->form5.isVisible());
-    EXPECT_EQ(form1().RecentFiles(), (std::vector<std::string>{"/a.mem", "/b.mem"}));
-    EXPECT_GT(form1().y(), -1000);  // brought back onto a screen
+    EXPECT_FALSE(mainWindow().isMaximized());
+    EXPECT_FALSE(windows->calculator.isVisible());
+    EXPECT_TRUE(windows->customEditor.isVisible());
+    EXPECT_EQ(mainWindow().fileActions().recentFiles(), (std::vector<std::string>{"/a.mem", "/b.mem"}));
+    EXPECT_GT(mainWindow().y(), -1000);  // brought back onto a screen
 }
 
 TEST_F(WindowShellTest, WindowNeverShownLeavesItsSettingsAlone)
@@ -153,31 +159,31 @@ TEST_F(WindowShellTest, WindowNeverShownLeavesItsSettingsAlone)
 TEST_F(WindowShellTest, MinimiseHidesSatellitesAndRestoreShowsThemByTheirChecks)
 {
     ShowMainWindow();
-    form1().Calculator1->trigger();
-    form1().Customeditor1->trigger();
-    windows->form5.close();  // closing unchecks its View item
-    EXPECT_FALSE(form1().Customeditor1->isChecked());
+    Trigger(mainWindow(), "Calculator1");
+    Trigger(mainWindow(), "Customeditor1");
+    windows->customEditor.close();  // closing unchecks its View item
+    EXPECT_FALSE(Child<QAction>(mainWindow(), "Customeditor1").isChecked());
 
-    form1().setWindowState(Qt::WindowMinimized);
+    mainWindow().setWindowState(Qt::WindowMinimized);
     Settle();
-    EXPECT_FALSE(windows->form4.isVisible());
-    form1().setWindowState(Qt::WindowNoState);
+    EXPECT_FALSE(windows->calculator.isVisible());
+    mainWindow().setWindowState(Qt::WindowNoState);
     Settle();
-    EXPECT_TRUE(windows->form4.isVisible());
-    EXPECT_FALSE(windows->form5.isVisible());
+    EXPECT_TRUE(windows->calculator.isVisible());
+    EXPECT_FALSE(windows->customEditor.isVisible());
 
-    windows->form4.hide();  // hidden some other way: the View menu shows the truth when opened
-    form1().View1Click();
-    EXPECT_FALSE(form1().Calculator1->isChecked());
+    windows->calculator.hide();  // hidden some other way: the View menu shows the truth when opened
+    OpenMenu(mainWindow(), "View1");
+    EXPECT_FALSE(Child<QAction>(mainWindow(), "Calculator1").isChecked());
 }
 
 TEST_F(WindowShellTest, LeftButtonDragOnTheBackgroundPansTheContent)
 {
     ShowMainWindow();
-    form1().resize(400, 250);
+    mainWindow().resize(400, 250);
     Settle();
     VerticalScroll().setValue(40);
-    QWidget* content = form1().findChild<QWidget*>(QStringLiteral("Content"));
+    QWidget* content = mainWindow().findChild<QWidget*>(QStringLiteral("Content"));
     ASSERT_NE(content, nullptr);
     const QPoint start(380, 200);
     QTest::mousePress(content, Qt::RightButton, {}, start);
@@ -193,7 +199,7 @@ TEST_F(WindowShellTest, LeftButtonDragOnTheBackgroundPansTheContent)
     QTest::mouseRelease(content, Qt::LeftButton, {}, start + QPoint(0, 10));
 
     // A label passes the press on to its group box and the content: one drag all the same.
-    QLabel* label = form1().Controls().Label4;
+    QLabel* label = mainWindow().fieldPanel().controls().Label4;
     const QPoint onLabel = label->rect().center();
     QTest::mousePress(label, Qt::LeftButton, {}, onLabel);
     QMouseEvent down(QEvent::MouseMove, QPointF(onLabel + QPoint(0, 7)), label->mapToGlobal(QPointF(onLabel + QPoint(0, 7))),
@@ -203,7 +209,7 @@ TEST_F(WindowShellTest, LeftButtonDragOnTheBackgroundPansTheContent)
     QTest::mouseRelease(label, Qt::LeftButton, {}, onLabel);
 
     // Label2 is the one label that starts no drag.
-    QLabel* label2 = form1().Controls().Label2;
+    QLabel* label2 = mainWindow().fieldPanel().controls().Label2;
     const int before = VerticalScroll().value();
     QTest::mousePress(label2, Qt::LeftButton, {}, label2->rect().center());
     QMouseEvent still(QEvent::MouseMove, QPointF(label2->rect().center() + QPoint(0, 7)),

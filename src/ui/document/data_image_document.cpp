@@ -1,0 +1,58 @@
+#include "ui/document/data_image_document.h"
+
+#include <utility>
+
+#include <QUndoStack>
+
+#include "ui/document/data_image_commands.h"
+#include "ui/document/set_value_command.h"
+
+void DataImageDocument::reset(korvel::DataImage image)
+{
+    image.rowWidth = korvel::NormalRowWidth(image.rowWidth);
+    storeImage(image);
+    startHistory(false);
+}
+
+void DataImageDocument::setByte(int index, std::uint8_t value, Edit edit)
+{
+    if (index < 0 || index >= size() || bytes()[static_cast<std::size_t>(index)] == value) return;
+    const bool typing = edit == Edit::Typing;
+    undoStack().push(new SetValueCommand<DataImageDocument, std::uint8_t>(*this, typing ? tr("typing") : tr("Change byte"), index,
+                                                                          value, typing ? typingSession() : -1));
+}
+
+void DataImageDocument::setRowWidth(int width)
+{
+    width = korvel::NormalRowWidth(width);
+    if (width == rowWidth()) {
+        emit relaidOut();
+        return;
+    }
+    endTyping();
+    korvel::DataImage after = m_image;
+    after.rowWidth = width;
+    undoStack().push(new ReshapeImageCommand(*this, tr("Row width"), std::move(after)));
+}
+
+void DataImageDocument::changeSize(int newSize)
+{
+    korvel::DataImage after = m_image;
+    korvel::ResizeDataImage(after, newSize);
+    if (after.bytes.size() == m_image.bytes.size()) return;
+    endTyping();
+    undoStack().push(new ReshapeImageCommand(*this, tr("Change size"), std::move(after)));
+}
+
+void DataImageDocument::storeValue(int index, std::uint8_t value)
+{
+    m_image.bytes[static_cast<std::size_t>(index)] = value;
+    emit byteChanged(index);
+    emit currentByteRequested(index);
+}
+
+void DataImageDocument::storeImage(const korvel::DataImage& image)
+{
+    m_image = image;
+    emit relaidOut();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "document/data_image.h"
+#include "ui/document/editor_document.h"
+
+// The custom editor's data image with its history: a run of bytes shown a row width at a
+// time. Every change goes through an operation here, which pushes one undoable step and tells
+// the views.
+class DataImageDocument : public EditorDocument {
+    Q_OBJECT
+
+public:
+    using EditorDocument::EditorDocument;
+
+    [[nodiscard]] const korvel::DataImage& image() const { return m_image; }
+    [[nodiscard]] const std::vector<std::uint8_t>& bytes() const { return m_image.bytes; }
+    [[nodiscard]] int size() const { return static_cast<int>(m_image.bytes.size()); }
+    [[nodiscard]] int rowWidth() const { return m_image.rowWidth; }
+
+    // New contents (New, Open) with a new history, not modified.
+    void reset(korvel::DataImage image);
+
+    // Typing merges the digits given to one byte until the typing ends.
+    enum class Edit { Single, Typing };
+    void setByte(int index, std::uint8_t value, Edit edit = Edit::Single);
+    // A width below 1 becomes 1. The grid is laid out again also when the width stays.
+    void setRowWidth(int width);
+    // Keeps the first bytes and pads with zeros.
+    void changeSize(int size);
+
+    // One byte, for the steps that set it: storing also asks for its cell to be current.
+    static constexpr int kTypingStepId = 2;
+    [[nodiscard]] std::uint8_t valueAt(int index) const { return bytes()[static_cast<std::size_t>(index)]; }
+    void storeValue(int index, std::uint8_t value);
+    // The whole image, for the steps that reshape it.
+    void storeImage(const korvel::DataImage& image);
+
+signals:
+    // Size or row width changed, or the same width was applied again: lay the grid out anew.
+    void relaidOut();
+    void byteChanged(int index);
+    // The byte that should be current now.
+    void currentByteRequested(int index);
+
+private:
+    korvel::DataImage m_image;
+};

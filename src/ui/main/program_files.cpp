@@ -1,0 +1,64 @@
+#include <QAction>
+#include <QFileInfo>
+
+#include "document/text_export.h"
+#include "ui/main/command_list_panel.h"
+#include "ui/main/main_window.h"
+#include "ui/shell/file_actions.h"
+#include "ui/shell/user_prompts.h"
+
+korvel::CommentStyle MainWindow::commentStyle() const
+{
+    const bool newStyle = findChild<QAction*>(QStringLiteral("NewRMLstyle1"))->isChecked();
+    return newStyle ? korvel::CommentStyle::New : korvel::CommentStyle::Old;
+}
+
+bool MainWindow::makeNewProgram()
+{
+    const std::optional<int> size = m_prompts.askMemorySize(this, std::nullopt);
+    if (!size) return false;
+    m_document.reset(korvel::MakeEmptyProgram(static_cast<std::size_t>(*size)), false);
+    return true;
+}
+
+bool MainWindow::loadProgram(const QString& path)
+{
+    korvel::ProgramLoadResult loaded = korvel::LoadProgramFile(ToPath(path), commentStyle());
+    if (!loaded.ok()) return false;
+    m_document.reset(std::move(loaded.program), loaded.modified);
+    return true;
+}
+
+SaveOutcome MainWindow::saveProgram(const QString& path)
+{
+    const korvel::SaveResult saved = korvel::SaveProgramFile(ToPath(path), m_document.program(), commentStyle());
+    switch (saved.error) {
+    case korvel::SaveError::None: return SaveOutcome::Saved;
+    case korvel::SaveError::ProgramFile: m_prompts.showMessage(this, CannotSaveMessage(path)); return SaveOutcome::Failed;
+    case korvel::SaveError::CommentFileCreate:
+        m_prompts.showError(this, QStringLiteral("Cannot create file %1.")
+                                      .arg(QString::fromStdU16String(saved.commentFile.u16string())));
+        return SaveOutcome::Abandoned;
+    case korvel::SaveError::CommentFileWrite:
+        m_prompts.showError(this, QStringLiteral("Stream write error."));
+        return SaveOutcome::Abandoned;
+    }
+    return SaveOutcome::Failed;
+}
+
+void MainWindow::exportText()
+{
+    const FileDialogRequest request{QStringLiteral("Export"), QStringLiteral("Text files (*.txt);;Any files (*.*)"),
+                                    QStringLiteral("txt"), m_exportFolder, m_exportFileName, true};
+    const std::optional<QString> path = m_prompts.chooseFileToSave(this, request);
+    if (!path) return;
+    m_exportFolder = QFileInfo(*path).absolutePath();
+    m_exportFileName = *path;
+    if (!korvel::WriteProgramText(ToPath(*path), m_document.program())) m_prompts.showMessage(this, CannotSaveMessage(*path));
+}
+
+void MainWindow::changeSize()
+{
+    const std::optional<int> size = m_prompts.askMemorySize(this, m_document.size());
+    if (size) m_document.changeSize(*size, m_listPanel->currentIndex());
+}

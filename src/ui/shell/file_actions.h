@@ -1,0 +1,101 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QObject>
+#include <QString>
+
+class EditorDocument;
+class FormStorage;
+class QWidget;
+class UserPrompts;
+
+// The messages of a file that could not be read or written, with its full path.
+[[nodiscard]] QString CannotOpenMessage(const QString& path);
+[[nodiscard]] QString CannotSaveMessage(const QString& path);
+
+// A path as the files of the core take it.
+[[nodiscard]] std::filesystem::path ToPath(const QString& path);
+// The name of a file without its folder.
+[[nodiscard]] QString NameWithoutFolder(const QString& path);
+
+// How a save asked for by the user ended.
+enum class SaveOutcome {
+    Saved,
+    Failed,     // reported with "Can not save"
+    Cancelled,  // the Save As dialog was cancelled
+    Abandoned,  // reported with an error that also ends the command that asked
+};
+
+// The file commands of an editor over its document: New, Open, Reopen, Save and Save As, the
+// unsaved-changes question, the recent-files list with its settings, the folders the dialogs
+// start in and the window title that names the file. The editor gives the making, loading and
+// saving of its kind of document; a save reports its own failures.
+class FileActions : public QObject {
+    Q_OBJECT
+
+public:
+    struct Dialogs {
+        QString openTitle;
+        QString saveTitle;
+        QString filter;
+        QString defaultSuffix;
+    };
+    struct Handlers {
+        std::function<bool(const QString& path)> load;
+        std::function<SaveOutcome(const QString& path)> save;
+        std::function<bool()> makeNew;  // false when the user cancelled
+    };
+
+    FileActions(UserPrompts& prompts, QWidget& window, EditorDocument& document, Dialogs dialogs, Handlers handlers,
+                QString title);
+
+    // The unsaved-changes question: "Save changes to %s?" with the file's name without its
+    // folder. Yes saves, and the command goes on only when the save happened, so that work the
+    // user asked to keep is never lost; No goes on; Cancel stops. True to go on.
+    [[nodiscard]] bool querySave();
+    void makeNew();
+    void open();
+    void reopen(int position);
+    void loadFromRecentFiles(const QString& path);
+    SaveOutcome save();
+    SaveOutcome saveAs();
+
+    [[nodiscard]] const std::vector<std::string>& recentFiles() const { return m_recentFiles; }
+    // Reads and writes the recent-files list ("MRUList") in the window's settings.
+    void restoreRecentFiles(const FormStorage& storage);
+    void saveRecentFiles(FormStorage& storage) const;
+    // Opens the newest recent file, as "Load last ... on startup" asks.
+    void loadLastFile();
+
+    // The file part of the title, " - [name]", empty for an untitled document.
+    [[nodiscard]] QString fileNamePart() const { return m_fileNamePart; }
+
+    // The folders and file name the dialogs start with, kept with the window's settings.
+    QString openFolder;
+    QString openFileName;
+    QString saveFolder;
+
+private:
+    void openChosenFile(const QString& path);
+    void rememberFolder(const QString& path);
+    void showFileName(const QString& path);
+
+    UserPrompts& m_prompts;
+    QWidget& m_window;
+    EditorDocument& m_document;
+    Dialogs m_dialogs;
+    Handlers m_handlers;
+    QString m_title;
+    QString m_fileNamePart;
+    std::vector<std::string> m_recentFiles;
+};
+
+class QMenu;
+
+// The Reopen submenu of a File menu: one item per recent file, captioned "&%d %s" with its
+// position from 0 and its path, the same text as hint; rebuilt each time the File menu opens.
+QMenu* AddReopenMenu(QMenu& file, FileActions& files);

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QString>
+
+class QAction;
+class QSettings;
+class QWidget;
+
+// The settings of one window in its own section of the settings store: its placement, its
+// stored properties (values named "Control_Property", as "Calculator1_Checked") and its own
+// values. Everything is stored as text: whole numbers in decimal ("0x" hexadecimal is read
+// too), checks as "True" or "False". A missing or garbled value reads as its default.
+//
+// A window restores once, when it is first shown, and saves from its destruction only when
+// it restored in this run, so that a window never shown leaves its settings as they were.
+class FormStorage {
+public:
+    enum class Placement { PositionAndSize, PositionOnly };
+
+    FormStorage(QWidget& window, QSettings& settings, QString section, Placement placement);
+
+    // A stored property kept in a string of the window, such as a dialog's folder.
+    void addText(const QString& name, QString& value);
+    // A stored "Checked" property of a checkable action.
+    void addCheck(const QString& name, QAction& action);
+    // Stores the name of the window's focused control and gives it the focus again on restore.
+    void keepFocusedControl() { m_keepFocus = true; }
+
+    // Reads the placement (a window without one is centred on the screen) and the stored
+    // properties, the first time only; true when it did.
+    bool restoreOnce();
+    // Writes the placement, the stored properties and then calls writeOwnValues, if restored.
+    void saveIfRestored(const std::function<void()>& writeOwnValues = {});
+    // Gives the focus back to the control that had it when the settings were saved.
+    void restoreFocusedControl();
+
+    [[nodiscard]] QString readString(const QString& name, const QString& fallback = {}) const;
+    [[nodiscard]] int readInteger(const QString& name, int fallback = 0) const;
+    void writeString(const QString& name, const QString& value);
+    void writeInteger(const QString& name, int value);
+
+private:
+    struct Property {
+        QString valueName;
+        std::function<QString()> get;
+        std::function<void(const QString&)> set;
+    };
+
+    void addProperty(const QString& name, std::function<QString()> get, std::function<void(const QString&)> set);
+    [[nodiscard]] QString key(const QString& name) const;
+    void restorePlacement();
+    void savePlacement();
+
+    QWidget& m_window;
+    QSettings& m_settings;
+    QString m_section;
+    Placement m_placement;
+    std::vector<Property> m_properties;
+    bool m_keepFocus = false;
+    bool m_restored = false;
+};

@@ -1,0 +1,210 @@
+#include "ui/shell/pictures.h"
+
+#include <functional>
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace pictures {
+namespace {
+
+const QColor kInk(32, 32, 96);
+const QColor kPaper(255, 255, 240);
+const QColor kFolder(224, 176, 64);
+const QColor kAccent(0, 128, 0);
+const QColor kWarn(176, 0, 0);
+
+QIcon Draw(int size, const std::function<void(QPainter&)>& draw)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kInk, 1));
+    draw(painter);
+    return QIcon(pixmap);
+}
+
+void Page(QPainter& p, QRectF r)
+{
+    QPainterPath path;
+    path.moveTo(r.left(), r.top());
+    path.lineTo(r.right() - 3, r.top());
+    path.lineTo(r.right(), r.top() + 3);
+    path.lineTo(r.right(), r.bottom());
+    path.lineTo(r.left(), r.bottom());
+    path.closeSubpath();
+    p.setBrush(kPaper);
+    p.drawPath(path);
+}
+
+void Lines(QPainter& p, QRectF r, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const double y = r.top() + 3 + i * 2.5;
+        p.drawLine(QPointF(r.left() + 2, y), QPointF(r.right() - 2, y));
+    }
+}
+
+void Letter(QPainter& p, QRectF r, const QString& text, QColor colour)
+{
+    QFont font = p.font();
+    font.setBold(true);
+    font.setPixelSize(static_cast<int>(r.height()));
+    p.setFont(font);
+    p.setPen(colour);
+    p.drawText(r, Qt::AlignCenter, text);
+}
+
+void Arrow(QPainter& p, QPointF from, QPointF to, QColor colour)
+{
+    p.setPen(QPen(colour, 2));
+    p.drawLine(from, to);
+    const QPointF d = (to - from) / std::max(1.0, std::hypot((to - from).x(), (to - from).y()));
+    const QPointF n(-d.y(), d.x());
+    p.drawLine(to, to - d * 4 + n * 3);
+    p.drawLine(to, to - d * 4 - n * 3);
+}
+
+void Folder(QPainter& p)
+{
+    p.setBrush(kFolder);
+    p.drawRect(QRectF(1.5, 4.5, 13, 9));
+    p.drawRect(QRectF(1.5, 2.5, 5, 2));
+}
+
+void TwoPages(QPainter& p)
+{
+    Page(p, QRectF(1.5, 1.5, 8, 10));
+    Page(p, QRectF(6.5, 4.5, 8, 10));
+    Lines(p, QRectF(6.5, 4.5, 8, 10), 3);
+}
+
+void Tagged(int tag, QPainter& p)
+{
+    switch (tag) {
+    case 1:  // save
+        p.setBrush(QColor(64, 96, 176));
+        p.drawRect(QRectF(1.5, 1.5, 13, 13));
+        p.setBrush(kPaper);
+        p.drawRect(QRectF(4.5, 1.5, 7, 5));
+        p.drawRect(QRectF(3.5, 9.5, 9, 5));
+        break;
+    case 2:  // open
+        Folder(p);
+        Arrow(p, {8, 12}, {12, 5}, kAccent);
+        break;
+    case 3:  // new
+        Page(p, QRectF(3.5, 1.5, 9, 13));
+        break;
+    case 4: TwoPages(p); break;  // copy
+    case 5:                      // paste
+        p.setBrush(kFolder);
+        p.drawRect(QRectF(2.5, 2.5, 10, 12));
+        Page(p, QRectF(6.5, 5.5, 8, 9));
+        break;
+    case 6: Letter(p, QRectF(0, 0, 16, 16), QStringLiteral("?"), QColor(0, 0, 160)); break;  // help
+    case 7:                                                                                   // calculator
+        p.setBrush(QColor(200, 200, 200));
+        p.drawRect(QRectF(2.5, 1.5, 11, 13));
+        p.setBrush(QColor(160, 208, 160));
+        p.drawRect(QRectF(4.5, 3.5, 7, 3));
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 2; ++j) p.fillRect(QRectF(4.5 + i * 2.5, 8.5 + j * 2.5, 1.5, 1.5), kInk);
+        }
+        break;
+    case 8:  // custom editor: a dump
+        Page(p, QRectF(1.5, 1.5, 13, 13));
+        Letter(p, QRectF(2, 3, 12, 10), QStringLiteral("0F"), kInk);
+        break;
+    case 9:  // options
+        p.setBrush(QColor(160, 160, 176));
+        p.drawEllipse(QPointF(8, 8), 5.5, 5.5);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(8, 8), 2, 2);
+        break;
+    case 10:  // search help
+        p.setPen(QPen(kInk, 2));
+        p.drawEllipse(QPointF(6.5, 6.5), 4, 4);
+        p.drawLine(QPointF(9.5, 9.5), QPointF(14, 14));
+        break;
+    case 11:  // contents: a book
+        p.setBrush(QColor(0, 96, 160));
+        p.drawRect(QRectF(2.5, 1.5, 11, 13));
+        p.setBrush(kPaper);
+        p.drawRect(QRectF(4.5, 3.5, 7, 3));
+        break;
+    case 12:  // about
+        p.setBrush(QColor(0, 96, 192));
+        p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+        Letter(p, QRectF(1, 2, 14, 12), QStringLiteral("i"), Qt::white);
+        break;
+    case 13:  // export
+        Page(p, QRectF(1.5, 1.5, 9, 13));
+        Lines(p, QRectF(1.5, 1.5, 9, 13), 4);
+        Arrow(p, {7, 10}, {15, 10}, kAccent);
+        break;
+    case 14:  // exit
+        p.setBrush(QColor(160, 112, 64));
+        p.drawRect(QRectF(2.5, 1.5, 7, 13));
+        Arrow(p, {7, 8}, {15, 8}, kWarn);
+        break;
+    case 15: Folder(p); break;  // file
+    case 16:                    // view
+        p.setBrush(Qt::white);
+        p.drawEllipse(QRectF(1.5, 4.5, 13, 7));
+        p.setBrush(kInk);
+        p.drawEllipse(QPointF(8, 8), 2, 2);
+        break;
+    case 17:  // edit: a pencil
+        p.setPen(QPen(QColor(208, 160, 32), 3));
+        p.drawLine(QPointF(3, 13), QPointF(12, 4));
+        p.setPen(QPen(kInk, 1));
+        p.drawLine(QPointF(2, 14), QPointF(4, 12));
+        break;
+    case 18:  // change size
+        Arrow(p, {8, 8}, {2, 8}, kInk);
+        Arrow(p, {8, 8}, {14, 8}, kInk);
+        break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+QIcon MenuPicture(int tag)
+{
+    if (tag < 1 || tag > 18) return {};
+    return Draw(16, [tag](QPainter& p) { Tagged(tag, p); });
+}
+
+QIcon EditButtonPicture(ButtonPicture picture)
+{
+    return Draw(20, [picture](QPainter& p) {
+        switch (picture) {
+        case ButtonPicture::MoveUp: Arrow(p, {10, 17}, {10, 3}, QColor(0, 0, 160)); break;
+        case ButtonPicture::MoveDown: Arrow(p, {10, 3}, {10, 17}, QColor(0, 0, 160)); break;
+        case ButtonPicture::Insert:
+            p.setPen(QPen(kAccent, 3));
+            p.drawLine(QPointF(10, 3), QPointF(10, 17));
+            p.drawLine(QPointF(3, 10), QPointF(17, 10));
+            break;
+        case ButtonPicture::Delete:
+            p.setPen(QPen(kWarn, 3));
+            p.drawLine(QPointF(4, 4), QPointF(16, 16));
+            p.drawLine(QPointF(16, 4), QPointF(4, 16));
+            break;
+        case ButtonPicture::Copy:
+            p.scale(1.25, 1.25);
+            Tagged(4, p);
+            break;
+        case ButtonPicture::Paste:
+            p.scale(1.25, 1.25);
+            Tagged(5, p);
+            break;
+        }
+    });
+}
+
+}  // namespace pictures

@@ -1,0 +1,244 @@
+#include "ui/widgets/dump_grid.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "model/hex_digits.h"
+#include "ui/document/data_image_document.h"
+#include "ui/shell/form_font.h"
+
+namespace {
+
+constexpr int kColumnWidth = 30;
+constexpr int kRowHeight = 20;
+const QString kHint = QStringLiteral("Дамп памяти");
+
+QString Hex(std::uint8_t value)
+{
+    return QString::fromStdString(korvel::FormatHexByte(value));
+}
+
+}  // namespace
+
+DumpGridModel::DumpGridModel(DataImageDocument& image, QObject* parent) : QAbstractTableModel(parent), m_image(image)
+{
+    connect(&image, &DataImageDocument::relaidOut, this, [this] {
+        beginResetModel();
+        endResetModel();
+    });
+    connect(&image, &DataImageDocument::byteChanged, this, [this](int byte) {
+        const QModelIndex cell = indexOfByte(byte);
+        emit dataChanged(cell, cell);
+    });
+}
+
+int DumpGridModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid()) return 0;
+    const int width = m_image.rowWidth();
+    return (m_image.size() + width - 1) / width;
+}
+
+int DumpGridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_image.rowWidth();
+}
+
+int DumpGridModel::byteIndex(const QModelIndex& index) const
+{
+    return index.column() + index.row() * m_image.rowWidth();
+}
+
+QModelIndex DumpGridModel::indexOfByte(int byte) const
+{
+    const int width = m_image.rowWidth();
+    return index(byte / width, byte % width);
+}
+
+QVariant DumpGridModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid()) return {};
+    const int byte = byteIndex(index);
+    if (byte >= m_image.size()) return {};
+    switch (role) {
+    case Qt::DisplayRole: return Hex(m_image.bytes()[static_cast<std::size_t>(byte)]);
+    case Qt::TextAlignmentRole: return static_cast<int>(Qt::AlignCenter);
+    default: return {};
+    }
+}
+
+QVariant DumpGridModel::headerData(int section, Qt::Orientation /*orientation*/, int role) const
+{
+    // Rows are numbered from 0, not by the index of their first byte.
+    if (role == Qt::DisplayRole) return QString::asprintf("%.2X", section);
+    return {};
+}
+
+CellEditor::CellEditor(QTableView& grid, QWidget* parent) : QLineEdit(parent), m_grid(grid)
+{
+    setObjectName(QStringLiteral("MaskEdit1"));
+    // Two letters or digits in upper case; an empty place shows, and reads, as 0.
+    setInputMask(QStringLiteral(">nn;0"));
+    setFrame(false);
+    setFont(FormFont(13, true));
+    setAlignment(Qt::AlignCenter);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, colours.color(QPalette::Highlight));
+    colours.setColor(QPalette::Text, colours.color(QPalette::HighlightedText));
+    setPalette(colours);
+    setStatusTip(kHint);
+    setAccessibleName(QStringLiteral("Байт"));
+    setAccessibleDescription(kHint);
+    hide();
+}
+
+void CellEditor::keyPressEvent(QKeyEvent* event)
+{
+    const QModelIndex current = m_grid.currentIndex();
+    const int lastColumn = m_grid.model()->columnCount() - 1;
+    bool toGrid = false;
+    switch (event->key()) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Up:
+    case Qt::Key_Down: toGrid = true; break;
+    case Qt::Key_Left: toGrid = cursorPosition() == 0 && current.column() > 0; break;
+    case Qt::Key_Right: toGrid = cursorPosition() >= 2 && current.column() < lastColumn; break;
+    default: break;
+    }
+    if (!toGrid) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    // Moves within a row do not wrap; the grid's own keys move the current cell.
+    QKeyEvent forwarded(event->type(), event->key(), Qt::NoModifier, event->text());
+    QCoreApplication::sendEvent(&m_grid, &forwarded);
+    event->accept();
+}
+
+DumpGrid::DumpGrid(DataImageDocument& image, QWidget* parent) : QWidget(parent), m_image(image)
+{
+    setObjectName(QStringLiteral("Panel1"));
+    m_model = new DumpGridModel(image, this);
+
+    m_view = new QTableView(this);
+    m_view->setObjectName(QStringLiteral("StringGrid1"));
+    m_view->setModel(m_model);
+    m_view->setFont(FormFont(13, true));
+    m_view->horizontalHeader()->setDefaultSectionSize(kColumnWidth);
+    m_view->horizontalHeader()->setMinimumSectionSize(kColumnWidth);
+    m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_view->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    m_view->verticalHeader()->setMinimumSectionSize(kRowHeight);
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_view->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    m_view->setCornerButtonEnabled(false);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setTabKeyNavigation(true);
+    m_view->setStatusTip(kHint);
+    m_view->setAccessibleName(QStringLiteral("Дамп памяти"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->addWidget(m_view);
+
+    m_cellEditor = new CellEditor(*m_view, this);
+    m_cellEditor->raise();
+
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { selectCell(current); });
+    // The editor follows its cell whenever the view scrolls.
+    for (QScrollBar* bar : {m_view->horizontalScrollBar(), m_view->verticalScrollBar()}) {
+        connect(bar, &QScrollBar::valueChanged, this, [this] { selectCell(m_view->currentIndex()); });
+    }
+    connect(m_cellEditor, &QLineEdit::textEdited, this, &DumpGrid::cellEdited);
+    connect(&image, &DataImageDocument::relaidOut, this, &DumpGrid::relayout);
+    connect(&image, &DataImageDocument::currentByteRequested, this, &DumpGrid::makeCurrent);
+}
+
+int DumpGrid::currentByte() const
+{
+    const QModelIndex current = m_view->currentIndex();
+    return current.isValid() ? m_model->byteIndex(current) : -1;
+}
+
+void DumpGrid::makeCurrent(int byte)
+{
+    if (byte >= 0 && byte < m_image.size()) m_view->setCurrentIndex(m_model->indexOfByte(byte));
+}
+
+void DumpGrid::relayout()
+{
+    if (m_image.size() == 0) {
+        m_cellEditor->hide();
+        return;
+    }
+    m_view->setCurrentIndex(m_model->index(0, 0));
+    selectCell(m_view->currentIndex());
+}
+
+void DumpGrid::selectCell(const QModelIndex& index)
+{
+    if (m_redirecting) return;
+    if (m_image.size() == 0 || !index.isValid()) {
+        m_cellEditor->hide();
+        return;
+    }
+    m_cellEditor->show();
+    if (m_model->byteIndex(index) != m_lastByte) {
+        // The digits typed into one cell are one step; another cell starts the next.
+        m_image.endTyping();
+        m_lastByte = m_model->byteIndex(index);
+    }
+    if (m_model->byteIndex(index) >= m_image.size()) {
+        // A blank cell of the last row: the last byte is taken instead.
+        m_redirecting = true;
+        m_view->setCurrentIndex(m_model->indexOfByte(m_image.size() - 1));
+        m_redirecting = false;
+    }
+    placeCellEditor();
+}
+
+void DumpGrid::placeCellEditor()
+{
+    const QModelIndex current = m_view->currentIndex();
+    const QSignalBlocker block(m_cellEditor);
+    // A cell out of view leaves the editor unseen; it keeps the focus and still edits the byte.
+    const QRect cell = m_view->visualRect(current) & m_view->viewport()->rect();
+    m_cellEditor->setGeometry(QRect(m_view->viewport()->mapTo(this, cell.topLeft()), cell.size()));
+    m_cellEditor->setText(Hex(m_image.bytes()[static_cast<std::size_t>(m_model->byteIndex(current))]));
+    m_cellEditor->setFocus();
+    m_cellEditor->deselect();
+    m_cellEditor->setCursorPosition(0);
+}
+
+void DumpGrid::cellEdited()
+{
+    const int byte = currentByte();
+    if (byte < 0 || byte >= m_image.size()) return;
+    bool readable = false;
+    const int value = m_cellEditor->displayText().toInt(&readable, 16);
+    if (!readable) {
+        // Not a hexadecimal number: the byte becomes 0 and the caret goes back to the start.
+        const QSignalBlocker block(m_cellEditor);
+        m_cellEditor->setText(QStringLiteral("00"));
+        m_cellEditor->setCursorPosition(0);
+        m_image.setByte(byte, 0, DataImageDocument::Edit::Typing);
+        return;
+    }
+    m_image.setByte(byte, static_cast<std::uint8_t>(value), DataImageDocument::Edit::Typing);
+
+    // After the second digit the editor moves on to the next byte; after the last byte it
+    // stays where it is, the caret after the second digit.
+    if (m_cellEditor->cursorPosition() < 2 || m_cellEditor->hasSelectedText() || byte + 1 >= m_image.size()) return;
+    const QModelIndex current = m_view->currentIndex();
+    if (current.column() < m_model->columnCount() - 1) {
+        m_view->setCurrentIndex(current.siblingAtColumn(current.column() + 1));
+    } else {
+        m_view->setCurrentIndex(m_model->index(current.row() + 1, 0));
+    }
+}

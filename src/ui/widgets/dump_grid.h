@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QWidget>
+
+class DataImageDocument;
+
+// The data image as rows of bytes: one row per row width, one column per byte of a row; the
+// headers number the rows and the byte positions in hexadecimal. Cells past the end are blank.
+class DumpGridModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit DumpGridModel(DataImageDocument& image, QObject* parent = nullptr);
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // The byte a cell stands for; the size or more for a blank cell.
+    [[nodiscard]] int byteIndex(const QModelIndex& index) const;
+    [[nodiscard]] QModelIndex indexOfByte(int byte) const;
+
+private:
+    DataImageDocument& m_image;
+};
+
+// The cell editor: two hexadecimal places over the current cell. Keys that move between
+// cells go to the grid.
+class CellEditor : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit CellEditor(QTableView& grid, QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QTableView& m_grid;
+};
+
+// Panel1: the dump grid with the cell editor laid over its current cell. Every keystroke in
+// the editor is written into the image at once; after the second digit it moves on.
+class DumpGrid : public QWidget {
+    Q_OBJECT
+
+public:
+    DumpGrid(DataImageDocument& image, QWidget* parent);
+
+    // Sets the columns and rows from the image and makes the first byte current.
+    void relayout();
+    // The byte of the current cell, -1 when there is none.
+    [[nodiscard]] int currentByte() const;
+    void makeCurrent(int byte);
+
+    [[nodiscard]] QTableView& view() const { return *m_view; }
+    [[nodiscard]] CellEditor& cellEditor() const { return *m_cellEditor; }
+
+private:
+    void selectCell(const QModelIndex& index);
+    void placeCellEditor();
+    void cellEdited();
+
+    DataImageDocument& m_image;
+    DumpGridModel* m_model;
+    QTableView* m_view;
+    CellEditor* m_cellEditor;
+    int m_lastByte = -1;
+    bool m_redirecting = false;
+};

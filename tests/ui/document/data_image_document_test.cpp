@@ -1,0 +1,136 @@
+#include <functional>
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QUndoStack>
+
+#include "document/data_file.h"
+#include "temp_folder.h"
+#include "ui/document/data_image_document.h"
+
+namespace {
+
+// What Save writes for the document.
+std::string SavedBytes(const DataImageDocument& document)
+{
+    const TempFolder folder;
+    EXPECT_TRUE(korvel::SaveDataFile(folder / "data.mem", document.image()));
+    return ReadBytes(folder / "data.mem");
+}
+
+korvel::DataImage Counting(int size, int rowWidth)
+{
+    korvel::DataImage image{std::vector<std::uint8_t>(static_cast<std::size_t>(size)), rowWidth};
+    for (int i = 0; i < size; ++i) image.bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i * 7);
+    return image;
+}
+
+struct Change {
+    const char* name;
+    std::function<void(DataImageDocument&)> apply;
+};
+
+class DataImageHistoryTest : public ::testing::TestWithParam<Change> {};
+
+TEST_P(DataImageHistoryTest, UndoWritesTheBytesBeforeAndRedoTheBytesAfter)
+{
+    DataImageDocument document;
+    document.reset(Counting(40, 4));
+    const std::string before = SavedBytes(document);
+
+    GetParam().apply(document);
+    const std::string after = SavedBytes(document);
+    ASSERT_NE(after, before);
+    EXPECT_TRUE(document.isModified());
+    EXPECT_EQ(document.undoStack().count(), 1);
+
+    document.undoStack().undo();
+    EXPECT_EQ(SavedBytes(document), before);
+    EXPECT_FALSE(document.isModified());
+    document.undoStack().redo();
+    EXPECT_EQ(SavedBytes(document), after);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKindOfChange, DataImageHistoryTest,
+                         ::testing::Values(Change{"Byte", [](DataImageDocument& d) { d.setByte(39, 0xEE); }},
+                                           Change{"RowWidth", [](DataImageDocument& d) { d.setRowWidth(16); }},
+                                           Change{"Grow", [](DataImageDocument& d) { d.changeSize(100); }},
+                                           Change{"Shrink", [](DataImageDocument& d) { d.changeSize(3); }},
+                                           Change{"ShrinkToNothing", [](DataImageDocument& d) { d.changeSize(0); }}),
+                         [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
+
+TEST(DataImageDocumentTest, UndoingAByteAsksForItsCell)
+{
+    DataImageDocument document;
+    document.reset(Counting(8, 1));
+    document.setByte(5, 1);
+    document.setByte(2, 1);
+    QSignalSpy current(&document, &DataImageDocument::currentByteRequested);
+    document.undoStack().undo();
+    document.undoStack().undo();
+    ASSERT_EQ(current.size(), 2);
+    EXPECT_EQ(current.at(1).at(0).toInt(), 5);
+}
+
+TEST(DataImageDocumentTest, TheDigitsOfOneCellAreOneStep)
+{
+    DataImageDocument document;
+    document.reset(Counting(8, 1));
+    document.setByte(3, 0x0A, DataImageDocument::Edit::Typing);
+    document.setByte(3, 0xAB, DataImageDocument::Edit::Typing);
+    document.setByte(4, 0x0C, DataImageDocument::Edit::Typing);
+    EXPECT_EQ(document.undoStack().count(), 2);
+    document.undoStack().undo();
+    document.undoStack().undo();
+    EXPECT_EQ(document.image(), Counting(8, 1));
+}
+
+TEST(DataImageDocumentTest, TheSameWidthOrSizeIsNoStep)
+{
+    DataImageDocument document;
+    document.reset(Counting(8, 2));
+    QSignalSpy relaidOut(&document, &DataImageDocument::relaidOut);
+    document.setRowWidth(2);
+    document.changeSize(8);
+    document.setByte(1, 7);  // already 7
+    EXPECT_EQ(relaidOut.size(), 1);  // the grid is laid out again all the same
+    EXPECT_FALSE(document.undoStack().canUndo());
+    EXPECT_FALSE(document.isModified());
+    // A width below 1 is 1.
+    document.setRowWidth(-3);
+    EXPECT_EQ(document.rowWidth(), 1);
+}
+
+TEST(DataImageDocumentTest, RandomEditsUndoneInFullGiveBackTheOriginalFile)
+{
+    std::mt19937 random(1312);
+    const auto pick = [&random](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
+    DataImageDocument document;
+    document.reset(Counting(64, 8));
+    const std::string original = SavedBytes(document);
+
+    for (int step = 0; step < 300; ++step) {
+        switch (pick(5)) {
+        case 0: document.changeSize(pick(200)); break;
+        case 1: document.setRowWidth(pick(20)); break;
+        case 2: document.endTyping(); break;
+        default:
+            if (document.size() > 0) {
+                document.setByte(pick(document.size()), static_cast<std::uint8_t>(pick(256)),
+                                 pick(2) == 0 ? DataImageDocument::Edit::Typing : DataImageDocument::Edit::Single);
+            }
+            break;
+        }
+    }
+    const std::string edited = SavedBytes(document);
+    while (document.undoStack().canUndo()) document.undoStack().undo();
+    EXPECT_EQ(SavedBytes(document), original);
+    EXPECT_FALSE(document.isModified());
+    while (document.undoStack().canRedo()) document.undoStack().redo();
+    EXPECT_EQ(SavedBytes(document), edited);
+}
+
+}  // namespace

@@ -1,0 +1,242 @@
+#include <functional>
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QUndoStack>
+
+#include "document/program_file.h"
+#include "ui/document/program_document.h"
+
+namespace {
+
+using korvel::CommentStyle;
+using korvel::InlineString;
+
+// What Save writes for the document, in both comment styles.
+std::string SavedBytes(const ProgramDocument& document)
+{
+    return korvel::ProgramFileBytes(document.program(), CommentStyle::New) + '|' +
+           korvel::ProgramFileBytes(document.program(), CommentStyle::Old);
+}
+
+// Entries A, B, C ...: comment "A" with colour, constant byte = its number.
+korvel::Microprogram Letters(int count)
+{
+    korvel::Microprogram program;
+    for (int i = 0; i < count; ++i) {
+        korvel::TMKObj command{korvel::kEmptyCommandWord};
+        command.word[9] = static_cast<std::uint8_t>(i);
+        program.push_back({InlineString(std::string(1, static_cast<char>('A' + i)) + "\x7F$000000FF"), command});
+    }
+    return program;
+}
+
+struct Change {
+    const char* name;
+    std::function<void(ProgramDocument&)> apply;
+    int currentAfter;  // the entry the document asks to be current once the change is done
+};
+
+class ProgramHistoryTest : public ::testing::TestWithParam<Change> {};
+
+TEST_P(ProgramHistoryTest, UndoWritesTheBytesBeforeAndRedoTheBytesAfter)
+{
+    ProgramDocument document;
+    document.reset(Letters(6), false);
+    document.copy({1, 3});
+    const std::string before = SavedBytes(document);
+    QSignalSpy current(&document, &ProgramDocument::currentEntryRequested);
+
+    GetParam().apply(document);
+    const std::string after = SavedBytes(document);
+    ASSERT_NE(after, before);
+    ASSERT_FALSE(current.isEmpty());
+    EXPECT_EQ(current.takeLast().at(0).toInt(), GetParam().currentAfter);
+    EXPECT_TRUE(document.isModified());
+    EXPECT_EQ(document.undoStack().count(), 1);
+
+    document.undoStack().undo();
+    EXPECT_EQ(SavedBytes(document), before);
+    EXPECT_FALSE(document.isModified());
+    document.undoStack().redo();
+    EXPECT_EQ(SavedBytes(document), after);
+    EXPECT_EQ(current.takeLast().at(0).toInt(), GetParam().currentAfter);
+    EXPECT_TRUE(document.isModified());
+}
+
+korvel::CommandWord Changed(const ProgramDocument& document, int index)
+{
+    korvel::CommandWord word = document.entry(index).command.word;
+    word[4] = 0x5A;
+    return word;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKindOfChange, ProgramHistoryTest,
+    ::testing::Values(
+        Change{"Insert", [](ProgramDocument& d) { d.insertCommand(2); }, 3},
+        Change{"InsertAtTheEnd", [](ProgramDocument& d) { d.insertCommand(-1); }, -1},
+        Change{"Delete", [](ProgramDocument& d) { d.deleteCommand(2); }, 2},
+        Change{"DeleteTheLast", [](ProgramDocument& d) { d.deleteCommand(5); }, 4},
+        Change{"MoveUp", [](ProgramDocument& d) { d.moveCommandUp(2); }, 1},
+        Change{"MoveDown", [](ProgramDocument& d) { d.moveCommandDown(2); }, 3},
+        Change{"Paste", [](ProgramDocument& d) { d.paste(4); }, 4},
+        Change{"PasteAtTheLastEntry", [](ProgramDocument& d) { d.paste(5); }, 5},
+        Change{"Grow", [](ProgramDocument& d) { d.changeSize(9, 2); }, 2},
+        Change{"ShrinkBelowTheCurrentEntry", [](ProgramDocument& d) { d.changeSize(2, 4); }, 1},
+        Change{"Word", [](ProgramDocument& d) { d.setWord(3, Changed(d, 3)); }, 3},
+        Change{"Comment", [](ProgramDocument& d) { d.setComment(3, InlineString("new\x7F$000000FF")); }, 3},
+        Change{"Colour", [](ProgramDocument& d) { d.setComment(3, InlineString("D\x7F$00FF0000")); }, 3}),
+    [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
+
+TEST(ProgramDocumentTest, ChangesThatChangeNothingLeaveNoStep)
+{
+    ProgramDocument document;
+    document.reset(Letters(3), false);
+    document.moveCommandUp(0);
+    document.moveCommandDown(2);
+    document.changeSize(3, 0);
+    document.setWord(1, document.entry(1).command.word);
+    document.setComment(1, document.entry(1).comment);
+    EXPECT_EQ(document.undoStack().count(), 0);
+    EXPECT_FALSE(document.isModified());
+}
+
+TEST(ProgramDocumentTest, ModifiedWithNothingToUndo)
+{
+    // Delete with no entry current and Paste with nothing to paste mark the program modified.
+    for (const auto& act : std::initializer_list<std::function<void(ProgramDocument&)>>{
+             [](ProgramDocument& d) { d.deleteCommand(-1); },
+             [](ProgramDocument& d) { d.paste(0); },
+             [](ProgramDocument& d) {
+                 d.copy({0});
+                 d.paste(-1);
+             }}) {
+        ProgramDocument document;
+        document.reset(Letters(3), false);
+        const std::string before = SavedBytes(document);
+        act(document);
+        EXPECT_TRUE(document.isModified());
+        EXPECT_EQ(SavedBytes(document), before);
+        EXPECT_FALSE(document.undoStack().canUndo());
+    }
+}
+
+TEST(ProgramDocumentTest, InsertStopsAt256Entries)
+{
+    ProgramDocument document;
+    document.reset(Letters(0), false);
+    document.changeSize(255, -1);
+    document.insertCommand(0);
+    EXPECT_EQ(document.size(), 256);
+    const int steps = document.undoStack().count();
+    document.insertCommand(0);
+    EXPECT_EQ(document.size(), 256);
+    EXPECT_EQ(document.undoStack().count(), steps);
+}
+
+TEST(ProgramDocumentTest, SaveUndoRedoComesBackUnmodified)
+{
+    ProgramDocument document;
+    document.reset(Letters(4), false);
+    document.insertCommand(1);
+    document.markSaved();
+    EXPECT_FALSE(document.isModified());
+    document.undoStack().undo();
+    EXPECT_TRUE(document.isModified());
+    document.undoStack().redo();
+    EXPECT_FALSE(document.isModified());
+    // The history survives the save.
+    EXPECT_TRUE(document.undoStack().canUndo());
+}
+
+TEST(ProgramDocumentTest, NewContentsStartANewHistory)
+{
+    ProgramDocument document;
+    document.reset(Letters(4), false);
+    document.deleteCommand(0);
+    QSignalSpy modified(&document, &EditorDocument::modifiedChanged);
+    document.reset(Letters(2), true);  // a loaded program that already differs from its file
+    EXPECT_FALSE(document.undoStack().canUndo());
+    EXPECT_TRUE(document.isModified());
+    document.reset(Letters(2), false);
+    EXPECT_FALSE(document.isModified());
+    ASSERT_FALSE(modified.isEmpty());
+    EXPECT_EQ(modified.takeLast().at(0).toBool(), false);
+}
+
+TEST(ProgramDocumentTest, TypingIntoOneEntryIsOneStepUntilItEnds)
+{
+    ProgramDocument document;
+    document.reset(Letters(3), false);
+    std::string text;
+    for (const char c : std::string("ten chars!")) {
+        text += c;
+        document.setComment(1, InlineString(text), ProgramDocument::Edit::Typing);
+    }
+    EXPECT_EQ(document.undoStack().count(), 1);
+    EXPECT_EQ(document.undoStack().undoText(), QStringLiteral("typing"));
+    // Another entry, or the end of the typing, starts the next step.
+    document.setComment(2, InlineString("x"), ProgramDocument::Edit::Typing);
+    document.endTyping();
+    document.setComment(2, InlineString("xy"), ProgramDocument::Edit::Typing);
+    EXPECT_EQ(document.undoStack().count(), 3);
+    document.undoStack().undo();
+    document.undoStack().undo();
+    document.undoStack().undo();
+    EXPECT_EQ(document.entry(1).comment.view(), "B\x7F$000000FF");
+    EXPECT_FALSE(document.isModified());
+}
+
+TEST(ProgramDocumentTest, RandomEditsUndoneInFullGiveBackTheOriginalFile)
+{
+    std::mt19937 random(20261213);
+    const auto pick = [&random](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
+    ProgramDocument document;
+    document.reset(Letters(8), false);
+    const std::string original = SavedBytes(document);
+
+    for (int step = 0; step < 400; ++step) {
+        // Only edits that change something or nothing at all: the ones that mark the program
+        // modified without a change would leave it modified after every undo.
+        const int current = document.size() == 0 ? -1 : pick(document.size());
+        switch (pick(9)) {
+        case 0: document.insertCommand(current); break;
+        case 1:
+            if (current >= 0) document.deleteCommand(current);
+            break;
+        case 2: document.moveCommandUp(current); break;
+        case 3: document.moveCommandDown(current); break;
+        case 4:
+            if (current >= 0) {
+                document.copy({pick(document.size()), pick(document.size())});
+                document.paste(current);
+            }
+            break;
+        case 5: document.changeSize(1 + pick(20), current); break;
+        case 6:
+            if (document.contains(current)) {
+                korvel::CommandWord word = document.entry(current).command.word;
+                word[static_cast<std::size_t>(pick(10))] = static_cast<std::uint8_t>(pick(256));
+                document.setWord(current, word, pick(2) == 0 ? ProgramDocument::Edit::Typing : ProgramDocument::Edit::Single);
+            }
+            break;
+        case 7:
+            document.setComment(current, InlineString(std::string(static_cast<std::size_t>(pick(5)), 'q')),
+                                ProgramDocument::Edit::Typing);
+            break;
+        default: document.endTyping(); break;
+        }
+    }
+    const std::string edited = SavedBytes(document);
+    while (document.undoStack().canUndo()) document.undoStack().undo();
+    EXPECT_EQ(SavedBytes(document), original);
+    EXPECT_FALSE(document.isModified());
+    while (document.undoStack().canRedo()) document.undoStack().redo();
+    EXPECT_EQ(SavedBytes(document), edited);
+}
+
+}  // namespace
