@@ -32,9 +32,9 @@ class BenchPrompts : public UserPrompts {
 public:
     QString fileToOpen;
 
-    Answer askYesNoCancel(QWidget*, const QString&) override { return Answer::No; }
-    void showMessage(QWidget*, const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-    void showError(QWidget*, const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+    Answer askYesNoCancel(QWidget*, const QString&, const QString&) override { return Answer::No; }
+    void showMessage(QWidget*, const QString& text, const QString&) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+    void showError(QWidget*, const QString& text, const QString&) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
     std::optional<QString> chooseFileToOpen(QWidget*, const FileDialogRequest&) override { return fileToOpen; }
     std::optional<QString> chooseFileToSave(QWidget*, const FileDialogRequest&) override { return std::nullopt; }
     std::optional<int> askMemorySize(QWidget*, std::optional<int>) override { return std::nullopt; }

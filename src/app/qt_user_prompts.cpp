@@ -10,10 +10,11 @@
 
 namespace {
 
-QMessageBox::StandardButton ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
-                                    QMessageBox::StandardButtons buttons)
+QMessageBox::StandardButton ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text,
+                                    const QString& detail, QMessageBox::StandardButtons buttons)
 {
-    QMessageBox box(icon, QApplication::applicationName(), text, buttons, parent);
+    QMessageBox box(icon, caption, text, buttons, parent);
+    box.setInformativeText(detail);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -32,23 +33,23 @@ std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& r
 
 }  // namespace
 
-UserPrompts::Answer QtUserPrompts::askYesNoCancel(QWidget* parent, const QString& text)
+UserPrompts::Answer QtUserPrompts::askYesNoCancel(QWidget* parent, const QString& caption, const QString& text)
 {
-    switch (ShowBox(parent, QMessageBox::NoIcon, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    switch (ShowBox(parent, QMessageBox::NoIcon, caption, text, {}, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     default: return Answer::Cancel;
     }
 }
 
-void QtUserPrompts::showMessage(QWidget* parent, const QString& text)
+void QtUserPrompts::showMessage(QWidget* parent, const QString& text, const QString& detail)
 {
-    ShowBox(parent, QMessageBox::NoIcon, text, QMessageBox::Ok);
+    ShowBox(parent, QMessageBox::NoIcon, QApplication::applicationName(), text, detail, QMessageBox::Ok);
 }
 
-void QtUserPrompts::showError(QWidget* parent, const QString& text)
+void QtUserPrompts::showError(QWidget* parent, const QString& text, const QString& detail)
 {
-    ShowBox(parent, QMessageBox::Critical, text, QMessageBox::Ok);
+    ShowBox(parent, QMessageBox::Critical, QApplication::applicationName(), text, detail, QMessageBox::Ok);
 }
 
 std::optional<QString> QtUserPrompts::chooseFileToOpen(QWidget* parent, const FileDialogRequest& request)

@@ -5,9 +5,9 @@
 // The real dialogs.
 class QtUserPrompts : public UserPrompts {
 public:
-    Answer askYesNoCancel(QWidget* parent, const QString& text) override;
-    void showMessage(QWidget* parent, const QString& text) override;
-    void showError(QWidget* parent, const QString& text) override;
+    Answer askYesNoCancel(QWidget* parent, const QString& caption, const QString& text) override;
+    void showMessage(QWidget* parent, const QString& text, const QString& detail) override;
+    void showError(QWidget* parent, const QString& text, const QString& detail) override;
     std::optional<QString> chooseFileToOpen(QWidget* parent, const FileDialogRequest& request) override;
     std::optional<QString> chooseFileToSave(QWidget* parent, const FileDialogRequest& request) override;
     std::optional<int> askMemorySize(QWidget* parent, std::optional<int> preset) override;

@@ -9,6 +9,7 @@
 #include "document/code_page.h"
 #include "document/comment_line.h"
 #include "document/program_file.h"
+#include "document/safe_write.h"
 #include "document/text_export.h"
 #include "model/full_view_columns.h"
 
@@ -67,16 +68,27 @@ int UsageError(std::ostream& err)
     return kUsageError;
 }
 
-int CannotOpen(std::ostream& err, const std::string& path)
+// The message, then the reason on a line of its own.
+int FileError(std::ostream& err, std::string_view message, const std::string& path, const std::string& reason)
 {
-    err << "Can not open \"" << path << "\".\n";
+    err << message << " \"" << path << "\".\n";
+    if (!reason.empty()) err << reason << '\n';
     return kFileError;
 }
 
-int CannotSave(std::ostream& err, const std::string& path)
+int CannotOpen(std::ostream& err, const std::string& path, const std::string& reason)
 {
-    err << "Can not save \"" << path << "\".\n";
-    return kFileError;
+    return FileError(err, "Can not open", path, reason);
+}
+
+int CannotSave(std::ostream& err, const std::string& path, const std::string& reason)
+{
+    return FileError(err, "Can not save", path, reason);
+}
+
+std::string LoadReason(const ProgramLoadResult& loaded)
+{
+    return DescribeLoadError(loaded.error, MemFileKind::Program, loaded.systemError);
 }
 
 CommentStyle StyleOf(bool newRmlStyle) { return newRmlStyle ? CommentStyle::New : CommentStyle::Old; }
@@ -86,16 +98,17 @@ int Export(const Arguments& args, std::ostream& out, std::ostream& err)
     if (args.to || args.positional.empty() || args.positional.size() > 2) return UsageError(err);
     const std::string& input = args.positional[0];
     const auto loaded = LoadProgramFile(input, StyleOf(args.newRmlStyle));
-    if (!loaded.ok()) return CannotOpen(err, input);
+    if (!loaded.ok()) return CannotOpen(err, input, LoadReason(loaded));
 
     const std::string output = args.positional.size() == 2 ? args.positional[1] : "-";
+    const std::string text = ExportProgramText(loaded.program);
     if (output == "-") {
-        const std::string text = ExportProgramText(loaded.program);
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
         out.flush();
-        return out ? kSuccess : CannotSave(err, output);
+        return out ? kSuccess : CannotSave(err, output, {});
     }
-    return WriteProgramText(output, loaded.program) ? kSuccess : CannotSave(err, output);
+    std::error_code error;
+    return WriteFileSafely(output, text, error) ? kSuccess : CannotSave(err, output, DescribeWriteError(error));
 }
 
 // Tabs inside a comment would split its column, so they are shown as blanks.
@@ -111,7 +124,7 @@ int Decode(const Arguments& args, std::ostream& out, std::ostream& err)
     if (args.to || args.positional.size() != 1) return UsageError(err);
     const std::string& input = args.positional[0];
     const auto loaded = LoadProgramFile(input, StyleOf(args.newRmlStyle));
-    if (!loaded.ok()) return CannotOpen(err, input);
+    if (!loaded.ok()) return CannotOpen(err, input, LoadReason(loaded));
 
     for (int column = 0; column < kFullViewColumnCount; ++column) out << FullViewColumnName(column) << '\t';
     out << "Hex\tComment\n";
@@ -132,16 +145,16 @@ int Convert(const Arguments& args, std::ostream& err)
     const std::string& input = args.positional[0];
     const std::string& output = args.positional[1];
     const auto loaded = LoadProgramFile(input, CommentStyle::New);
-    if (!loaded.ok()) return CannotOpen(err, input);
+    if (!loaded.ok()) return CannotOpen(err, input, LoadReason(loaded));
 
     const auto saved = SaveProgramFile(output, loaded.program, *args.to == "new" ? CommentStyle::New : CommentStyle::Old);
     switch (saved.error) {
     case SaveError::None: return kSuccess;
-    case SaveError::ProgramFile: return CannotSave(err, output);
+    case SaveError::ProgramFile: return CannotSave(err, output, DescribeSaveError(saved));
     case SaveError::CommentFileCreate:
     case SaveError::CommentFileWrite: break;
     }
-    return CannotSave(err, saved.commentFile.string());
+    return CannotSave(err, saved.commentFile.string(), DescribeSaveError(saved));
 }
 
 std::string_view KindName(std::uint8_t kind)
@@ -157,9 +170,12 @@ int Info(const Arguments& args, std::ostream& out, std::ostream& err)
 {
     if (args.to || args.newRmlStyle || args.positional.size() != 1) return UsageError(err);
     const std::string& path = args.positional[0];
-    const auto fileBytes = ReadFileBytes(path);
-    if (!fileBytes) return CannotOpen(err, path);
-    const std::string_view bytes = fileBytes->view();
+    const FileBytes fileBytes = ReadFileBytes(path);
+    // Only reading can fail here, so the kind asked for does not matter.
+    if (!fileBytes.ok()) {
+        return CannotOpen(err, path, DescribeLoadError(fileBytes.error, MemFileKind::Program, fileBytes.systemError));
+    }
+    const std::string_view bytes = fileBytes.view();
 
     out << "file: " << path << '\n';
     if (bytes.size() < kMemFileHeaderSize || ParseMemFileHeader(bytes).signature != kMemFileSignature) {

@@ -112,6 +112,11 @@ std::uint8_t UnicodeToCp1251(char32_t c)
     return it != kUnicodeTo1251.end() && it->code == c ? it->byte : std::uint8_t{'?'};
 }
 
+bool IsCp1251Character(char32_t c)
+{
+    return Cp1251ToUnicode(UnicodeToCp1251(c)) == c;
+}
+
 std::uint8_t Cp1251ToCp866(std::uint8_t byte)
 {
     return byte < 0x80 ? byte : kCp1251To866High[byte - 0x80U];

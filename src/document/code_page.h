@@ -11,6 +11,8 @@ namespace korvel {
 [[nodiscard]] char32_t Cp1251ToUnicode(std::uint8_t byte);
 // A character that 1251 lacks becomes "?".
 [[nodiscard]] std::uint8_t UnicodeToCp1251(char32_t c);
+// Whether 1251 holds the character.
+[[nodiscard]] bool IsCp1251Character(char32_t c);
 // One byte for one byte: a character that 866 lacks becomes a similar one or "?".
 [[nodiscard]] std::uint8_t Cp1251ToCp866(std::uint8_t byte);
 

@@ -28,20 +28,34 @@ DataLoadResult ReadDataImage(std::string_view fileBytes)
 
 DataLoadResult LoadDataFile(const std::filesystem::path& path)
 {
-    const auto fileBytes = ReadFileBytes(path, kMemFileHeaderSize + kMaxPayloadSize);
-    if (!fileBytes) return {LoadError::CannotOpen, {}};
-    return ReadDataImage(fileBytes->view());
+    const FileBytes fileBytes = ReadFileBytes(path, kMemFileHeaderSize + kMaxPayloadSize);
+    if (!fileBytes.ok()) {
+        DataLoadResult failed;
+        failed.error = fileBytes.error;
+        failed.systemError = fileBytes.systemError;
+        return failed;
+    }
+    return ReadDataImage(fileBytes.view());
 }
 
 bool SaveDataFile(const std::filesystem::path& path, const DataImage& image)
 {
+    std::error_code ignored;
+    return SaveDataFile(path, image, ignored);
+}
+
+bool SaveDataFile(const std::filesystem::path& path, const DataImage& image, std::error_code& error)
+{
     const std::vector<std::uint8_t>& bytes = image.bytes;
-    if (bytes.size() > kMaxPayloadSize) return false;
+    if (bytes.size() > kMaxPayloadSize) {
+        error = std::make_error_code(std::errc::file_too_large);
+        return false;
+    }
     const auto header = MakeMemFileHeader(MemFileKind::Data, static_cast<std::uint16_t>(bytes.size()),
                                           static_cast<std::uint8_t>(image.rowWidth & 0xFF));
     std::string fileBytes = SerializeMemFileHeader(header);
     fileBytes.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    return WriteFileSafely(path, fileBytes);
+    return WriteFileSafely(path, fileBytes, error);
 }
 
 }  // namespace korvel

@@ -2,14 +2,17 @@
 
 #include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "document/data_image.h"
 #include "document/memory_image.h"
+#include "document/safe_write.h"
 
 namespace korvel {
 
 struct DataLoadResult {
     LoadError error = LoadError::None;
+    std::error_code systemError;  // for NotFound, PermissionDenied and CannotRead
     DataImage image;  // its row width from the width byte; a width byte of 0 reads as 1
 
     [[nodiscard]] bool ok() const { return error == LoadError::None; }
@@ -22,8 +25,10 @@ struct DataLoadResult {
 [[nodiscard]] DataLoadResult LoadDataFile(const std::filesystem::path& path);
 
 // Writes a data file; the row width is kept in one byte, so only its low eight bits are stored.
-// An image of more than kMaxDataImageSize bytes is refused. The previous file stays as it was
-// unless the new one is complete.
+// An image of more than kMaxDataImageSize bytes is refused as too large. The previous file
+// stays as it was unless the new one is complete. The second form tells why it failed
+// (DescribeWriteError words it).
 [[nodiscard]] bool SaveDataFile(const std::filesystem::path& path, const DataImage& image);
+[[nodiscard]] bool SaveDataFile(const std::filesystem::path& path, const DataImage& image, std::error_code& error);
 
 }  // namespace korvel

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace korvel {
 
@@ -28,17 +28,25 @@ struct TMemFileHeader {
     std::uint8_t kind = 0;
 };
 
-// Why a file was not read.
+// Why a file was not read. The first three come with the system's error.
 enum class LoadError : std::uint8_t {
     None,
-    CannotOpen,
-    TooShort,         // shorter than the header
-    NotMemoryImage,   // another signature
-    WrongKind,        // a data file where a program is wanted, or the reverse
-    Truncated,        // ends inside the payload
+    NotFound,          // no such file, or a folder on its path is missing
+    PermissionDenied,  // the file may not be read
+    CannotRead,        // any other failure to open or read it
+    TooShort,          // shorter than the header
+    NotMemoryImage,    // another signature
+    WrongKind,         // a data file where a program is wanted, or the reverse
+    UnknownKind,       // the signature of a memory image, but a kind byte that is neither
+    Truncated,         // ends inside the payload
 };
 
-[[nodiscard]] std::string_view DescribeLoadError(LoadError error);
+// Why a file was not read, in plain sentences for the user. The wanted kind matters only for
+// WrongKind; the system's error words CannotRead.
+[[nodiscard]] std::string DescribeLoadError(LoadError error, MemFileKind wanted, const std::error_code& systemError = {});
+
+// The system's text of an error as a sentence of its own.
+[[nodiscard]] std::string SystemErrorSentence(const std::error_code& error);
 
 [[nodiscard]] TMemFileHeader ParseMemFileHeader(std::string_view bytes);  // bytes holds at least 35 bytes
 [[nodiscard]] std::string SerializeMemFileHeader(const TMemFileHeader& header);
@@ -48,17 +56,19 @@ enum class LoadError : std::uint8_t {
 // Checks the length, the signature and the kind of a file's bytes.
 [[nodiscard]] LoadError CheckMemFileHeader(std::string_view bytes, MemFileKind kind);
 
-// Bytes read from a file.
+// Bytes read from a file, or why they could not be: NotFound, PermissionDenied or CannotRead
+// with the system's error.
 struct FileBytes {
     std::unique_ptr<char[]> data;
     std::size_t size = 0;
+    LoadError error = LoadError::None;
+    std::error_code systemError;
 
+    [[nodiscard]] bool ok() const { return error == LoadError::None; }
     [[nodiscard]] std::string_view view() const { return {data.get(), size}; }
 };
 
-// The file's first bytes up to the limit (the whole file by default), or nothing when it
-// cannot be opened or read.
-[[nodiscard]] std::optional<FileBytes> ReadFileBytes(const std::filesystem::path& path,
-                                                     std::size_t limit = std::string::npos);
+// The file's first bytes up to the limit (the whole file by default).
+[[nodiscard]] FileBytes ReadFileBytes(const std::filesystem::path& path, std::size_t limit = std::string::npos);
 
 }  // namespace korvel

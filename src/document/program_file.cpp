@@ -59,24 +59,25 @@ ProgramImage ReadProgramImage(std::string_view bytes)
 ProgramLoadResult LoadProgramFile(const std::filesystem::path& path, CommentStyle style)
 {
     ProgramLoadResult result;
-    const auto bytes = ReadFileBytes(path);
-    if (!bytes) {
-        result.error = LoadError::CannotOpen;
+    const FileBytes bytes = ReadFileBytes(path);
+    if (!bytes.ok()) {
+        result.error = bytes.error;
+        result.systemError = bytes.systemError;
         return result;
     }
-    ProgramImage image = ReadProgramImage(bytes->view());
+    ProgramImage image = ReadProgramImage(bytes.view());
     result.error = image.error;
     if (!result.ok()) return result;
     result.program = std::move(image.program);
 
     const auto commentPath = CommentFilePath(path);
     if (style == CommentStyle::New && !HasCommentFile(path, commentPath)) {
-        LayCommentsOnto(result.program, bytes->view().substr(image.tailStart));
+        LayCommentsOnto(result.program, bytes.view().substr(image.tailStart));
         result.modified = false;
     } else {
         // An unreadable comment file counts as an empty one.
         if (!IsSameFile(path, commentPath)) {
-            if (const auto block = ReadFileBytes(commentPath)) LayCommentsOnto(result.program, block->view());
+            if (const FileBytes block = ReadFileBytes(commentPath); block.ok()) LayCommentsOnto(result.program, block.view());
         }
         result.modified = style == CommentStyle::New;
     }
@@ -110,25 +111,21 @@ std::string ProgramFileBytes(const Microprogram& program, CommentStyle style)
 SaveResult SaveProgramFile(const std::filesystem::path& path, const Microprogram& program, CommentStyle style)
 {
     SaveResult result;
+    const auto fail = [&result](SaveError error, const std::error_code& systemError) {
+        result.error = error;
+        result.systemError = systemError;
+        return result;
+    };
     const auto commentPath = CommentFilePath(path);
 
     // The header counts the records in 16 bits.
-    if (program.size() > kMaxProgramFileCommands) {
-        result.error = SaveError::ProgramFile;
-        return result;
-    }
+    if (program.size() > kMaxProgramFileCommands) return fail(SaveError::ProgramFile, std::make_error_code(std::errc::file_too_large));
     PendingFile programFile(path);
     WriteProgram(program, style, programFile);
-    if (!programFile.Finish()) {
-        result.error = SaveError::ProgramFile;
-        return result;
-    }
+    if (!programFile.Finish()) return fail(SaveError::ProgramFile, programFile.Error());
 
     if (style == CommentStyle::New) {
-        if (!programFile.Commit()) {
-            result.error = SaveError::ProgramFile;
-            return result;
-        }
+        if (!programFile.Commit()) return fail(SaveError::ProgramFile, programFile.Error());
         if (HasCommentFile(path, commentPath)) {
             std::error_code ignored;  // a comment file that cannot be removed is left as it is
             std::filesystem::remove(commentPath, ignored);
@@ -138,27 +135,23 @@ SaveResult SaveProgramFile(const std::filesystem::path& path, const Microprogram
 
     result.commentFile = commentPath;
     // Writing the comments over the program file itself would destroy the program.
-    if (IsSameFile(path, commentPath)) {
-        result.error = SaveError::CommentFileCreate;
-        return result;
-    }
+    if (IsSameFile(path, commentPath)) return fail(SaveError::CommentFileCreate, {});
     PendingFile commentFile(commentPath);
-    if (!commentFile.IsOpen()) {
-        result.error = SaveError::CommentFileCreate;
-        return result;
-    }
+    if (!commentFile.IsOpen()) return fail(SaveError::CommentFileCreate, commentFile.Error());
     WriteCommentBlock(program, commentFile);
-    if (!commentFile.Finish()) {
-        result.error = SaveError::CommentFileWrite;
-        return result;
-    }
+    if (!commentFile.Finish()) return fail(SaveError::CommentFileWrite, commentFile.Error());
     // The comment file goes first: when it cannot take its place, the program file is untouched.
-    if (!commentFile.Commit()) {
-        result.error = SaveError::CommentFileCreate;
-        return result;
-    }
-    if (!programFile.Commit()) result.error = SaveError::ProgramFile;
+    if (!commentFile.Commit()) return fail(SaveError::CommentFileCreate, commentFile.Error());
+    if (!programFile.Commit()) return fail(SaveError::ProgramFile, programFile.Error());
     return result;
+}
+
+std::string DescribeSaveError(const SaveResult& result)
+{
+    if (result.error == SaveError::CommentFileCreate && !result.systemError) {
+        return "The program file has the comment file's name, and the comments would replace it.";
+    }
+    return DescribeWriteError(result.systemError);
 }
 
 }  // namespace korvel

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "document/memory_image.h"
 #include "document/microprogram.h"
@@ -15,6 +17,7 @@ enum class CommentStyle : std::uint8_t { Old, New };
 
 struct ProgramLoadResult {
     LoadError error = LoadError::None;
+    std::error_code systemError;  // for NotFound, PermissionDenied and CannotRead
     Microprogram program;
     // The modified flag the load leaves: true for a new-style load whose comments came from
     // a .RML file, so that the next save moves them into the program file.
@@ -51,10 +54,16 @@ enum class SaveError : std::uint8_t {
 
 struct SaveResult {
     SaveError error = SaveError::None;
+    // The system's error of the create, write or rename that failed; empty when the program
+    // file would itself be the comment file.
+    std::error_code systemError;
     std::filesystem::path commentFile;  // the .RML path, for the comment-file errors
 
     [[nodiscard]] bool ok() const { return error == SaveError::None; }
 };
+
+// Why a save failed, in a plain sentence for the user.
+[[nodiscard]] std::string DescribeSaveError(const SaveResult& result);
 
 // Writes the program and its comments. Nothing on disk changes unless every file is
 // complete; in old style the program and .RML files replace their targets together. After

@@ -1,7 +1,9 @@
 #include "document/safe_write.h"
 
+#include <cerrno>
 #include <random>
-#include <system_error>
+
+#include "document/memory_image.h"
 
 namespace korvel {
 namespace {
@@ -34,8 +36,13 @@ std::filesystem::path UnusedTemporaryPath(const std::filesystem::path& target)
 PendingFile::PendingFile(const std::filesystem::path& target)
     : m_target(ResolveTarget(target)), m_temporary(UnusedTemporaryPath(m_target))
 {
-    if (m_temporary.empty()) return;
+    if (m_temporary.empty()) {
+        m_error = std::make_error_code(std::errc::file_exists);
+        return;
+    }
+    errno = 0;
     m_stream.open(m_temporary, std::ios::binary | std::ios::trunc);
+    if (!m_stream.is_open()) NoteStreamError();
     m_pending.reserve(kBlockSize);
 }
 
@@ -52,7 +59,9 @@ void PendingFile::Write(std::string_view bytes)
     if (!m_stream.is_open()) return;
     if (m_pending.size() + bytes.size() > kBlockSize) WritePending();
     if (bytes.size() >= kBlockSize) {
+        errno = 0;
         m_stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        NoteStreamError();
     } else {
         m_pending += bytes;
     }
@@ -60,17 +69,30 @@ void PendingFile::Write(std::string_view bytes)
 
 void PendingFile::WritePending()
 {
+    errno = 0;
     m_stream.write(m_pending.data(), static_cast<std::streamsize>(m_pending.size()));
     m_pending.clear();
+    NoteStreamError();
+}
+
+// The streams keep no error of their own: the system's is in errno right after the call.
+void PendingFile::NoteStreamError()
+{
+    if (m_stream.good() && m_stream.is_open()) return;
+    if (!m_error) m_error = {errno != 0 ? errno : EIO, std::generic_category()};
 }
 
 bool PendingFile::Finish()
 {
     if (!m_stream.is_open()) return false;
     WritePending();
+    errno = 0;
     m_stream.flush();
+    NoteStreamError();
     const bool written = m_stream.good();
+    errno = 0;
     m_stream.close();
+    if (m_stream.fail()) NoteStreamError();
     m_finished = written && !m_stream.fail();
     return m_finished;
 }
@@ -84,14 +106,36 @@ bool PendingFile::Commit()
     if (!error && std::filesystem::exists(status)) std::filesystem::permissions(m_temporary, status.permissions(), error);
     std::filesystem::rename(m_temporary, m_target, error);
     m_committed = !error;
+    if (error && !m_error) m_error = error;
     return m_committed;
 }
 
 bool WriteFileSafely(const std::filesystem::path& target, std::string_view bytes)
 {
+    std::error_code ignored;
+    return WriteFileSafely(target, bytes, ignored);
+}
+
+bool WriteFileSafely(const std::filesystem::path& target, std::string_view bytes, std::error_code& error)
+{
     PendingFile file(target);
     file.Write(bytes);
-    return file.Finish() && file.Commit();
+    const bool written = file.Finish() && file.Commit();
+    error = file.Error();
+    return written;
+}
+
+std::string DescribeWriteError(const std::error_code& error)
+{
+    if (!error) return {};
+    if (error == std::errc::no_space_on_device) return "The disk is full.";
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
+        return "The folder does not exist.";
+    }
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
+        return "Permission denied: the file may not be written.";
+    }
+    return SystemErrorSentence(error);
 }
 
 }  // namespace korvel

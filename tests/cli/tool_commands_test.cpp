@@ -4,6 +4,7 @@
 
 #include "document/code_page.h"
 #include "document/comment_line.h"
+#include "document/data_file.h"
 #include "document/program_file.h"
 #include "document/text_export.h"
 #include "temp_folder.h"
@@ -113,14 +114,24 @@ TEST_F(ToolTest, FileErrorsExitWithOne)
     const auto missing = (folder / "missing.mem").string();
     const ToolRun run = Tool({"export", missing});
     EXPECT_EQ(run.status, kFileError);
-    EXPECT_EQ(run.err, "Can not open \"" + missing + "\".\n");
+    EXPECT_EQ(run.err, "Can not open \"" + missing + "\".\nThe file does not exist.\n");
 
     const auto unwritable = (folder / "no" / "out.txt").string();
     const ToolRun save = Tool({"export", input.string(), unwritable});
     EXPECT_EQ(save.status, kFileError);
-    EXPECT_EQ(save.err, "Can not save \"" + unwritable + "\".\n");
-    EXPECT_EQ(Tool({"info", missing}).status, kFileError);
-    EXPECT_EQ(Tool({"decode", missing}).status, kFileError);
+    EXPECT_EQ(save.err, "Can not save \"" + unwritable + "\".\nThe folder does not exist.\n");
+    const ToolRun convert = Tool({"convert", input.string(), unwritable, "--to", "old"});
+    EXPECT_EQ(convert.status, kFileError);
+    EXPECT_EQ(convert.err, save.err);
+    for (const char* command : {"info", "decode"}) {
+        const ToolRun failed = Tool({command, missing});
+        EXPECT_EQ(failed.status, kFileError) << command;
+        EXPECT_EQ(failed.err, run.err) << command;
+    }
+    const auto data = folder / "DATA.MEM";
+    ASSERT_TRUE(SaveDataFile(data, {{1, 2}, 1}));
+    EXPECT_EQ(Tool({"decode", data.string()}).err,
+              "Can not open \"" + data.string() + "\".\nThe file is a data image, not a program.\n");
 }
 
 TEST_F(ToolTest, UsageErrorsExitWithTwoAndHelpSucceeds)

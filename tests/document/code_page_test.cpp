@@ -43,5 +43,15 @@ TEST(CodePageTest, Cp1251To866KeepsLengthAndLetters)
     EXPECT_EQ(Cp1251ToCp866(all).size(), all.size());
 }
 
+TEST(CodePageTest, TellsTheCharactersThat1251Holds)
+{
+    for (const char32_t held : {U'a', U'?', U'Ж', U'ё', U'№', U'\u2014', U'\u00A0', U'\u0098'}) {
+        EXPECT_TRUE(IsCp1251Character(held)) << std::uint32_t(held);
+    }
+    for (const char32_t lacking : {U'\u00E9', U'\u20AD', U'\U0001F600', U'\u0100'}) {
+        EXPECT_FALSE(IsCp1251Character(lacking)) << std::uint32_t(lacking);
+    }
+}
+
 }  // namespace
 }  // namespace korvel

@@ -58,9 +58,20 @@ TEST_F(DataFileTest, SavesUpToTheLargestCountableImageAndRefusesMore)
     EXPECT_EQ(LoadDataFile(file).image, image);
 
     image.bytes.push_back(0);
-    EXPECT_FALSE(SaveDataFile(file, image));
+    std::error_code error;
+    EXPECT_FALSE(SaveDataFile(file, image, error));
+    EXPECT_EQ(error, std::errc::file_too_large);
     image.bytes.pop_back();
     EXPECT_EQ(LoadDataFile(file).image, image);  // the file before stays
+}
+
+TEST_F(DataFileTest, SaveTellsWhyItFailed)
+{
+    std::error_code error;
+    EXPECT_FALSE(SaveDataFile(folder / "gone" / "D.MEM", {{1}, 1}, error));
+    EXPECT_EQ(DescribeWriteError(error), "The folder does not exist.");
+    EXPECT_TRUE(SaveDataFile(file, {{1}, 1}, error));
+    EXPECT_FALSE(error);
 }
 
 TEST_F(DataFileTest, RefusesProgramsShortFilesAndCutPayloads)
@@ -71,6 +82,7 @@ TEST_F(DataFileTest, RefusesProgramsShortFilesAndCutPayloads)
     };
     const Case cases[] = {
         {DataFile(2, 1, "ab", 1), LoadError::WrongKind},
+        {DataFile(2, 1, "ab", 0), LoadError::UnknownKind},
         {DataFile(3, 1, "ab"), LoadError::Truncated},
         {DataFile(0, 1, "").substr(0, 20), LoadError::TooShort},
         {std::string(40, 'x'), LoadError::NotMemoryImage},

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include "document/comment_line.h"
+#include "document/data_file.h"
 #include "document/program_file.h"
 #include "temp_folder.h"
 
@@ -94,6 +97,7 @@ TEST_F(ProgramFileTest, RefusesWhatIsNotAWholeProgramFile)
         {"short", ProgramFile(0, 0).substr(0, 34), LoadError::TooShort},
         {"cyrillic p", cyrillicP, LoadError::NotMemoryImage},
         {"data kind", ProgramFile(30, 3, {}, 2), LoadError::WrongKind},
+        {"kind 3", ProgramFile(30, 3, {}, 3), LoadError::UnknownKind},
         {"records cut", ProgramFile(40, 3, "12345"), LoadError::Truncated},
     };
     for (const Case& c : cases) {
@@ -101,8 +105,54 @@ TEST_F(ProgramFileTest, RefusesWhatIsNotAWholeProgramFile)
         EXPECT_EQ(LoadProgramFile(program, CommentStyle::Old).error, c.error) << c.name;
         EXPECT_EQ(LoadProgramFile(program, CommentStyle::New).error, c.error) << c.name;
     }
-    EXPECT_EQ(LoadProgramFile(folder / "missing.mem", CommentStyle::Old).error, LoadError::CannotOpen);
-    EXPECT_EQ(LoadProgramFile(folder.path(), CommentStyle::Old).error, LoadError::CannotOpen);
+}
+
+TEST_F(ProgramFileTest, LoadsTellWhyTheFileCouldNotBeRead)
+{
+    struct Case {
+        std::filesystem::path path;
+        LoadError error;
+        std::errc systemError;
+    };
+    const Case cases[] = {
+        {folder / "missing.mem", LoadError::NotFound, std::errc::no_such_file_or_directory},
+        {folder / "gone" / "P.MEM", LoadError::NotFound, std::errc::no_such_file_or_directory},
+        {folder.path(), LoadError::CannotRead, std::errc::is_a_directory},
+    };
+    for (const Case& c : cases) {
+        const auto asProgram = LoadProgramFile(c.path, CommentStyle::Old);
+        EXPECT_EQ(asProgram.error, c.error) << c.path;
+        EXPECT_EQ(asProgram.systemError, c.systemError) << c.path;
+        const auto asData = LoadDataFile(c.path);
+        EXPECT_EQ(asData.error, c.error) << c.path;
+        EXPECT_EQ(asData.systemError, c.systemError) << c.path;
+    }
+}
+
+// Root reads and writes whatever the permissions say, so these cases cannot arise for it.
+bool PermissionsBindUs()
+{
+    return geteuid() != 0;
+}
+
+TEST_F(ProgramFileTest, UnreadableFileIsRefusedForPermission)
+{
+    if (!PermissionsBindUs()) GTEST_SKIP() << "running as root, which may read any file";
+    WriteBytes(program, ProgramFile(10, 1));
+    std::filesystem::permissions(program, std::filesystem::perms::none);
+    EXPECT_EQ(LoadProgramFile(program, CommentStyle::Old).error, LoadError::PermissionDenied);
+    EXPECT_EQ(LoadDataFile(program).error, LoadError::PermissionDenied);
+}
+
+TEST_F(ProgramFileTest, SaveIntoAReadOnlyFolderIsRefusedForPermission)
+{
+    if (!PermissionsBindUs()) GTEST_SKIP() << "running as root, which may write in any folder";
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const auto saved = SaveProgramFile(program, Commented({"a"}), CommentStyle::New);
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(saved.error, SaveError::ProgramFile);
+    EXPECT_EQ(saved.systemError, std::errc::permission_denied);
+    EXPECT_EQ(DescribeSaveError(saved), "Permission denied: the file may not be written.");
 }
 
 TEST_F(ProgramFileTest, IgnoresReservedAndWidthAndRewritesThemClean)
@@ -199,12 +249,24 @@ TEST_F(ProgramFileTest, FailedSaveLeavesPreviousFilesAndNoTemporaries)
     std::filesystem::create_directory(comments);  // the comment file cannot be put in place
     const auto saved = SaveProgramFile(program, Commented({"a", "b"}), CommentStyle::Old);
     EXPECT_EQ(saved.error, SaveError::CommentFileCreate);
+    EXPECT_EQ(saved.systemError, std::errc::is_a_directory);
     EXPECT_EQ(saved.commentFile, comments);
     EXPECT_EQ(ReadBytes(program), ProgramFile(10, 1));
     EXPECT_EQ(folder.FileNames(), (std::vector<std::string>{"PROG.MEM", "PROG.RML"}));
 
-    const auto intoMissingFolder = SaveProgramFile(folder / "no" / "P.MEM", Commented({"a"}), CommentStyle::New);
-    EXPECT_EQ(intoMissingFolder.error, SaveError::ProgramFile);
+    for (const CommentStyle style : {CommentStyle::New, CommentStyle::Old}) {
+        const auto intoMissingFolder = SaveProgramFile(folder / "no" / "P.MEM", Commented({"a"}), style);
+        EXPECT_EQ(intoMissingFolder.error, SaveError::ProgramFile);
+        EXPECT_EQ(DescribeSaveError(intoMissingFolder), "The folder does not exist.");
+    }
+}
+
+TEST_F(ProgramFileTest, ProgramTooLongForTheHeaderIsRefusedAsTooLarge)
+{
+    const auto saved = SaveProgramFile(program, MakeEmptyProgram(kMaxProgramFileCommands + 1), CommentStyle::New);
+    EXPECT_EQ(saved.error, SaveError::ProgramFile);
+    EXPECT_EQ(saved.systemError, std::errc::file_too_large);
+    EXPECT_FALSE(std::filesystem::exists(program));
 }
 
 TEST_F(ProgramFileTest, ProgramNamedLikeItsCommentFileIsNeverOverwrittenByComments)
@@ -217,8 +279,26 @@ TEST_F(ProgramFileTest, ProgramNamedLikeItsCommentFileIsNeverOverwrittenByCommen
     EXPECT_EQ(Comments(loaded.program), (std::vector<std::string>{""}));
 
     const std::string before = ReadBytes(rmlProgram);
-    EXPECT_EQ(SaveProgramFile(rmlProgram, Commented({"b"}), CommentStyle::Old).error, SaveError::CommentFileCreate);
+    const auto saved = SaveProgramFile(rmlProgram, Commented({"b"}), CommentStyle::Old);
+    EXPECT_EQ(saved.error, SaveError::CommentFileCreate);
+    EXPECT_EQ(DescribeSaveError(saved), "The program file has the comment file's name, and the comments would replace it.");
     EXPECT_EQ(ReadBytes(rmlProgram), before);
+}
+
+TEST(LoadErrorTest, EveryReasonIsASentenceAndTheKindSaysWhichEditor)
+{
+    for (int value = static_cast<int>(LoadError::NotFound); value <= static_cast<int>(LoadError::Truncated); ++value) {
+        const auto error = static_cast<LoadError>(value);
+        for (const MemFileKind wanted : {MemFileKind::Program, MemFileKind::Data}) {
+            const std::string reason = DescribeLoadError(error, wanted, std::make_error_code(std::errc::io_error));
+            ASSERT_FALSE(reason.empty()) << value;
+            EXPECT_TRUE(std::isupper(static_cast<unsigned char>(reason.front())) && reason.back() == '.') << reason;
+        }
+    }
+    EXPECT_EQ(DescribeLoadError(LoadError::WrongKind, MemFileKind::Program), "The file is a data image, not a program.");
+    EXPECT_EQ(DescribeLoadError(LoadError::WrongKind, MemFileKind::Data), "The file is a program, not a data image.");
+    EXPECT_EQ(DescribeLoadError(LoadError::CannotRead, MemFileKind::Program, std::make_error_code(std::errc::is_a_directory)),
+              "Is a directory.");
 }
 
 }  // namespace

@@ -47,12 +47,41 @@ TEST(SafeWriteTest, ReplacesTheFileALinkPointsTo)
     EXPECT_EQ(ReadBytes(folder / "real.txt"), "after");
 }
 
-TEST(SafeWriteTest, FailsWithoutAFolder)
+TEST(SafeWriteTest, FailsWithoutAFolderAndSaysWhy)
 {
     TempFolder folder;
-    EXPECT_FALSE(WriteFileSafely(folder / "missing" / "a.txt", "x"));
-    EXPECT_FALSE(WriteFileSafely(folder.path(), "x"));  // a folder is no file to replace
+    std::error_code error;
+    EXPECT_FALSE(WriteFileSafely(folder / "missing" / "a.txt", "x", error));
+    EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+    EXPECT_FALSE(WriteFileSafely(folder.path(), "x", error));  // a folder is no file to replace
+    EXPECT_TRUE(error);
     EXPECT_TRUE(folder.FileNames().empty());
+}
+
+TEST(SafeWriteTest, FolderRemovedWhileWritingIsTheReason)
+{
+    TempFolder folder;
+    std::filesystem::create_directory(folder / "sub");
+    PendingFile file(folder / "sub" / "a.txt");
+    ASSERT_TRUE(file.IsOpen());
+    file.Write("x");
+    std::filesystem::remove_all(folder / "sub");
+    EXPECT_FALSE(file.Finish() && file.Commit());
+    EXPECT_EQ(DescribeWriteError(file.Error()), "The folder does not exist.");
+}
+
+TEST(SafeWriteTest, ReasonsNameFullDiskMissingFolderAndPermissionElseTheSystemText)
+{
+    // A save always writes a temporary file beside its target, so it cannot be pointed at a
+    // full device; the wording is checked from the error itself.
+    const std::pair<std::errc, std::string> cases[] = {
+        {std::errc::no_space_on_device, "The disk is full."},
+        {std::errc::no_such_file_or_directory, "The folder does not exist."},
+        {std::errc::permission_denied, "Permission denied: the file may not be written."},
+        {std::errc::operation_not_permitted, "Permission denied: the file may not be written."},
+        {std::errc::read_only_file_system, "Read-only file system."},
+    };
+    for (const auto& [error, reason] : cases) EXPECT_EQ(DescribeWriteError(std::make_error_code(error)), reason);
 }
 
 }  // namespace

@@ -63,7 +63,16 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The custom editor up and active, as Ctrl+E leaves it.
+    void ShowCustomEditor()
+    {
+        customEditor().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&customEditor()));
+        QApplication::setActiveWindow(&customEditor());
+    }
+
     MainWindow& mainWindow() { return windows->mainWindow; }
+    CustomEditorWindow& customEditor() { return windows->customEditor; }
     QString Path(const QString& name) const { return folder.filePath(name); }
 
     QTemporaryDir folder;

@@ -20,20 +20,33 @@ public:
     std::deque<std::optional<int>> memorySizes;
     std::deque<QString> texts;
 
+    // What was asked and told, in order; captions and details run in step with their boxes.
     std::vector<QString> questions;
+    std::vector<QString> questionCaptions;
     std::vector<QString> messages;
+    std::vector<QString> messageDetails;
     std::vector<QString> errors;
+    std::vector<QString> errorDetails;
     std::vector<FileDialogRequest> fileRequests;
     std::vector<std::optional<int>> memorySizePresets;
     int aboutBoxes = 0;
 
-    Answer askYesNoCancel(QWidget*, const QString& text) override
+    Answer askYesNoCancel(QWidget*, const QString& caption, const QString& text) override
     {
         questions.push_back(text);
+        questionCaptions.push_back(caption);
         return Next(answers, Answer::Cancel, text);
     }
-    void showMessage(QWidget*, const QString& text) override { messages.push_back(text); }
-    void showError(QWidget*, const QString& text) override { errors.push_back(text); }
+    void showMessage(QWidget*, const QString& text, const QString& detail) override
+    {
+        messages.push_back(text);
+        messageDetails.push_back(detail);
+    }
+    void showError(QWidget*, const QString& text, const QString& detail) override
+    {
+        errors.push_back(text);
+        errorDetails.push_back(detail);
+    }
     std::optional<QString> chooseFileToOpen(QWidget*, const FileDialogRequest& request) override
     {
         fileRequests.push_back(request);

@@ -15,6 +15,7 @@
 #include "ui/shell/menu_items.h"
 #include "ui/shell/satellite_window.h"
 #include "ui/shell/user_prompts.h"
+#include "ui/shell/window_keys.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ CustomEditorWindow::CustomEditorWindow(UserPrompts& prompts, QSettings& settings
          QStringLiteral("mem")},
         {[this](const QString& path) { return loadData(path); }, [this](const QString& path) { return saveData(path); },
          [this] { return makeNewData(); }},
-        QStringLiteral("Custom editor"));
+        QStringLiteral("Custom editor"), QStringLiteral("Custom editor"));
     m_satellite->setCloseQuery([this] { return m_files->querySave(); });
 
     m_grid = new DumpGrid(m_document, this);
@@ -98,6 +99,8 @@ void CustomEditorWindow::createMenus()
     AddSeparator(*edit, "N2");
     QAction* changeSize = AddMenuItem(*edit, "ChangeSize1", "Change Size", 18, "Изменить размер памяти",
                                       QKeySequence(Qt::CTRL | Qt::Key_C));
+    // Two digits in a cell are nothing worth copying: Ctrl+C changes the size there too.
+    GiveKeysToWindow(m_grid->cellEditor(), changeSize->shortcuts());
 
     QMenu* view = AddMenu(*menuBar(), "View1", "&View", 16, "Режимы просмотра");
     m_widths = new QActionGroup(this);
@@ -119,7 +122,9 @@ void CustomEditorWindow::createMenus()
                 "Автоматическая загрузка последнего файла при запуске")
         ->setCheckable(true);
 
-    connect(file, &QMenu::aboutToShow, this, &CustomEditorWindow::enableFileItems);
+    // Save follows the image at once, so that it acts on what is there now.
+    connect(&m_document, &EditorDocument::modifiedChanged, this, &CustomEditorWindow::enableFileItems);
+    enableFileItems();
     connect(makeNew, &QAction::triggered, m_files, &FileActions::makeNew);
     connect(open, &QAction::triggered, m_files, &FileActions::open);
     connect(save, &QAction::triggered, m_files, &FileActions::save);
@@ -143,18 +148,22 @@ bool CustomEditorWindow::makeNewData()
     return true;
 }
 
-bool CustomEditorWindow::loadData(const QString& path)
+std::optional<QString> CustomEditorWindow::loadData(const QString& path)
 {
     korvel::DataLoadResult loaded = korvel::LoadDataFile(ToPath(path));
-    if (!loaded.ok()) return false;
+    if (!loaded.ok()) {
+        return LoadFailureReason(loaded.error, korvel::MemFileKind::Data, loaded.systemError,
+                                 QStringLiteral("Open it in the main window (File > Open)."));
+    }
     m_document.reset(std::move(loaded.image));
-    return true;
+    return std::nullopt;
 }
 
 SaveOutcome CustomEditorWindow::saveData(const QString& path)
 {
-    if (korvel::SaveDataFile(ToPath(path), m_document.image())) return SaveOutcome::Saved;
-    m_prompts.showMessage(this, CannotSaveMessage(path));
+    std::error_code error;
+    if (korvel::SaveDataFile(ToPath(path), m_document.image(), error)) return SaveOutcome::Saved;
+    m_prompts.showMessage(this, CannotSaveMessage(path), QString::fromStdString(korvel::DescribeWriteError(error)));
     return SaveOutcome::Failed;
 }
 

@@ -36,7 +36,7 @@ private:
     void askRowWidth();
     void changeSize();
 
-    bool loadData(const QString& path);
+    std::optional<QString> loadData(const QString& path);  // why it failed; nothing when loaded
     SaveOutcome saveData(const QString& path);
     bool makeNewData();
 

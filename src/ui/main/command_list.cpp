@@ -107,16 +107,20 @@ void CommandListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     }
 }
 
-QSize CommandListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& /*index*/) const
+QSize CommandListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    return {option.rect.width(), kRowHeight};
+    // As wide as the row's comment, so that the list scrolls sideways only for a longer one.
+    QFont small = option.font;
+    small.setPointSize(6);
+    const int comment = QFontMetrics(small).horizontalAdvance(index.data(CommandListModel::CommentTextRole).toString());
+    return {kCommentTextLeft + comment + 2, kRowHeight};
 }
 
 CommandListView::CommandListView(QWidget* parent) : QListView(parent)
 {
     setObjectName(QStringLiteral("ListBox1"));
     setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setUniformItemSizes(true);
+    setUniformItemSizes(false);
     setMouseTracking(true);
     setItemDelegate(new CommandListDelegate(this));
 }

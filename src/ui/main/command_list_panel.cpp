@@ -16,6 +16,9 @@
 
 namespace {
 
+const QString kCommentHint = QStringLiteral("Текст комментария");
+const QString kNoCommentHint = QStringLiteral("Комментарий вводится, когда выделена одна команда");
+
 void SetTextColour(QLineEdit& edit, korvel::Colour colour)
 {
     QPalette palette = edit.palette();
@@ -44,7 +47,7 @@ CommandListPanel::CommandListPanel(QWidget& content, ProgramDocument& document)
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setGeometry(3, 354, 662, 22);
     Edit2->setFont(FormFont(13, true));
-    Edit2->setStatusTip(QStringLiteral("Текст комментария"));
+    Edit2->setStatusTip(kCommentHint);
     Edit2->setAccessibleName(QStringLiteral("Комментарий"));
     connect(Edit2, &QLineEdit::textEdited, this, [this] { commentEdited(true); });
 
@@ -61,10 +64,9 @@ CommandListPanel::CommandListPanel(QWidget& content, ProgramDocument& document)
     setMask(controls);
 
     connect(&document, &ProgramDocument::currentEntryRequested, this, &CommandListPanel::makeCurrent);
-    connect(&document, &ProgramDocument::entriesChanged, this, [this](int first, int last) {
-        const int current = currentIndex();
-        if (current >= first && current <= last) showCurrentEntry();
-    });
+    connect(ListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CommandListPanel::allowCommentEditing);
+    connect(ListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this, &CommandListPanel::allowCommentEditing);
+    allowCommentEditing();
 }
 
 CommandListPanel::~CommandListPanel()
@@ -149,11 +151,48 @@ void CommandListPanel::fillCommentEditor()
     SetTextColour(*Edit2, ColorComboBox1->colour());
 }
 
+void CommandListPanel::allowCommentEditing()
+{
+    // A comment goes into the one marked entry; with several marked or none it could go
+    // nowhere, so the editor takes no typing then.
+    const bool editable = m_document.contains(currentIndex()) && markedRows().size() == 1;
+    Edit2->setReadOnly(!editable);
+    ColorComboBox1->setEnabled(editable);
+    Edit2->setStatusTip(editable ? kCommentHint : kNoCommentHint);
+    Edit2->setAccessibleDescription(Edit2->statusTip());
+}
+
+void CommandListPanel::refuseForeignCharacters()
+{
+    // Characters the comment's code page lacks would turn into "?" on saving: they are refused.
+    QString refused;
+    QString kept;
+    int caret = Edit2->cursorPosition();
+    const QString text = Edit2->text();
+    for (int i = 0; i < text.size();) {
+        const char32_t c = text.at(i).isHighSurrogate() && i + 1 < text.size() ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1))
+                                                                              : text.at(i).unicode();
+        const int length = c > 0xFFFF ? 2 : 1;
+        if (korvel::IsCp1251Character(c)) {
+            kept += text.mid(i, length);
+        } else {
+            refused += text.mid(i, length);
+            if (i < Edit2->cursorPosition()) caret -= length;
+        }
+        i += length;
+    }
+    if (refused.isEmpty()) return;
+    const QSignalBlocker block(Edit2);
+    Edit2->setText(kept);
+    Edit2->setCursorPosition(caret);
+    emit statusNote(QStringLiteral("Символы «%1» нельзя сохранить в комментарии: их нет в кодовой странице 1251").arg(refused));
+}
+
 void CommandListPanel::commentEdited(bool typing)
 {
-    // A comment goes into the one marked entry; with several marked or none it goes nowhere.
     const std::vector<int> marked = markedRows();
     if (currentIndex() < 0 || marked.size() != 1) return;
+    refuseForeignCharacters();
     const std::string text = korvel::CleanCommentText(korvel::Utf8ToCp1251(Edit2->text().toStdString()));
     m_document.setComment(marked.front(), korvel::InlineString(korvel::MakeCommentLine(text, ColorComboBox1->colour())),
                           typing ? ProgramDocument::Edit::Typing : ProgramDocument::Edit::Single);

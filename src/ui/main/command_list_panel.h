@@ -47,11 +47,15 @@ public:
 signals:
     // The current entry changed (-1 for none), or its contents did.
     void currentEntryShown(int index);
+    // A note for the status line.
+    void statusNote(const QString& text);
 
 private:
     void createEditButtons();
     void showCurrentEntry();
     void fillCommentEditor();
+    void allowCommentEditing();
+    void refuseForeignCharacters();
     void commentEdited(bool typing);
 
     ProgramDocument& m_document;

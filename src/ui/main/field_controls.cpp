@@ -216,7 +216,9 @@ FieldControls::FieldControls(QWidget& content)
                           "Триггер перехода по префиксу");
 
     MaskEdit1 = Place(new QLineEdit(&content), "MaskEdit1", QRect(188, 286, 184, 25), "Шестнадцатеричное представление команды");
-    // Ten groups of two letters or digits, upper case, between fixed "-"; an empty place shows 0.
-    MaskEdit1->setInputMask(QStringLiteral(">NN-NN-NN-NN-NN-NN-NN-NN-NN-NN;0"));
+    // Ten groups of two letters or digits, upper case, between fixed "-". An empty place shows
+    // as a blank (a digit would vanish from the field's text, which screen readers read) and
+    // reads as 0.
+    MaskEdit1->setInputMask(QStringLiteral(">NN-NN-NN-NN-NN-NN-NN-NN-NN-NN; "));
     MaskEdit1->setAccessibleName(QStringLiteral("Команда"));
 }

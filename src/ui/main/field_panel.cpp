@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegion>
 
@@ -181,6 +182,7 @@ void FieldPanel::connectControls()
     }
     connect(c.RxCalcEdit1, &QLineEdit::textChanged, this, [this] { controlEdited(m_controls->RxCalcEdit1); });
     connect(c.MaskEdit1, &QLineEdit::textEdited, this, &FieldPanel::hexEdited);
+    c.MaskEdit1->installEventFilter(this);
     connect(c.Panel2, &ComboPanel::clicked, c.ComboBox1, &QComboBox::showPopup);
     connect(c.Panel3, &ComboPanel::clicked, c.ComboBox2, &QComboBox::showPopup);
     connect(c.ComboBox1, &QComboBox::currentIndexChanged, c.Panel2, &ComboPanel::refresh);
@@ -204,14 +206,18 @@ void FieldPanel::refreshAddressTexts()
 void FieldPanel::setWord(const korvel::CommandWord& word)
 {
     FieldControls& c = *m_controls;
-    std::vector<std::unique_ptr<QSignalBlocker>> blockers;
-    for (const Binding& binding : m_bindings) blockers.push_back(std::make_unique<QSignalBlocker>(binding.control));
-    const QSignalBlocker blockShiftIn(c.ComboBox13);
-    const QSignalBlocker blockConstant(c.ComboBox14);
-    const QSignalBlocker blockHex(c.MaskEdit1);
+    {
+        const QSignalBlocker block(c.MaskEdit1);
+        const QString hex = QString::fromStdString(korvel::FormatCommandHex(word));
+        if (c.MaskEdit1->displayText() != hex) c.MaskEdit1->setText(hex);
+    }
+    showFields(word);
+}
 
-    const QString hex = QString::fromStdString(korvel::FormatCommandHex(word));
-    if (c.MaskEdit1->displayText() != hex) c.MaskEdit1->setText(hex);
+void FieldPanel::showFields(const korvel::CommandWord& word)
+{
+    std::vector<std::unique_ptr<QSignalBlocker>> blockers;
+    for (QObject* control : findChildren<QObject*>()) blockers.push_back(std::make_unique<QSignalBlocker>(control));
     const korvel::CommandFields fields = korvel::DecodeCommand(word);
     for (const Binding& binding : m_bindings) binding.show(fields);
     refreshAddressTexts();
@@ -252,16 +258,43 @@ void FieldPanel::controlEdited(QObject* sender)
 void FieldPanel::hexEdited()
 {
     FieldControls& c = *m_controls;
+    const QString typed = c.MaskEdit1->displayText();
     const int caret = c.MaskEdit1->cursorPosition();
-    // The typed word goes through the controls, so that what is stored is what they show.
-    setWord(korvel::ParseCommandHex(c.MaskEdit1->displayText().toStdString()));
+    // The typed word goes through the controls, so that what is stored is what they show. An
+    // empty place reads as 0.
+    QString digits = typed;
+    digits.replace(QLatin1Char(' '), QLatin1Char('0'));
+    showFields(korvel::ParseCommandHex(digits.toStdString()));
     report(collectFields(), true);
-    c.MaskEdit1->setCursorPosition(caret);
+    // The field keeps what the user typed until the user leaves it or presses Enter: a digit
+    // that makes a word the panel cannot hold must not change the next one typed.
+    if (c.MaskEdit1->displayText() != typed) {
+        const QSignalBlocker block(c.MaskEdit1);
+        c.MaskEdit1->setText(typed);
+        c.MaskEdit1->setCursorPosition(caret);
+    }
+}
+
+void FieldPanel::showStoredHex()
+{
+    FieldControls& c = *m_controls;
+    const QString stored = QString::fromStdString(korvel::FormatCommandHex(word()));
+    if (c.MaskEdit1->displayText() == stored) return;
+    const QSignalBlocker block(c.MaskEdit1);
+    c.MaskEdit1->setText(stored);
+}
+
+bool FieldPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool enter = event->type() == QEvent::KeyPress &&
+                       (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return || static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
+    if (watched == m_controls->MaskEdit1 && (event->type() == QEvent::FocusOut || enter)) showStoredHex();
+    return QWidget::eventFilter(watched, event);
 }
 
 void FieldPanel::report(const korvel::CommandFields& fields, bool typing)
 {
     const korvel::CommandWord word = korvel::EncodeCommand(fields);
-    setWord(word);
+    showFields(word);
     emit wordEdited(word, typing);
 }

@@ -26,6 +26,9 @@ public:
     // The word the controls stand for.
     [[nodiscard]] korvel::CommandWord word() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // The user changed a control; typing says the change came from a keystroke in a text field.
     void wordEdited(const korvel::CommandWord& word, bool typing);
@@ -45,6 +48,10 @@ private:
     // A change of any field control: the panel's word, with the rules that tie some controls.
     void controlEdited(QObject* sender);
     void hexEdited();
+    // Shows the word in the field controls, the hex field aside.
+    void showFields(const korvel::CommandWord& word);
+    // The hex field shows the stored form of what was typed once the user is done with it.
+    void showStoredHex();
     void report(const korvel::CommandFields& fields, bool typing);
 
     std::unique_ptr<FieldControls> m_controls;

@@ -31,7 +31,6 @@ void MainWindow::createFileMenu()
     AddSeparator(*file, "N1");
     QAction* exit = AddMenuItem(*file, "Exit1", "E&xit", 14, "Выход");
 
-    connect(file, &QMenu::aboutToShow, this, &MainWindow::enableFileItems);
     connect(makeNew, &QAction::triggered, m_files, &FileActions::makeNew);
     connect(open, &QAction::triggered, m_files, &FileActions::open);
     connect(save, &QAction::triggered, m_files, &FileActions::save);
@@ -64,7 +63,11 @@ void MainWindow::createViewMenu()
         AddMenuItem(*view, "Customeditor1", "Custom editor", 8, "Редактор в формате запоминающего устройства",
                     QKeySequence(Qt::CTRL | Qt::Key_E)),
     };
-    for (QAction* item : m_satelliteItems) item->setCheckable(true);
+    for (QAction* item : m_satelliteItems) {
+        item->setCheckable(true);
+        // A picture would stand where the check mark is drawn.
+        item->setIconVisibleInMenu(false);
+    }
     // The full view is shown by its stored check only.
     m_satelliteItems[static_cast<std::size_t>(Satellite::FullView)]->setEnabled(false);
 

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -30,7 +31,6 @@ namespace {
 
 // The content at its design size; the window never grows beyond it and scrolls when smaller.
 constexpr QSize kContentSize(740, 380);
-constexpr QSize kDesignSize(747, 463);
 constexpr QSize kSmallestSize(320, 200);
 
 }  // namespace
@@ -42,8 +42,6 @@ MainWindow::MainWindow(UserPrompts& prompts, QSettings& settings, QWidget* paren
 {
     setObjectName(QStringLiteral("Form1"));
     setMinimumSize(kSmallestSize);
-    setMaximumSize(kDesignSize);
-    resize(kDesignSize);
 
     m_files = new FileActions(
         prompts, *this, m_document,
@@ -51,18 +49,30 @@ MainWindow::MainWindow(UserPrompts& prompts, QSettings& settings, QWidget* paren
          QStringLiteral("mem")},
         {[this](const QString& path) { return loadProgram(path); }, [this](const QString& path) { return saveProgram(path); },
          [this] { return makeNewProgram(); }},
-        QStringLiteral("Korvel by Vantor Inc."));
+        QStringLiteral("Korvel by Vantor Inc."), QStringLiteral("Korvel"));
 
     createContent();
     createMenus();
     keepSettings();
+    // The window holds the content, the menu bar and the status line, with no band between them.
+    const QSize design(kContentSize.width(),
+                       kContentSize.height() + menuBar()->sizeHint().height() + m_statusBar->sizeHint().height());
+    setMaximumSize(design);
+    resize(design);
 
     connect(m_listPanel, &CommandListPanel::currentEntryShown, this, &MainWindow::showEntry);
+    connect(m_listPanel, &CommandListPanel::statusNote, this, [this](const QString& note) { m_statusBar->showMessage(note, 8000); });
     connect(m_fieldPanel, &FieldPanel::wordEdited, this, &MainWindow::storeEditedWord);
     // Keystrokes merge into one step until the user moves on to another control.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if ((old != nullptr && old->window() == this) || (now != nullptr && now->window() == this)) m_document.endTyping();
     });
+    // The File menu's items follow the program at once, so that their keys act on what is there now.
+    for (const auto signal : {&ProgramDocument::replaced, &ProgramDocument::entriesInserted, &ProgramDocument::entriesRemoved}) {
+        connect(&m_document, signal, this, &MainWindow::enableFileItems);
+    }
+    connect(&m_document, &EditorDocument::modifiedChanged, this, &MainWindow::enableFileItems);
+    enableFileItems();
     showEntry(-1);
     m_listPanel->ListBox1->setFocus();
 }

@@ -74,7 +74,7 @@ private:
     void hideSatellites();
 
     [[nodiscard]] korvel::CommentStyle commentStyle() const;
-    bool loadProgram(const QString& path);
+    std::optional<QString> loadProgram(const QString& path);  // why it failed; nothing when loaded
     SaveOutcome saveProgram(const QString& path);
     bool makeNewProgram();
 

@@ -1,11 +1,18 @@
 #include <QAction>
 #include <QFileInfo>
 
+#include "document/safe_write.h"
 #include "document/text_export.h"
 #include "ui/main/command_list_panel.h"
 #include "ui/main/main_window.h"
 #include "ui/shell/file_actions.h"
 #include "ui/shell/user_prompts.h"
+
+namespace {
+
+const QString kOpenDataAdvice = QStringLiteral("Open it in the custom editor (View > Custom editor, Ctrl+E).");
+
+}  // namespace
 
 korvel::CommentStyle MainWindow::commentStyle() const
 {
@@ -21,26 +28,27 @@ bool MainWindow::makeNewProgram()
     return true;
 }
 
-bool MainWindow::loadProgram(const QString& path)
+std::optional<QString> MainWindow::loadProgram(const QString& path)
 {
     korvel::ProgramLoadResult loaded = korvel::LoadProgramFile(ToPath(path), commentStyle());
-    if (!loaded.ok()) return false;
+    if (!loaded.ok()) return LoadFailureReason(loaded.error, korvel::MemFileKind::Program, loaded.systemError, kOpenDataAdvice);
     m_document.reset(std::move(loaded.program), loaded.modified);
-    return true;
+    return std::nullopt;
 }
 
 SaveOutcome MainWindow::saveProgram(const QString& path)
 {
     const korvel::SaveResult saved = korvel::SaveProgramFile(ToPath(path), m_document.program(), commentStyle());
+    const QString reason = QString::fromStdString(korvel::DescribeSaveError(saved));
     switch (saved.error) {
     case korvel::SaveError::None: return SaveOutcome::Saved;
-    case korvel::SaveError::ProgramFile: m_prompts.showMessage(this, CannotSaveMessage(path)); return SaveOutcome::Failed;
+    case korvel::SaveError::ProgramFile: m_prompts.showMessage(this, CannotSaveMessage(path), reason); return SaveOutcome::Failed;
     case korvel::SaveError::CommentFileCreate:
         m_prompts.showError(this, QStringLiteral("Cannot create file %1.")
-                                      .arg(QString::fromStdU16String(saved.commentFile.u16string())));
+                                      .arg(QString::fromStdU16String(saved.commentFile.u16string())), reason);
         return SaveOutcome::Abandoned;
     case korvel::SaveError::CommentFileWrite:
-        m_prompts.showError(this, QStringLiteral("Stream write error."));
+        m_prompts.showError(this, QStringLiteral("Stream write error."), reason);
         return SaveOutcome::Abandoned;
     }
     return SaveOutcome::Failed;
@@ -54,7 +62,10 @@ void MainWindow::exportText()
     if (!path) return;
     m_exportFolder = QFileInfo(*path).absolutePath();
     m_exportFileName = *path;
-    if (!korvel::WriteProgramText(ToPath(*path), m_document.program())) m_prompts.showMessage(this, CannotSaveMessage(*path));
+    std::error_code error;
+    if (!korvel::WriteFileSafely(ToPath(*path), korvel::ExportProgramText(m_document.program()), error)) {
+        m_prompts.showMessage(this, CannotSaveMessage(*path), QString::fromStdString(korvel::DescribeWriteError(error)));
+    }
 }
 
 void MainWindow::changeSize()

@@ -27,6 +27,13 @@ QString CannotSaveMessage(const QString& path)
     return QStringLiteral("Can not save \"%1\".").arg(path);
 }
 
+QString LoadFailureReason(korvel::LoadError error, korvel::MemFileKind wanted, const std::error_code& systemError,
+                          const QString& otherKindAdvice)
+{
+    const QString reason = QString::fromStdString(korvel::DescribeLoadError(error, wanted, systemError));
+    return error == korvel::LoadError::WrongKind ? reason + QLatin1Char(' ') + otherKindAdvice : reason;
+}
+
 std::filesystem::path ToPath(const QString& path)
 {
     return std::filesystem::path(path.toStdU16String());
@@ -38,14 +45,15 @@ QString NameWithoutFolder(const QString& path)
 }
 
 FileActions::FileActions(UserPrompts& prompts, QWidget& window, EditorDocument& document, Dialogs dialogs,
-                         Handlers handlers, QString title)
+                         Handlers handlers, QString title, QString editorName)
     : QObject(&window),
       m_prompts(prompts),
       m_window(window),
       m_document(document),
       m_dialogs(std::move(dialogs)),
       m_handlers(std::move(handlers)),
-      m_title(std::move(title))
+      m_title(std::move(title)),
+      m_editorName(std::move(editorName))
 {
     showFileName(QString());
 }
@@ -54,7 +62,7 @@ bool FileActions::querySave()
 {
     if (!m_document.isModified()) return true;
     const QString question = QStringLiteral("Save changes to %1?").arg(NameWithoutFolder(m_document.fileName()));
-    switch (m_prompts.askYesNoCancel(&m_window, question)) {
+    switch (m_prompts.askYesNoCancel(&m_window, m_editorName, question)) {
     case UserPrompts::Answer::Yes: return save() == SaveOutcome::Saved;
     case UserPrompts::Answer::No: return true;
     case UserPrompts::Answer::Cancel: break;
@@ -104,9 +112,9 @@ void FileActions::loadLastFile()
 
 void FileActions::openChosenFile(const QString& path)
 {
-    if (!m_handlers.load(path)) {
+    if (const std::optional<QString> failure = m_handlers.load(path)) {
         // A file that fails stays in the recent-files list.
-        m_prompts.showMessage(&m_window, CannotOpenMessage(path));
+        m_prompts.showMessage(&m_window, CannotOpenMessage(path), *failure);
         return;
     }
     m_document.setFileName(path);

@@ -2,11 +2,15 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <QObject>
 #include <QString>
+
+#include "document/memory_image.h"
 
 class EditorDocument;
 class FormStorage;
@@ -16,6 +20,11 @@ class UserPrompts;
 // The messages of a file that could not be read or written, with its full path.
 [[nodiscard]] QString CannotOpenMessage(const QString& path);
 [[nodiscard]] QString CannotSaveMessage(const QString& path);
+
+// Why a memory image of the wanted kind could not be loaded, for the detail line of "Can not
+// open"; an image of the other kind also gets the advice where to open it instead.
+[[nodiscard]] QString LoadFailureReason(korvel::LoadError error, korvel::MemFileKind wanted, const std::error_code& systemError,
+                                        const QString& otherKindAdvice);
 
 // A path as the files of the core take it.
 [[nodiscard]] std::filesystem::path ToPath(const QString& path);
@@ -45,17 +54,21 @@ public:
         QString defaultSuffix;
     };
     struct Handlers {
-        std::function<bool(const QString& path)> load;
+        // Why the file was not loaded; nothing when it was.
+        std::function<std::optional<QString>(const QString& path)> load;
         std::function<SaveOutcome(const QString& path)> save;
         std::function<bool()> makeNew;  // false when the user cancelled
     };
 
+    // The editor's name heads its unsaved-changes question; without one the question carries
+    // the application's name, as the main editor's does.
     FileActions(UserPrompts& prompts, QWidget& window, EditorDocument& document, Dialogs dialogs, Handlers handlers,
-                QString title);
+                QString title, QString editorName);
 
     // The unsaved-changes question: "Save changes to %s?" with the file's name without its
-    // folder. Yes saves, and the command goes on only when the save happened, so that work the
-    // user asked to keep is never lost; No goes on; Cancel stops. True to go on.
+    // folder, captioned with the editor's name. Yes saves, and the command goes on only when
+    // the save happened, so that work the user asked to keep is never lost; No goes on; Cancel
+    // stops. True to go on.
     [[nodiscard]] bool querySave();
     void makeNew();
     void open();
@@ -90,6 +103,7 @@ private:
     Dialogs m_dialogs;
     Handlers m_handlers;
     QString m_title;
+    QString m_editorName;
     QString m_fileNamePart;
     std::vector<std::string> m_recentFiles;
 };

@@ -17,19 +17,22 @@ struct FileDialogRequest {
 };
 
 // Every modal interaction of the program goes through this interface: the application passes
-// real dialogs, tests pass scripted answers. Boxes carry the application title as caption.
+// real dialogs, tests pass scripted answers. Boxes carry the application title as caption
+// unless they are given one.
 class UserPrompts {
 public:
     enum class Answer { Yes, No, Cancel };
 
     virtual ~UserPrompts() = default;
 
-    // A question with Yes, No and Cancel and no icon; closing the box answers Cancel.
-    virtual Answer askYesNoCancel(QWidget* parent, const QString& text) = 0;
-    // A plain message with an OK button and no icon.
-    virtual void showMessage(QWidget* parent, const QString& text) = 0;
-    // An error with the stop icon and an OK button.
-    virtual void showError(QWidget* parent, const QString& text) = 0;
+    // A question with Yes, No and Cancel and no icon, under the caption of the editor that
+    // asks; closing the box answers Cancel.
+    virtual Answer askYesNoCancel(QWidget* parent, const QString& caption, const QString& text) = 0;
+    // A plain message with an OK button and no icon. The detail, when there is one, says why,
+    // in smaller type under the message.
+    virtual void showMessage(QWidget* parent, const QString& text, const QString& detail = {}) = 0;
+    // An error with the stop icon and an OK button, and the detail as with a message.
+    virtual void showError(QWidget* parent, const QString& text, const QString& detail = {}) = 0;
 
     // The chosen full path, or nothing when the dialog was cancelled.
     virtual std::optional<QString> chooseFileToOpen(QWidget* parent, const FileDialogRequest& request) = 0;

@@ -31,6 +31,8 @@ public:
 ConstantComboBox::ConstantComboBox(QWidget* parent) : QComboBox(parent)
 {
     setItemDelegate(new ConstantDelegate(this));
+    // The open list shows 16 entries, also in styles whose lists would fill the screen.
+    setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     setMaxVisibleItems(16);
 }
 

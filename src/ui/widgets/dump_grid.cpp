@@ -70,6 +70,13 @@ QVariant DumpGridModel::data(const QModelIndex& index, int role) const
     }
 }
 
+Qt::ItemFlags DumpGridModel::flags(const QModelIndex& index) const
+{
+    // A blank cell past the last byte is never highlighted: a click on it takes the last byte.
+    if (!index.isValid() || byteIndex(index) >= m_image.size()) return Qt::ItemIsEnabled;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
 QVariant DumpGridModel::headerData(int section, Qt::Orientation /*orientation*/, int role) const
 {
     // Rows are numbered from 0, not by the index of their first byte.
@@ -135,6 +142,8 @@ DumpGrid::DumpGrid(DataImageDocument& image, QWidget* parent) : QWidget(parent),
     m_view->verticalHeader()->setMinimumSectionSize(kRowHeight);
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_view->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    // The row numbers keep their column also while there are no rows.
+    m_view->verticalHeader()->setMinimumWidth(m_view->fontMetrics().horizontalAdvance(QStringLiteral("00")) + 12);
     m_view->setCornerButtonEnabled(false);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
+#include "ui/widgets/button_accessibility.h"
 #include "ui/widgets/focus_frame.h"
 #include "ui/shell/form_font.h"
 
@@ -18,6 +19,7 @@ const QColor kGreyLetters(128, 128, 128);
 
 SpeedButton::SpeedButton(const QString& text, Look look, QWidget* parent) : QAbstractButton(parent), m_look(look)
 {
+    InstallButtonAccessibility();
     setText(text);
     setCheckable(true);
     setFocusPolicy(Qt::StrongFocus);

@@ -1,23 +1,29 @@
 #include "ui/widgets/trigger_button.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <qdrawutil.h>
 
 #include "model/field_texts.h"
+#include "ui/widgets/button_accessibility.h"
 #include "ui/widgets/focus_frame.h"
 #include "ui/widgets/picture_clip.h"
 
 TriggerButton::TriggerButton(int trigger, QWidget* parent) : QAbstractButton(parent), m_trigger(trigger)
 {
+    InstallButtonAccessibility();
     setFocusPolicy(Qt::StrongFocus);
-    setState(korvel::TriggerState::Grayed);
+    // Named by its number; its state is its accessible value.
+    setAccessibleName(QString::number(trigger));
 }
 
 void TriggerButton::setState(korvel::TriggerState state)
 {
+    if (state == m_state) return;
     m_state = state;
-    setAccessibleName(QStringLiteral("%1 %2").arg(m_trigger).arg(QString::fromUtf8(korvel::texts::TriggerStateText(state))));
     update();
+    QAccessibleValueChangeEvent changed(this, QString::fromUtf8(korvel::texts::TriggerStateText(state).data()));
+    QAccessible::updateAccessibility(&changed);
 }
 
 void TriggerButton::advanceState()

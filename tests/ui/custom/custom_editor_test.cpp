@@ -16,12 +16,9 @@ protected:
     void SetUp() override
     {
         KorvelFixture::SetUp();
-        customEditor().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&customEditor()));
-        QApplication::setActiveWindow(&customEditor());
+        ShowCustomEditor();
     }
 
-    CustomEditorWindow& customEditor() { return windows->customEditor; }
     DataImageDocument& image() { return customEditor().document(); }
     QTableView& grid() { return customEditor().grid().view(); }
     CellEditor& editor() { return customEditor().grid().cellEditor(); }

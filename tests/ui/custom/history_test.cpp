@@ -14,14 +14,13 @@ protected:
     {
         KorvelFixture::SetUp();
         ShowMainWindow();
-        editor().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor()));
+        ShowCustomEditor();
         korvel::DataImage image{std::vector<std::uint8_t>(20, 0x11), 4};
         editor().document().reset(image);
         editor().document().setFileName(Path(QStringLiteral("d.mem")));
     }
 
-    CustomEditorWindow& editor() { return windows->customEditor; }
+    CustomEditorWindow& editor() { return customEditor(); }
     CellEditor& cell() { return editor().grid().cellEditor(); }
 
     QByteArray Saved()

@@ -87,6 +87,7 @@ TEST_F(ControlPanelTest, HexFieldStoresThePanelFormOfTheTypedWord)
     Hold(korvel::kEmptyCommandWord);  // the counter group shows "Хранение"
     PasteHex(QStringLiteral("FFFFFFFFFFFFFFFFFFFF"));
     EXPECT_EQ(Stored(), Word({0xFF, 0xFF, 0xF7, 0xFF, 0xFF, 0xFF, 0x13, 0x5F, 0x7F, 0xFF}));
+    QTest::keyClick(c().MaskEdit1, Qt::Key_Return);  // the stored form shows once the typing is done
     EXPECT_EQ(c().MaskEdit1->displayText(), QStringLiteral("FF-FF-F7-FF-FF-FF-13-5F-7F-FF"));
     EXPECT_TRUE(Modified());
 
@@ -95,22 +96,43 @@ TEST_F(ControlPanelTest, HexFieldStoresThePanelFormOfTheTypedWord)
     EXPECT_EQ(Stored(), Word({0xFF, 0xFF, 0xF7, 0xFF, 0xFF, 0xFF, 0x33, 0x1F, 0x7F, 0xFF}));
 }
 
-TEST_F(ControlPanelTest, HexFieldReadsUnreadableGroupsAsZeroAndKeepsTheCaret)
+TEST_F(ControlPanelTest, HexFieldReadsUnreadableGroupsAsZeroAndKeepsWhatIsTyped)
 {
     Hold(korvel::kEmptyCommandWord);
     PasteHex(QStringLiteral("11G1FF"));
     EXPECT_EQ(Stored()[0], 0x11);
     EXPECT_EQ(Stored()[1], 0x00);
-    EXPECT_EQ(c().MaskEdit1->displayText().left(9), QStringLiteral("11-00-F7-"));
+    EXPECT_EQ(c().MaskEdit1->displayText().left(9), QStringLiteral("11-G1-FF-"));
 
-    // Each key is one edit: the caret stays where the key left it.
+    // Each key is one edit; the field keeps the text and the caret where the key left them.
     c().MaskEdit1->setCursorPosition(3);
-    QTest::keyClick(c().MaskEdit1, Qt::Key_G);
-    EXPECT_EQ(Stored()[1], 0x00);
+    QTest::keyClick(c().MaskEdit1, Qt::Key_0);
+    EXPECT_EQ(Stored()[1], 0x01);
     EXPECT_EQ(c().MaskEdit1->cursorPosition(), 4);
     QTest::keyClick(c().MaskEdit1, Qt::Key_A);
     EXPECT_EQ(Stored()[1], 0x0A);
     EXPECT_EQ(c().MaskEdit1->displayText().left(6), QStringLiteral("11-0A-"));
+
+    // Leaving the field, or Enter, shows the word as stored.
+    QTest::keyClick(c().MaskEdit1, Qt::Key_Return);
+    EXPECT_EQ(c().MaskEdit1->displayText().left(9), QStringLiteral("11-0A-F7-"));
+}
+
+// Typing a byte digit by digit stores the word that pasting the whole text stores.
+TEST_F(ControlPanelTest, EveryValueOfByteFourTypedDigitByDigitIsStoredAsPasted)
+{
+    Hold(korvel::kEmptyCommandWord);
+    for (int value = 0; value < 256; ++value) {
+        const QString digits = QString::asprintf("%02X", value);
+        const QString text = QStringLiteral("00-0C-00-00-%1-00-00-48-00-00").arg(digits);
+        PasteHex(QString(text).remove(QLatin1Char('-')));
+        const CommandWord pasted = Stored();
+        PasteHex(QStringLiteral("000C0000000000480000"));
+        c().MaskEdit1->setCursorPosition(12);
+        QTest::keyClicks(c().MaskEdit1, digits);
+        ASSERT_EQ(Stored(), pasted) << digits.toStdString();
+        EXPECT_EQ(c().MaskEdit1->displayText(), text);
+    }
 }
 
 TEST_F(ControlPanelTest, CounterHoldWithDirectionBitIsStoredWithoutIt)
@@ -235,6 +257,7 @@ TEST_F(ControlPanelTest, ShowingAndCollectingGivesThePanelFormOfAnyWord)
 
 TEST_F(ControlPanelTest, TabReachesEveryFieldControl)
 {
+    Hold(korvel::kEmptyCommandWord);  // with an entry to comment on, the colour box takes part
     QApplication::setActiveWindow(&mainWindow());
     mainWindow().listPanel().ListBox1->setFocus();
     QStringList reached;

@@ -31,8 +31,10 @@ protected:
 TEST_F(WindowShellTest, FirstRunShowsTheEmptyEditorAlone)
 {
     ShowMainWindow();
-    EXPECT_EQ(mainWindow().size(), QSize(747, 463));
-    EXPECT_EQ(mainWindow().maximumSize(), QSize(747, 463));
+    // The content's design size with the menu bar and the status line, nothing between them.
+    const int chrome = mainWindow().menuBar()->height() + Child<QStatusBar>(mainWindow(), "StatusBar").height();
+    EXPECT_EQ(mainWindow().size(), QSize(740, 380 + chrome));
+    EXPECT_EQ(mainWindow().maximumSize(), mainWindow().size());
     EXPECT_EQ(mainWindow().minimumSize(), QSize(320, 200));
     EXPECT_FALSE(windows->fullView.isVisible());
     EXPECT_FALSE(windows->calculator.isVisible());

@@ -1,0 +1,91 @@
+#include <QAccessible>
+#include <QAbstractItemView>
+#include <QAccessibleActionInterface>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "korvel_fixture.h"
+#include "ui/main/field_controls.h"
+#include "ui/main/field_panel.h"
+#include "ui/widgets/constant_combo_box.h"
+#include "ui/widgets/speed_button.h"
+#include "ui/widgets/trigger_button.h"
+
+namespace {
+
+// The panel as a screen reader or a test robot sees and drives it.
+class AccessibilityTest : public KorvelFixture {
+protected:
+    void SetUp() override
+    {
+        KorvelFixture::SetUp();
+        ShowMainWindow();
+        mainWindow().document().reset({{korvel::InlineString("c"), korvel::TMKObj{korvel::kEmptyCommandWord}}}, false);
+    }
+
+    FieldControls& c() { return mainWindow().fieldPanel().controls(); }
+    korvel::CommandWord Stored() { return mainWindow().document().entry(0).command.word; }
+
+    static QAccessibleInterface& Accessible(QObject* object)
+    {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+        if (accessible == nullptr) throw std::runtime_error("no accessible interface");
+        return *accessible;
+    }
+    static void Toggle(QObject* button)
+    {
+        QAccessibleActionInterface* actions = Accessible(button).actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+    }
+};
+
+TEST_F(AccessibilityTest, TheHexFieldReadsAsItIsShown)
+{
+    EXPECT_EQ(Accessible(c().MaskEdit1).text(QAccessible::Value), QStringLiteral("00-0C-00-00-00-00-00-48-00-00"));
+}
+
+TEST_F(AccessibilityTest, ToggleActionsChangeTheWordLikeAClick)
+{
+    // A toggle, a button of a radio group, a trigger.
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{c().SpeedButton37, c().SpeedButton30, c().SpeedButton25}) {
+        const korvel::CommandWord was = Stored();
+        Toggle(button);
+        EXPECT_NE(Stored(), was) << button->objectName().toStdString();
+    }
+    EXPECT_TRUE(c().SpeedButton30->isChecked());
+    // A key press acts the same.
+    const korvel::CommandWord was = Stored();
+    c().SpeedButton23->setFocus();
+    QTest::keyClick(c().SpeedButton23, Qt::Key_Space);
+    EXPECT_NE(Stored(), was);
+}
+
+TEST_F(AccessibilityTest, ButtonsTellTheirRoleNameAndState)
+{
+    EXPECT_EQ(Accessible(c().SpeedButton29).role(), QAccessible::RadioButton);
+    EXPECT_EQ(Accessible(c().SpeedButton37).role(), QAccessible::CheckBox);
+    EXPECT_TRUE(Accessible(c().SpeedButton7).state().checked);  // the empty word holds the counter
+
+    QAccessibleInterface& trigger = Accessible(c().SpeedButton26);
+    EXPECT_EQ(trigger.text(QAccessible::Name), QStringLiteral("2"));
+    EXPECT_EQ(trigger.text(QAccessible::Value), QStringLiteral("Grayed"));
+    EXPECT_TRUE(trigger.state().checkStateMixed);
+    QTest::mouseClick(c().SpeedButton26, Qt::LeftButton);
+    EXPECT_EQ(trigger.text(QAccessible::Name), QStringLiteral("2"));
+    EXPECT_EQ(trigger.text(QAccessible::Value), QStringLiteral("Checked"));
+}
+
+TEST_F(AccessibilityTest, TheConstantListOpensWithSixteenRows)
+{
+    QComboBox& list = *c().ComboBox14;
+    list.showPopup();
+    QAbstractItemView& rows = *list.view();
+    const int rowHeight = rows.sizeHintForRow(0);
+    EXPECT_LE(rows.viewport()->height(), 17 * rowHeight);
+    EXPECT_GE(rows.viewport()->height(), 15 * rowHeight);
+    list.hidePopup();
+}
+
+}  // namespace
