@@ -131,6 +131,11 @@ void CommandListPanel::makeCurrent(int index)
     showCurrentEntry();
 }
 
+void CommandListPanel::showFindings(const ProgramFindings& findings)
+{
+    m_model->setFindings(findings);
+}
+
 void CommandListPanel::showCurrentEntry()
 {
     fillCommentEditor();

@@ -65,6 +65,10 @@ void MainWindow::createViewMenu()
                     QKeySequence(Qt::CTRL | Qt::Key_E)),
     };
     for (QAction* item : m_satelliteItems) item->setCheckable(true);
+    AddSeparator(*view, "N9");
+    QAction* check = AddMenuItem(*view, "Checkprogram1", "Check program", 0, "Проверка программы: список ошибок и предупреждений",
+                                 QKeySequence(Qt::Key_F7));
+    connect(check, &QAction::triggered, this, &MainWindow::showCheckWindow);
     // The full view is shown by its stored check only.
     m_satelliteItems[static_cast<std::size_t>(Satellite::FullView)]->setEnabled(false);
 

@@ -8,11 +8,14 @@
 #include "ui/document/program_document.h"
 #include "ui/shell/form_storage.h"
 
+class CheckWindow;
 class CommandListPanel;
 class DragScroller;
 class FieldPanel;
 class FileActions;
+class ProgramFindings;
 class QAction;
+class QLabel;
 class QMenu;
 class QScrollArea;
 class QSettings;
@@ -43,6 +46,7 @@ public:
     [[nodiscard]] FileActions& fileActions() const { return *m_files; }
     [[nodiscard]] FieldPanel& fieldPanel() const { return *m_fieldPanel; }
     [[nodiscard]] CommandListPanel& listPanel() const { return *m_listPanel; }
+    [[nodiscard]] const ProgramFindings& findings() const { return *m_findings; }
 
 signals:
     // The user asked for the help topic ("glav" is the contents).
@@ -72,6 +76,9 @@ private:
     void checkVisibleSatellites();
     void showSatellitesByChecks();
     void hideSatellites();
+    void createChecks();
+    void showCheckWindow();
+    void showCheckStatus();
 
     [[nodiscard]] korvel::CommentStyle commentStyle() const;
     bool loadProgram(const QString& path);
@@ -92,6 +99,9 @@ private:
     std::array<QWidget*, 3> m_satellites{};
     std::array<QAction*, 3> m_satelliteItems{};
     std::function<bool()> m_mayClose;
+    ProgramFindings* m_findings = nullptr;
+    QLabel* m_checkStatus = nullptr;
+    CheckWindow* m_checkWindow = nullptr;
     QString m_exportFolder;
     QString m_exportFileName;
 };
