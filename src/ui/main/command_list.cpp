@@ -78,6 +78,8 @@ QVariant CommandListModel::data(const QModelIndex& index, int role) const
                CommentText(entry);
     case CommentTextRole: return CommentText(entry);
     case CommentColourRole: return static_cast<unsigned>(korvel::GetCommentColor(entry.comment));
+    case Qt::AccessibleDescriptionRole:  // what a screen reader says for the mark
+        return m_findings != nullptr ? FindingsStatusText(m_findings->of(index.row())) : QString();
     case FindingSeverityRole: {
         const auto worst = m_findings != nullptr ? m_findings->worstOf(index.row()) : std::nullopt;
         return worst ? QVariant(static_cast<int>(*worst)) : QVariant();

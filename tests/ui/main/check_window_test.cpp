@@ -53,8 +53,11 @@ TEST_F(CheckWindowTest, RowsCarryTheWorstFindingAndTheStatusLineNamesTheCurrentO
 
     EXPECT_EQ(StatusText(), QString());  // entry 0 is current
     panel().makeCurrent(1);
-    EXPECT_EQ(StatusText(), QStringLiteral("error: jump-past-end: entry 1: JumpType 1 jumps to the address in Constant, 9, "
-                                           "past the last entry (3) (1 more, F7 lists them)"));
+    const QString entry1 = QStringLiteral("error: jump-past-end: entry 1: JumpType 1 jumps to the address in Constant, 9, "
+                                          "past the last entry (3) (1 more, F7 lists them)");
+    EXPECT_EQ(StatusText(), entry1);
+    // Screen readers hear the same of the row.
+    EXPECT_EQ(panel().ListBox1->model()->index(1, 0).data(Qt::AccessibleDescriptionRole).toString(), entry1);
     panel().makeCurrent(2);
     EXPECT_EQ(StatusText(), QString());
 
