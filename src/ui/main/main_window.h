@@ -46,7 +46,6 @@ public:
     [[nodiscard]] FileActions& fileActions() const { return *m_files; }
     [[nodiscard]] FieldPanel& fieldPanel() const { return *m_fieldPanel; }
     [[nodiscard]] CommandListPanel& listPanel() const { return *m_listPanel; }
-    [[nodiscard]] const ProgramFindings& findings() const { return *m_findings; }
 
 signals:
     // The user asked for the help topic ("glav" is the contents).

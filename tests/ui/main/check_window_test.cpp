@@ -3,7 +3,6 @@
 #include <QUndoStack>
 
 #include "korvel_fixture.h"
-#include "ui/document/program_findings.h"
 #include "ui/main/check_window.h"
 #include "ui/main/command_list.h"
 #include "ui/main/command_list_panel.h"
