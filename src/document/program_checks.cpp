@@ -41,7 +41,7 @@ constexpr std::uint16_t kCalls = Types({3, 9, 15});
 // The opcode's start address or the counter/register: the words do not tell where these go.
 constexpr std::uint16_t kUntold = Types({2, 14, 15});
 
-constexpr bool Has(std::uint16_t types, std::uint8_t type) { return ((types >> type) & 1U) != 0; }
+constexpr bool Has(std::uint16_t types, std::uint8_t type) { return ((unsigned{types} >> type) & 1U) != 0; }
 
 bool Enabled(const CheckSet& checks, CheckId check) { return checks.test(static_cast<std::size_t>(check)); }
 
@@ -136,7 +136,7 @@ std::string ChangedBitsText(const CommandWord& changed)
     std::string text;
     for (std::size_t byte = 0; byte < changed.size(); ++byte) {
         for (int bit = 0; bit < 8; ++bit) {
-            if (((changed[byte] >> bit) & 1U) == 0) continue;
+            if (((unsigned{changed[byte]} >> bit) & 1U) == 0) continue;
             if (!text.empty()) text += ", ";
             text += "byte " + std::to_string(byte) + " bit " + std::to_string(bit);
             // In the trigger byte only a high bit without its low bit is lost; every other
