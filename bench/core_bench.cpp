@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "document/comment_line.h"
+#include "document/program_checks.h"
 #include "document/program_file.h"
 #include "model/command_word.h"
 #include "ratio_reporter.h"
@@ -127,14 +128,55 @@ void BM_WriteSameBytesPlainly(benchmark::State& state)
 }
 BENCHMARK(BM_WriteSameBytesPlainly);
 
+// The largest program as the editor checks it after every change. Random words jump early
+// to where the words cannot tell, which ends the search for unreached entries; in the second
+// program no word does, so that search follows every entry.
+Microprogram WithoutUntoldJumps(Microprogram program)
+{
+    for (auto& entry : program) {
+        std::uint8_t& jumpType = entry.command.word[8];
+        const int type = jumpType & 0x0F;
+        if (type == 2 || type == 14 || type == 15) jumpType = static_cast<std::uint8_t>(jumpType & 0xF0);
+    }
+    return program;
+}
+
+void BM_CheckLargestProgram(benchmark::State& state)
+{
+    const Microprogram program = state.range(0) == 0 ? Largest().program : WithoutUntoldJumps(Largest().program);
+    std::size_t findings = 0;
+    for (auto _ : state) {
+        const auto found = CheckProgram(program);
+        findings = found.size();
+        benchmark::DoNotOptimize(found.data());
+    }
+    state.counters["entries"] = static_cast<double>(program.size());
+    state.counters["findings"] = static_cast<double>(findings);
+}
+BENCHMARK(BM_CheckLargestProgram)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Decoding every word of the largest program once, the least a check of all of them costs.
+void BM_DecodeLargestProgram(benchmark::State& state)
+{
+    const Microprogram& program = Largest().program;
+    for (auto _ : state) {
+        for (const auto& entry : program) benchmark::DoNotOptimize(DecodeCommand(entry.command.word));
+    }
+}
+BENCHMARK(BM_DecodeLargestProgram)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     // Load and save of the largest program stay within 3 times the plain file calls; the
-    // load is also compared, for information, with one read of the whole file.
+    // load is also compared, for information, with one read of the whole file. Checking the
+    // largest program, which the editor does after every change, stays within 10 times a
+    // decode of every word.
     return RunBenchmarksWithRatios(argc, argv,
                                    {{"BM_LoadLargestProgram", "BM_ReadSameBytesAsRecordsAndLines", 3.0},
                                     {"BM_SaveLargestProgram", "BM_WriteSameBytesPlainly", 3.0},
-                                    {"BM_LoadLargestProgram", "BM_ReadSameBytesPlainly", 0}});
+                                    {"BM_LoadLargestProgram", "BM_ReadSameBytesPlainly", 0},
+                                    {"BM_CheckLargestProgram/1", "BM_DecodeLargestProgram", 10.0},
+                                    {"BM_CheckLargestProgram/0", "BM_DecodeLargestProgram", 0}});
 }

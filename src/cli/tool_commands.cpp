@@ -12,6 +12,7 @@
 #include "document/safe_write.h"
 #include "document/text_export.h"
 #include "model/full_view_columns.h"
+#include "review_commands.h"
 
 namespace korvel::tool {
 namespace {
@@ -28,11 +29,20 @@ constexpr std::string_view kUsage =
     "      or the old style (a .RML file beside it).\n"
     "  korvel-tool info FILE\n"
     "      Describe a memory image file.\n"
+    "  korvel-tool lint [--werror] [--disable=ID,...] PROGRAM...\n"
+    "      Check the programs; one line per finding: FILE:ENTRY: SEVERITY: ID: MESSAGE.\n"
+    "      Checks: jump-past-end (error), falls-off-end, counter-no-mode, dropped-bits,\n"
+    "      constant-two-uses, unreachable (warnings). --werror fails on warnings too.\n"
+    "  korvel-tool diff A B [--ignore-comments]\n"
+    "      Print how the entries of A and B differ, one line per field:\n"
+    "      ENTRY, FIELD, VALUE IN A, VALUE IN B, tab-separated UTF-8.\n"
     "  korvel-tool --help\n"
     "\n"
     "Comments are read from the .RML file beside PROGRAM; with --new-rml-style from the\n"
     "program file itself unless a .RML file lies beside it.\n"
-    "Exit status: 0 success, 1 a file cannot be read or written, 2 wrong usage.\n";
+    "lint and diff read the comments from the .RML file, else from the program file.\n"
+    "Exit status: 0 success, 1 a file cannot be read or written, 2 wrong usage,\n"
+    "3 lint found errors or diff found differences.\n";
 
 struct Arguments {
     std::vector<std::string> positional;
@@ -216,6 +226,11 @@ int RunTool(const std::vector<std::string>& arguments, std::ostream& out, std::o
     }
     if (arguments.empty()) return UsageError(err);
     const std::string& command = arguments[0];
+    if (command == "lint" || command == "diff") {
+        const std::vector<std::string> words(arguments.begin() + 1, arguments.end());
+        const int status = command == "lint" ? Lint(words, out, err) : Diff(words, out, err);
+        return status == kUsageError ? UsageError(err) : status;
+    }
     const auto args = ParseArguments({arguments.begin() + 1, arguments.end()});
     if (!args) return UsageError(err);
     if (command == "export") return Export(*args, out, err);

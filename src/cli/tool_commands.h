@@ -6,7 +6,8 @@
 
 namespace korvel::tool {
 
-enum ExitCode : int { kSuccess = 0, kFileError = 1, kUsageError = 2 };
+// kFindings: lint found errors, diff found differences.
+enum ExitCode : int { kSuccess = 0, kFileError = 1, kUsageError = 2, kFindings = 3 };
 
 // Runs korvel-tool with its arguments (without the program name); the output goes to out,
 // the messages to err.

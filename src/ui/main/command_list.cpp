@@ -9,6 +9,8 @@
 
 #include "document/code_page.h"
 #include "ui/document/program_document.h"
+#include "ui/document/program_findings.h"
+#include "ui/main/check_window.h"
 #include "ui/widgets/colour_combo_box.h"
 
 namespace {
@@ -18,6 +20,7 @@ constexpr int kDecimalColumn = 25;
 constexpr int kSeparatorColumn = 50;
 constexpr int kCommentColumn = 51;
 constexpr int kCommentTextLeft = 54;
+constexpr int kFindingMarkRadius = 3;
 
 QString CommentText(const korvel::ProgramEntry& entry)
 {
@@ -51,6 +54,15 @@ CommandListModel::CommandListModel(ProgramDocument& document, QObject* parent)
             [this](int first, int last) { emit dataChanged(index(first), index(last)); });
 }
 
+void CommandListModel::setFindings(const ProgramFindings& findings)
+{
+    m_findings = &findings;
+    // A change of one entry can change the findings of any other (what it jumps to, the last entry).
+    connect(&findings, &ProgramFindings::changed, this, [this] {
+        if (rowCount() > 0) emit dataChanged(index(0), index(rowCount() - 1), {FindingSeverityRole});
+    });
+}
+
 int CommandListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : m_document.size();
@@ -66,6 +78,12 @@ QVariant CommandListModel::data(const QModelIndex& index, int role) const
                CommentText(entry);
     case CommentTextRole: return CommentText(entry);
     case CommentColourRole: return static_cast<unsigned>(korvel::GetCommentColor(entry.comment));
+    case Qt::AccessibleDescriptionRole:  // what a screen reader says for the mark
+        return m_findings != nullptr ? FindingsStatusText(m_findings->of(index.row())) : QString();
+    case FindingSeverityRole: {
+        const auto worst = m_findings != nullptr ? m_findings->worstOf(index.row()) : std::nullopt;
+        return worst ? QVariant(static_cast<int>(*worst)) : QVariant();
+    }
     default: return {};
     }
 }
@@ -88,6 +106,14 @@ void CommandListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->drawText(QRect(row.left() + kDecimalColumn, row.top(), kSeparatorColumn - kDecimalColumn, row.height()),
                       Qt::AlignLeft | Qt::AlignTop, DecimalAddress(r));
     painter->drawLine(row.left() + kSeparatorColumn, row.top(), row.left() + kSeparatorColumn, row.bottom());
+    if (const QVariant severity = index.data(CommandListModel::FindingSeverityRole); severity.isValid()) {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setBrush(SeverityColour(static_cast<korvel::Severity>(severity.toInt())));
+        painter->drawEllipse(QPointF(row.left() + kSeparatorColumn + 0.5, row.center().y() + 0.5), kFindingMarkRadius,
+                             kFindingMarkRadius);
+        painter->restore();
+    }
 
     QFont small = option.font;
     small.setPointSize(6);

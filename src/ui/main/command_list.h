@@ -7,25 +7,33 @@
 #include "document/comment_line.h"
 
 class ProgramDocument;
+class ProgramFindings;
 
 // The rows of the command list, computed from the document when asked: one per entry.
 class CommandListModel : public QAbstractListModel {
     Q_OBJECT
 
 public:
-    enum Role { CommentTextRole = Qt::UserRole + 1, CommentColourRole };
+    // FindingSeverityRole: the worst korvel::Severity of the entry's findings, as an int;
+    // nothing for an entry without findings.
+    enum Role { CommentTextRole = Qt::UserRole + 1, CommentColourRole, FindingSeverityRole };
 
     explicit CommandListModel(ProgramDocument& document, QObject* parent = nullptr);
+
+    // The rows carry the findings' marks from now on.
+    void setFindings(const ProgramFindings& findings);
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
 
 private:
     ProgramDocument& m_document;
+    const ProgramFindings* m_findings = nullptr;
 };
 
 // Draws a row as the hexadecimal address, the decimal address, a separator and the comment
-// in small type, all in the comment's colour; a marked row has the colour as background.
+// in small type, all in the comment's colour; a marked row has the colour as background. An
+// entry with findings has a dot on its separator in the colour of the worst.
 class CommandListDelegate : public QStyledItemDelegate {
     Q_OBJECT
 

@@ -133,6 +133,11 @@ void CommandListPanel::makeCurrent(int index)
     showCurrentEntry();
 }
 
+void CommandListPanel::showFindings(const ProgramFindings& findings)
+{
+    m_model->setFindings(findings);
+}
+
 void CommandListPanel::showCurrentEntry()
 {
     fillCommentEditor();

@@ -8,6 +8,7 @@ class ColourComboBox;
 class CommandListModel;
 class CommandListView;
 class ProgramDocument;
+class ProgramFindings;
 class QLineEdit;
 class QToolButton;
 
@@ -26,6 +27,8 @@ public:
     [[nodiscard]] std::vector<int> markedRows() const;
     // Makes the entry current and the one marked entry; -1 leaves none current.
     void makeCurrent(int index);
+    // Marks the rows of entries with findings.
+    void showFindings(const ProgramFindings& findings);
 
     void insertCommand();
     void deleteCommand();

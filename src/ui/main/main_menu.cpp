@@ -68,6 +68,10 @@ void MainWindow::createViewMenu()
         // A picture would stand where the check mark is drawn.
         item->setIconVisibleInMenu(false);
     }
+    AddSeparator(*view, "N9");
+    QAction* check = AddMenuItem(*view, "Checkprogram1", "Check program", 0, "Проверка программы: список ошибок и предупреждений",
+                                 QKeySequence(Qt::Key_F7));
+    connect(check, &QAction::triggered, this, &MainWindow::showCheckWindow);
     // The full view is shown by its stored check only.
     m_satelliteItems[static_cast<std::size_t>(Satellite::FullView)]->setEnabled(false);
 

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "ui/main/check_window.h"
 #include "ui/main/command_list.h"
 #include "ui/main/command_list_panel.h"
 #include "ui/main/field_controls.h"
@@ -53,6 +54,7 @@ MainWindow::MainWindow(UserPrompts& prompts, QSettings& settings, QWidget* paren
 
     createContent();
     createMenus();
+    createChecks();
     keepSettings();
     // The window holds the content, the menu bar and the status line, with no band between them.
     const QSize design(kContentSize.width(),
@@ -80,8 +82,10 @@ MainWindow::MainWindow(UserPrompts& prompts, QSettings& settings, QWidget* paren
 MainWindow::~MainWindow()
 {
     saveSettings();
-    // The views read the program until they are gone; the program, a member, goes before the children.
+    // The views read the program until they are gone; the program, a member, goes before the
+    // children, and the findings, an early child, before the check window that lists them.
     delete m_scrollArea;
+    delete m_checkWindow;
 }
 
 void MainWindow::createContent()
@@ -236,6 +240,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::showEntry(int index)
 {
     m_fieldPanel->setWord(m_document.contains(index) ? m_document.entry(index).command.word : korvel::kEmptyCommandWord);
+    showCheckStatus();
 }
 
 void MainWindow::storeEditedWord(const korvel::CommandWord& word, bool typing)

@@ -8,11 +8,14 @@
 #include "ui/document/program_document.h"
 #include "ui/shell/form_storage.h"
 
+class CheckWindow;
 class CommandListPanel;
 class DragScroller;
 class FieldPanel;
 class FileActions;
+class ProgramFindings;
 class QAction;
+class QLabel;
 class QMenu;
 class QScrollArea;
 class QSettings;
@@ -72,6 +75,9 @@ private:
     void checkVisibleSatellites();
     void showSatellitesByChecks();
     void hideSatellites();
+    void createChecks();
+    void showCheckWindow();
+    void showCheckStatus();
 
     [[nodiscard]] korvel::CommentStyle commentStyle() const;
     std::optional<QString> loadProgram(const QString& path);  // why it failed; nothing when loaded
@@ -92,6 +98,9 @@ private:
     std::array<QWidget*, 3> m_satellites{};
     std::array<QAction*, 3> m_satelliteItems{};
     std::function<bool()> m_mayClose;
+    ProgramFindings* m_findings = nullptr;
+    QLabel* m_checkStatus = nullptr;
+    CheckWindow* m_checkWindow = nullptr;
     QString m_exportFolder;
     QString m_exportFileName;
 };

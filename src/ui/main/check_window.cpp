@@ -1,0 +1,117 @@
+#include "ui/main/check_window.h"
+
+#include <algorithm>
+
+#include <QHeaderView>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "ui/document/program_findings.h"
+
+namespace {
+
+QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+const korvel::Finding& At(const ProgramFindings& findings, int row) { return findings.all()[static_cast<std::size_t>(row)]; }
+
+}  // namespace
+
+QColor SeverityColour(korvel::Severity severity)
+{
+    return severity == korvel::Severity::Error ? QColor(220, 0, 0) : QColor(255, 170, 0);
+}
+
+QString FindingsStatusText(std::span<const korvel::Finding> findings)
+{
+    if (findings.empty()) return {};
+    // The first error, else the first warning.
+    const auto worst = std::max_element(findings.begin(), findings.end(), [](const auto& a, const auto& b) {
+        return a.severity() < b.severity();
+    });
+    QString text = Utf8(korvel::SeverityName(worst->severity())) + QStringLiteral(": ") + Utf8(korvel::CheckName(worst->check)) +
+                   QStringLiteral(": ") + QString::fromStdString(korvel::FindingMessage(*worst));
+    if (findings.size() > 1) text += QStringLiteral(" (%1 more, F7 lists them)").arg(findings.size() - 1);
+    return text;
+}
+
+FindingListModel::FindingListModel(const ProgramFindings& findings, QObject* parent)
+    : QAbstractTableModel(parent), m_findings(findings)
+{
+    connect(&findings, &ProgramFindings::changed, this, [this] {
+        beginResetModel();
+        endResetModel();
+    });
+}
+
+int FindingListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_findings.all().size());
+}
+
+int FindingListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant FindingListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const korvel::Finding& finding = At(m_findings, index.row());
+    if (role == EntryRole) return finding.entry;
+    if (role == Qt::DecorationRole && index.column() == SeverityColumn) return SeverityColour(finding.severity());
+    if (role != Qt::DisplayRole) return {};
+    switch (index.column()) {
+    case EntryColumn: return finding.entry;
+    case SeverityColumn: return Utf8(korvel::SeverityName(finding.severity()));
+    case CheckColumn: return Utf8(korvel::CheckName(finding.check));
+    case MessageColumn: return QString::fromStdString(korvel::FindingMessage(finding));
+    default: return {};
+    }
+}
+
+QVariant FindingListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    switch (section) {
+    case EntryColumn: return QStringLiteral("Entry");
+    case SeverityColumn: return QStringLiteral("Severity");
+    case CheckColumn: return QStringLiteral("Check");
+    case MessageColumn: return QStringLiteral("Message");
+    default: return {};
+    }
+}
+
+CheckWindow::CheckWindow(const ProgramFindings& findings, QWidget* parent) : QWidget(parent, Qt::Tool)
+{
+    setObjectName(QStringLiteral("CheckWindow"));
+    resize(640, 280);
+
+    m_list = new QTreeView(this);
+    m_list->setObjectName(QStringLiteral("CheckList"));
+    m_list->setAccessibleName(QStringLiteral("Findings"));
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setAllColumnsShowFocus(true);
+    m_list->setModel(new FindingListModel(findings, m_list));
+    m_list->header()->setStretchLastSection(true);
+    m_list->header()->setSectionResizeMode(FindingListModel::MessageColumn, QHeaderView::Stretch);
+    for (const int column : {FindingListModel::EntryColumn, FindingListModel::SeverityColumn, FindingListModel::CheckColumn}) {
+        m_list->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    // Double click, or Enter, goes to the entry.
+    connect(m_list, &QTreeView::activated, this,
+            [this](const QModelIndex& index) { emit entryChosen(index.data(FindingListModel::EntryRole).toInt()); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(m_list);
+
+    const auto showCounts = [this, &findings] {
+        const auto errors = std::count_if(findings.all().begin(), findings.all().end(),
+                                          [](const korvel::Finding& f) { return f.severity() == korvel::Severity::Error; });
+        const auto warnings = static_cast<qsizetype>(findings.all().size()) - errors;
+        setWindowTitle(QStringLiteral("Check program: errors %1, warnings %2").arg(errors).arg(warnings));
+    };
+    connect(&findings, &ProgramFindings::changed, this, showCounts);
+    showCounts();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <span>
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QWidget>
+
+#include "document/program_checks.h"
+
+class ProgramFindings;
+class QTreeView;
+
+// The colour of a finding's mark: red for an error, amber for a warning.
+[[nodiscard]] QColor SeverityColour(korvel::Severity severity);
+
+// What the status line says of an entry's findings: the worst one, and how many more there are.
+[[nodiscard]] QString FindingsStatusText(std::span<const korvel::Finding> findings);
+
+// The findings of the program, one row each: entry, severity, check and message.
+class FindingListModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum Column { EntryColumn, SeverityColumn, CheckColumn, MessageColumn, ColumnCount };
+    enum Role { EntryRole = Qt::UserRole + 1 };
+
+    explicit FindingListModel(const ProgramFindings& findings, QObject* parent = nullptr);
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    const ProgramFindings& m_findings;
+};
+
+// "Check program": a window beside the main one that lists every finding and follows the
+// program as it changes. Choosing a row (double click or Enter) asks for its entry.
+class CheckWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CheckWindow(const ProgramFindings& findings, QWidget* parent = nullptr);
+
+    [[nodiscard]] QTreeView& list() const { return *m_list; }
+
+signals:
+    void entryChosen(int entry);
+
+private:
+    QTreeView* m_list;
+};

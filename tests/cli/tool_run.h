@@ -1,0 +1,24 @@
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tool_commands.h"
+
+namespace korvel::tool {
+
+// What one run of korvel-tool gave: its exit status and both outputs.
+struct ToolRun {
+    int status;
+    std::string out, err;
+};
+
+inline ToolRun Tool(const std::vector<std::string>& arguments)
+{
+    std::ostringstream out, err;
+    const int status = RunTool(arguments, out, err);
+    return {status, out.str(), err.str()};
+}
+
+}  // namespace korvel::tool

@@ -1,0 +1,114 @@
+#include <QLabel>
+#include <QTreeView>
+#include <QUndoStack>
+
+#include "korvel_fixture.h"
+#include "ui/main/check_window.h"
+#include "ui/main/command_list.h"
+#include "ui/main/command_list_panel.h"
+
+namespace {
+
+korvel::CommandWord Jump(int type, int constant)
+{
+    korvel::CommandWord word = korvel::kEmptyCommandWord;
+    word[8] = static_cast<std::uint8_t>(type);
+    word[9] = static_cast<std::uint8_t>(constant);
+    return word;
+}
+
+class CheckWindowTest : public KorvelFixture {
+protected:
+    void SetUp() override
+    {
+        KorvelFixture::SetUp();
+        ShowMainWindow();
+        // 0 jumps to 2, which jumps to itself; 1 jumps past the end and is not reached; 3 is
+        // not reached and continues into nothing.
+        korvel::Microprogram program;
+        for (const auto& word : {Jump(1, 2), Jump(1, 9), Jump(1, 2), Jump(0, 0)}) program.push_back({{}, korvel::TMKObj{word}});
+        document().reset(std::move(program), false);
+    }
+
+    ProgramDocument& document() { return mainWindow().document(); }
+    CommandListPanel& panel() { return mainWindow().listPanel(); }
+    QVariant Mark(int row) { return panel().ListBox1->model()->index(row, 0).data(CommandListModel::FindingSeverityRole); }
+    QString StatusText() { return Child<QLabel>(mainWindow(), "CheckStatus").text(); }
+};
+
+TEST_F(CheckWindowTest, RowsCarryTheWorstFindingAndTheStatusLineNamesTheCurrentOnes)
+{
+    const QVariant none;
+    EXPECT_EQ(Mark(0), none);
+    EXPECT_EQ(Mark(1), QVariant(static_cast<int>(korvel::Severity::Error)));
+    EXPECT_EQ(Mark(2), none);
+    EXPECT_EQ(Mark(3), QVariant(static_cast<int>(korvel::Severity::Warning)));
+
+    // The mark is a dot on the separator in the finding's colour.
+    QCoreApplication::processEvents();
+    const QImage image = panel().ListBox1->viewport()->grab().toImage();
+    const QRect row = panel().ListBox1->visualRect(panel().ListBox1->model()->index(3, 0));
+    EXPECT_EQ(image.pixelColor(row.left() + 50, row.center().y()), SeverityColour(korvel::Severity::Warning));
+
+    EXPECT_EQ(StatusText(), QString());  // entry 0 is current
+    panel().makeCurrent(1);
+    const QString entry1 = QStringLiteral("error: jump-past-end: entry 1: JumpType 1 jumps to the address in Constant, 9, "
+                                          "past the last entry (3) (1 more, F7 lists them)");
+    EXPECT_EQ(StatusText(), entry1);
+    // Screen readers hear the same of the row.
+    EXPECT_EQ(panel().ListBox1->model()->index(1, 0).data(Qt::AccessibleDescriptionRole).toString(), entry1);
+    panel().makeCurrent(2);
+    EXPECT_EQ(StatusText(), QString());
+
+    // The checks follow every change: once entry 0 may continue to entry 1, entry 1 is reached.
+    document().setWord(0, Jump(8, 2));
+    EXPECT_EQ(StatusText(), QString());  // the changed entry is current
+    panel().makeCurrent(1);
+    EXPECT_EQ(StatusText(), QStringLiteral("error: jump-past-end: entry 1: JumpType 1 jumps to the address in Constant, 9, "
+                                           "past the last entry (3)"));
+    document().setWord(1, Jump(1, 1));
+    EXPECT_EQ(Mark(1), none);
+    EXPECT_EQ(StatusText(), QString());
+    document().undoStack().undo();
+    EXPECT_EQ(Mark(1), QVariant(static_cast<int>(korvel::Severity::Error)));
+    EXPECT_TRUE(StatusText().startsWith(QStringLiteral("error: jump-past-end: entry 1:")));
+}
+
+TEST_F(CheckWindowTest, F7ListsAllFindingsAndADoubleClickMakesTheEntryCurrent)
+{
+    mainWindow().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow()));
+    QTest::keyClick(panel().ListBox1, Qt::Key_F7);
+    auto& window = Child<CheckWindow>(mainWindow(), "CheckWindow");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Check program: errors 1, warnings 3"));
+
+    const QAbstractItemModel& model = *window.list().model();
+    const auto cell = [&model](int row, int column) { return model.index(row, column).data().toString(); };
+    ASSERT_EQ(model.rowCount(), 4);
+    const QStringList expected[] = {{"1", "error", "jump-past-end"},
+                                    {"1", "warning", "unreachable"},
+                                    {"3", "warning", "falls-off-end"},
+                                    {"3", "warning", "unreachable"}};
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ((QStringList{cell(row, 0), cell(row, 1), cell(row, 2)}), expected[row]) << row;
+        EXPECT_TRUE(cell(row, 3).startsWith(QStringLiteral("entry ") + expected[row][0])) << row;
+    }
+
+    const QRect third = window.list().visualRect(model.index(2, FindingListModel::MessageColumn));
+    // A double click as the window system delivers it: press and release, then the second press
+    // as a double click, and its release.
+    QTest::mouseClick(window.list().viewport(), Qt::LeftButton, Qt::NoModifier, third.center());
+    QTest::mouseDClick(window.list().viewport(), Qt::LeftButton, Qt::NoModifier, third.center());
+    QTest::mouseRelease(window.list().viewport(), Qt::LeftButton, Qt::NoModifier, third.center());
+    EXPECT_EQ(panel().currentIndex(), 3);
+    EXPECT_EQ(panel().markedRows(), std::vector<int>{3});
+    EXPECT_TRUE(StatusText().startsWith(QStringLiteral("warning: falls-off-end: entry 3")));
+
+    // The list follows the program.
+    document().setWord(3, Jump(1, 0));
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Check program: errors 1, warnings 2"));
+}
+
+}  // namespace
