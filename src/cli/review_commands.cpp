@@ -19,7 +19,7 @@ std::optional<Microprogram> Load(const std::string& path, std::ostream& err)
 {
     auto loaded = LoadProgramFile(path, CommentStyle::New);
     if (!loaded.ok()) {
-        err << "Can not open \"" << path << "\".\n";
+        (void)CannotOpen(err, path, LoadReason(loaded));
         return std::nullopt;
     }
     return std::move(loaded.program);

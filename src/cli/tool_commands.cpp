@@ -86,20 +86,11 @@ int FileError(std::ostream& err, std::string_view message, const std::string& pa
     return kFileError;
 }
 
-int CannotOpen(std::ostream& err, const std::string& path, const std::string& reason)
-{
-    return FileError(err, "Can not open", path, reason);
-}
-
 int CannotSave(std::ostream& err, const std::string& path, const std::string& reason)
 {
     return FileError(err, "Can not save", path, reason);
 }
 
-std::string LoadReason(const ProgramLoadResult& loaded)
-{
-    return DescribeLoadError(loaded.error, MemFileKind::Program, loaded.systemError);
-}
 
 CommentStyle StyleOf(bool newRmlStyle) { return newRmlStyle ? CommentStyle::New : CommentStyle::Old; }
 
@@ -216,6 +207,17 @@ int Info(const Arguments& args, std::ostream& out, std::ostream& err)
 }
 
 }  // namespace
+
+int CannotOpen(std::ostream& err, const std::string& path, const std::string& reason)
+{
+    return FileError(err, "Can not open", path, reason);
+}
+
+std::string LoadReason(const ProgramLoadResult& loaded)
+{
+    return DescribeLoadError(loaded.error, MemFileKind::Program, loaded.systemError);
+}
+
 
 int RunTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "document/program_file.h"
+
 namespace korvel::tool {
 
 // kFindings: lint found errors, diff found differences.
@@ -12,5 +14,10 @@ enum ExitCode : int { kSuccess = 0, kFileError = 1, kUsageError = 2, kFindings =
 // Runs korvel-tool with its arguments (without the program name); the output goes to out,
 // the messages to err.
 [[nodiscard]] int RunTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+// "Can not open" with the path, then the reason on a line of its own; gives kFileError.
+int CannotOpen(std::ostream& err, const std::string& path, const std::string& reason);
+// Why a program file did not load, in words.
+[[nodiscard]] std::string LoadReason(const ProgramLoadResult& loaded);
 
 }  // namespace korvel::tool

@@ -82,7 +82,7 @@ TEST_F(ReviewTest, LintExitStatusFollowsSeverityWerrorAndDisable)
         EXPECT_EQ(static_cast<std::size_t>(std::count(run.out.begin(), run.out.end(), '\n')), c.lines)
             << testing::PrintToString(c.arguments) << run.out;
     }
-    EXPECT_EQ(Tool({"lint", missing}).err, "Can not open \"" + missing + "\".\n");
+    EXPECT_EQ(Tool({"lint", missing}).err, "Can not open \"" + missing + "\".\nThe file does not exist.\n");
     EXPECT_NE(Tool({"lint", "--disable=bogus", faulty}).err.find("Unknown check \"bogus\"."), std::string::npos);
 }
 
@@ -132,7 +132,7 @@ TEST_F(ReviewTest, DiffRefusesWrongUsageAndUnreadableFiles)
     const std::string missing = (folder / "MISSING.MEM").string();
     const ToolRun unreadable = Tool({"diff", a, missing});
     EXPECT_EQ(unreadable.status, kFileError);
-    EXPECT_EQ(unreadable.err, "Can not open \"" + missing + "\".\n");
+    EXPECT_EQ(unreadable.err, "Can not open \"" + missing + "\".\nThe file does not exist.\n");
     for (const std::vector<std::string>& wrong : std::vector<std::vector<std::string>>{
              {"diff"}, {"diff", a}, {"diff", a, a, a}, {"diff", a, a, "--ignore-comment"}}) {
         const ToolRun run = Tool(wrong);
