@@ -2,14 +2,15 @@
 # make test       install what is missing, build, run every test (offscreen)
 # make test-asan  the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer
 # make bench      benchmarks (release build)
-# make fuzz       each fuzz target for FUZZ_SECONDS seconds (clang, libFuzzer)
+# make fuzz       each fuzz target for FUZZ_SECONDS seconds (clang, libFuzzer), starting from
+#                 the seed corpus that fuzz/make_seed_corpus.sh builds
 
 FUZZ_SECONDS ?= 20
 CMAKE_FLAGS := -G Ninja -DKORVEL_WERROR=ON
 TEST_ENV := QT_QPA_PLATFORM=offscreen
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
-FUZZ_TARGETS := program_file_fuzz data_file_fuzz comment_block_fuzz command_hex_fuzz comment_colour_fuzz
+FUZZ_TARGETS := program_file_fuzz data_file_fuzz comment_block_fuzz command_hex_fuzz comment_colour_fuzz file_read_fuzz
 
 .PHONY: deps build run test test-asan bench fuzz clean
 
@@ -40,9 +41,11 @@ fuzz: deps
 	CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DKORVEL_GUI=OFF -DKORVEL_TESTS=OFF -DKORVEL_LIBFUZZER=ON
 	cmake --build build-fuzz
+	bash fuzz/make_seed_corpus.sh build-fuzz/seed-corpus
 	mkdir -p fuzz-corpus
 	for t in $(FUZZ_TARGETS); do mkdir -p fuzz-corpus/$$t; \
-		./build-fuzz/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 fuzz-corpus/$$t || exit 1; done
+		./build-fuzz/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+			fuzz-corpus/$$t build-fuzz/seed-corpus/$$t || exit 1; done
 
 clean:
 	rm -rf build build-asan build-bench build-fuzz

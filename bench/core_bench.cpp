@@ -4,6 +4,8 @@
 #include <random>
 #include <string>
 
+#include <unistd.h>
+
 #include <benchmark/benchmark.h>
 
 #include "document/comment_line.h"
@@ -117,12 +119,15 @@ void BM_SaveLargestProgram(benchmark::State& state)
 }
 BENCHMARK(BM_SaveLargestProgram);
 
+// The same bytes written plainly and made durable, as a save must make them (fsync).
 void BM_WriteSameBytesPlainly(benchmark::State& state)
 {
     const auto& largest = Largest();
     for (auto _ : state) {
         std::FILE* file = std::fopen(largest.plainPath.c_str(), "wb");
         benchmark::DoNotOptimize(std::fwrite(largest.bytes.data(), 1, largest.bytes.size(), file));
+        std::fflush(file);
+        ::fsync(::fileno(file));
         std::fclose(file);
     }
 }

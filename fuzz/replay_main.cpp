@@ -1,8 +1,9 @@
-// Replays a fuzz target over files named on the command line, or, without arguments, over a
-// fixed set of generated inputs: random bytes, and memory image headers of both kinds with
-// random sizes and payloads.
+// Replays a fuzz target over files (or every file of folders) named on the command line, or,
+// without arguments, over a fixed set of generated inputs: random bytes, and memory image
+// headers of both kinds with random sizes and payloads.
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -33,11 +34,23 @@ std::string RandomBytes(std::mt19937& random, std::size_t size, std::string_view
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        std::ifstream file(argv[i], std::ios::binary);
+    std::size_t replayed = 0;
+    const auto replayFile = [&replayed](const std::filesystem::path& path) {
+        std::ifstream file(path, std::ios::binary);
         Run({std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()});
+        ++replayed;
+    };
+    for (int i = 1; i < argc; ++i) {
+        if (std::filesystem::is_directory(argv[i])) {
+            for (const auto& entry : std::filesystem::directory_iterator(argv[i])) replayFile(entry.path());
+        } else {
+            replayFile(argv[i]);
+        }
     }
-    if (argc > 1) return 0;
+    if (argc > 1) {
+        std::printf("replayed %zu files\n", replayed);
+        return replayed > 0 ? 0 : 1;
+    }
 
     std::mt19937 random(2024);
     Run({});

@@ -6,8 +6,11 @@
 #include <ostream>
 #include <string_view>
 
+#include <sys/stat.h>
+
 #include "document/code_page.h"
 #include "document/comment_line.h"
+#include "document/file_system.h"
 #include "document/program_file.h"
 #include "document/safe_write.h"
 #include "document/text_export.h"
@@ -94,7 +97,68 @@ int CannotSave(std::ostream& err, const std::string& path, const std::string& re
 
 CommentStyle StyleOf(bool newRmlStyle) { return newRmlStyle ? CommentStyle::New : CommentStyle::Old; }
 
-int Export(const Arguments& args, std::ostream& out, std::ostream& err)
+// Where the output goes, for the check that it is none of the inputs.
+struct Output {
+    int descriptor = -1;  // standard output, when the command writes there
+};
+
+// A program's files that a command reads: the program file and the comment file beside it.
+std::vector<std::filesystem::path> ProgramInputs(const std::string& program)
+{
+    return {program, CommentFilePath(program)};
+}
+
+// The input that is the same file as the output (by device and inode, so links and other
+// spellings count), if any.
+std::optional<std::filesystem::path> InputAt(const std::filesystem::path& output, const std::vector<std::filesystem::path>& inputs)
+{
+    for (const auto& input : inputs) {
+        if (IsSameFile(output, input)) return input;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> InputAt(int descriptor, const std::vector<std::filesystem::path>& inputs)
+{
+    struct stat status {};
+    if (descriptor < 0 || ::fstat(descriptor, &status) == -1) return std::nullopt;
+    for (const auto& input : inputs) {
+        FileInfo info;
+        if (!StatFile(input, info) && info.exists && info.device == status.st_dev && info.inode == status.st_ino) return input;
+    }
+    return std::nullopt;
+}
+
+std::string SameFileReason(const std::filesystem::path& input)
+{
+    return "It is the same file as the input \"" + input.string() + "\", which the command reads.";
+}
+
+constexpr std::string_view kCannotWriteOutput = "Can not write to standard output.";
+
+int CannotWriteOutput(std::ostream& err, const std::string& reason = {})
+{
+    err << kCannotWriteOutput << '\n';
+    if (!reason.empty()) err << reason << '\n';
+    return kFileError;
+}
+
+// Standard output that is one of the inputs refuses before anything is written.
+std::optional<int> RefuseOutputOverInput(const Output& output, const std::vector<std::filesystem::path>& inputs,
+                                         std::ostream& err)
+{
+    if (const auto input = InputAt(output.descriptor, inputs)) return CannotWriteOutput(err, SameFileReason(*input));
+    return std::nullopt;
+}
+
+// Flushes standard output and tells whether everything reached it.
+int FinishOutput(std::ostream& out, std::ostream& err)
+{
+    out.flush();
+    return out ? kSuccess : CannotWriteOutput(err);
+}
+
+int Export(const Arguments& args, const Output& stdOut, std::ostream& out, std::ostream& err)
 {
     if (args.to || args.positional.empty() || args.positional.size() > 2) return UsageError(err);
     const std::string& input = args.positional[0];
@@ -104,10 +168,11 @@ int Export(const Arguments& args, std::ostream& out, std::ostream& err)
     const std::string output = args.positional.size() == 2 ? args.positional[1] : "-";
     const std::string text = ExportProgramText(loaded.program);
     if (output == "-") {
+        if (const auto refused = RefuseOutputOverInput(stdOut, ProgramInputs(input), err)) return *refused;
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        return out ? kSuccess : CannotSave(err, output, {});
+        return FinishOutput(out, err);
     }
+    if (const auto same = InputAt(output, ProgramInputs(input))) return CannotSave(err, output, SameFileReason(*same));
     std::error_code error;
     return WriteFileSafely(output, text, error) ? kSuccess : CannotSave(err, output, DescribeWriteError(error));
 }
@@ -120,12 +185,13 @@ std::string CommentColumn(std::string_view commentLine)
     return text;
 }
 
-int Decode(const Arguments& args, std::ostream& out, std::ostream& err)
+int Decode(const Arguments& args, const Output& stdOut, std::ostream& out, std::ostream& err)
 {
     if (args.to || args.positional.size() != 1) return UsageError(err);
     const std::string& input = args.positional[0];
     const auto loaded = LoadProgramFile(input, StyleOf(args.newRmlStyle));
     if (!loaded.ok()) return CannotOpen(err, input, LoadReason(loaded));
+    if (const auto refused = RefuseOutputOverInput(stdOut, ProgramInputs(input), err)) return *refused;
 
     for (int column = 0; column < kFullViewColumnCount; ++column) out << FullViewColumnName(column) << '\t';
     out << "Hex\tComment\n";
@@ -136,8 +202,7 @@ int Decode(const Arguments& args, std::ostream& out, std::ostream& err)
         }
         out << FormatCommandHex(entry.command.word) << '\t' << CommentColumn(entry.comment) << '\n';
     }
-    out.flush();
-    return out ? kSuccess : kFileError;
+    return FinishOutput(out, err);
 }
 
 int Convert(const Arguments& args, std::ostream& err)
@@ -148,6 +213,12 @@ int Convert(const Arguments& args, std::ostream& err)
     const auto loaded = LoadProgramFile(input, CommentStyle::New);
     if (!loaded.ok()) return CannotOpen(err, input, LoadReason(loaded));
 
+    // The save writes the program file and writes or removes the comment file beside it;
+    // neither may be a file the command reads.
+    const auto inputs = ProgramInputs(input);
+    for (const auto& written : {std::filesystem::path(output), CommentFilePath(output)}) {
+        if (const auto same = InputAt(written, inputs)) return CannotSave(err, written.string(), SameFileReason(*same));
+    }
     const auto saved = SaveProgramFile(output, loaded.program, *args.to == "new" ? CommentStyle::New : CommentStyle::Old);
     switch (saved.error) {
     case SaveError::None: return kSuccess;
@@ -167,43 +238,43 @@ std::string_view KindName(std::uint8_t kind)
     return "unknown";
 }
 
-int Info(const Arguments& args, std::ostream& out, std::ostream& err)
+int Info(const Arguments& args, const Output& stdOut, std::ostream& out, std::ostream& err)
 {
     if (args.to || args.newRmlStyle || args.positional.size() != 1) return UsageError(err);
     const std::string& path = args.positional[0];
-    const FileBytes fileBytes = ReadFileBytes(path);
+    // Only the header is read; the rest is told by the size.
+    InputFile file(path);
+    std::string header;
+    file.ReadInto(header, kMemFileHeaderSize);
     // Only reading can fail here, so the kind asked for does not matter.
-    if (!fileBytes.ok()) {
-        return CannotOpen(err, path, DescribeLoadError(fileBytes.error, MemFileKind::Program, fileBytes.systemError));
-    }
-    const std::string_view bytes = fileBytes.view();
+    if (!file.ok()) return CannotOpen(err, path, DescribeLoadError(file.Error(), MemFileKind::Program, file.SystemError()));
+    if (const auto refused = RefuseOutputOverInput(stdOut, {path}, err)) return *refused;
 
     out << "file: " << path << '\n';
-    if (bytes.size() < kMemFileHeaderSize || ParseMemFileHeader(bytes).signature != kMemFileSignature) {
+    if (header.size() < kMemFileHeaderSize || ParseMemFileHeader(header).signature != kMemFileSignature) {
         out << "kind: not a memory image\n";
-        return kSuccess;
+        return FinishOutput(out, err);
     }
-    const TMemFileHeader header = ParseMemFileHeader(bytes);
-    const std::size_t payloadPresent = bytes.size() - kMemFileHeaderSize;
-    out << "kind: " << KindName(header.kind) << " (" << static_cast<int>(header.kind) << ")\n";
-    out << "payloadSize: " << header.payloadSize << '\n';
-    if (header.kind == static_cast<std::uint8_t>(MemFileKind::Program)) {
-        const std::size_t records = header.payloadSize / kCommandWordSize * kCommandWordSize;
-        out << "commands: " << header.payloadSize / kCommandWordSize << '\n';
-        out << "width: " << static_cast<int>(header.width) << '\n';
+    const TMemFileHeader parsed = ParseMemFileHeader(header);
+    const std::uint64_t payloadPresent = std::max(file.Size(), std::uint64_t{kMemFileHeaderSize}) - kMemFileHeaderSize;
+    out << "kind: " << KindName(parsed.kind) << " (" << static_cast<int>(parsed.kind) << ")\n";
+    out << "payloadSize: " << parsed.payloadSize << '\n';
+    if (parsed.kind == static_cast<std::uint8_t>(MemFileKind::Program)) {
+        const std::uint64_t records = parsed.payloadSize / kCommandWordSize * kCommandWordSize;
+        out << "commands: " << parsed.payloadSize / kCommandWordSize << '\n';
+        out << "width: " << static_cast<int>(parsed.width) << '\n';
         out << "complete: " << (payloadPresent >= records ? "yes" : "no") << '\n';
         out << "comment tail: " << (payloadPresent > records ? payloadPresent - records : 0) << " bytes\n";
     } else {
-        out << "bytes: " << header.payloadSize << '\n';
-        out << "width: " << static_cast<int>(header.width) << '\n';
-        out << "complete: " << (payloadPresent >= header.payloadSize ? "yes" : "no") << '\n';
+        out << "bytes: " << parsed.payloadSize << '\n';
+        out << "width: " << static_cast<int>(parsed.width) << '\n';
+        out << "complete: " << (payloadPresent >= parsed.payloadSize ? "yes" : "no") << '\n';
     }
     const auto commentPath = CommentFilePath(path);
     std::error_code error;
     const bool hasCommentFile = std::filesystem::is_regular_file(commentPath, error) && commentPath != path;
     out << "RML file: " << (hasCommentFile ? "yes (" + commentPath.string() + ")" : std::string("no")) << '\n';
-    out.flush();
-    return kSuccess;
+    return FinishOutput(out, err);
 }
 
 }  // namespace
@@ -218,13 +289,12 @@ std::string LoadReason(const ProgramLoadResult& loaded)
     return DescribeLoadError(loaded.error, MemFileKind::Program, loaded.systemError);
 }
 
-
-int RunTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+int RunTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err, int outDescriptor)
 {
     const auto asksForHelp = [](const std::string& word) { return word == "--help" || word == "-h"; };
     if (std::any_of(arguments.begin(), arguments.end(), asksForHelp) || (arguments.size() == 1 && arguments[0] == "help")) {
         out << kUsage;
-        return kSuccess;
+        return FinishOutput(out, err);
     }
     if (arguments.empty()) return UsageError(err);
     const std::string& command = arguments[0];
@@ -235,10 +305,11 @@ int RunTool(const std::vector<std::string>& arguments, std::ostream& out, std::o
     }
     const auto args = ParseArguments({arguments.begin() + 1, arguments.end()});
     if (!args) return UsageError(err);
-    if (command == "export") return Export(*args, out, err);
-    if (command == "decode") return Decode(*args, out, err);
+    const Output stdOut{outDescriptor};
+    if (command == "export") return Export(*args, stdOut, out, err);
+    if (command == "decode") return Decode(*args, stdOut, out, err);
     if (command == "convert") return Convert(*args, err);
-    if (command == "info") return Info(*args, out, err);
+    if (command == "info") return Info(*args, stdOut, out, err);
     return UsageError(err);
 }
 

@@ -28,14 +28,20 @@ DataLoadResult ReadDataImage(std::string_view fileBytes)
 
 DataLoadResult LoadDataFile(const std::filesystem::path& path)
 {
-    const FileBytes fileBytes = ReadFileBytes(path, kMemFileHeaderSize + kMaxPayloadSize);
-    if (!fileBytes.ok()) {
-        DataLoadResult failed;
-        failed.error = fileBytes.error;
-        failed.systemError = fileBytes.systemError;
-        return failed;
+    DataLoadResult failed;
+    InputFile file(path);
+    // The header first, then at most the bytes it counts.
+    std::string bytes;
+    file.ReadInto(bytes, kMemFileHeaderSize);
+    if (file.ok()) {
+        failed.error = CheckMemFileHeader(bytes, MemFileKind::Data);
+        if (!failed.ok()) return failed;
+        file.ReadInto(bytes, ParseMemFileHeader(bytes).payloadSize);
+        if (file.ok()) return ReadDataImage(bytes);
     }
-    return ReadDataImage(fileBytes.view());
+    failed.error = file.Error();
+    failed.systemError = file.SystemError();
+    return failed;
 }
 
 bool SaveDataFile(const std::filesystem::path& path, const DataImage& image)
@@ -44,7 +50,7 @@ bool SaveDataFile(const std::filesystem::path& path, const DataImage& image)
     return SaveDataFile(path, image, ignored);
 }
 
-bool SaveDataFile(const std::filesystem::path& path, const DataImage& image, std::error_code& error)
+bool SaveDataFile(const std::filesystem::path& path, const DataImage& image, std::error_code& error, FileSystem& fileSystem)
 {
     const std::vector<std::uint8_t>& bytes = image.bytes;
     if (bytes.size() > kMaxPayloadSize) {
@@ -55,7 +61,7 @@ bool SaveDataFile(const std::filesystem::path& path, const DataImage& image, std
                                           static_cast<std::uint8_t>(image.rowWidth & 0xFF));
     std::string fileBytes = SerializeMemFileHeader(header);
     fileBytes.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    return WriteFileSafely(path, fileBytes, error);
+    return WriteFileSafely(path, fileBytes, error, fileSystem);
 }
 
 }  // namespace korvel

@@ -21,14 +21,16 @@ struct DataLoadResult {
 // The data image held in a data file's bytes.
 [[nodiscard]] DataLoadResult ReadDataImage(std::string_view fileBytes);
 
-// Reads a data file (kind 2): the counted bytes after the header; bytes after them are ignored.
+// Reads a data file (kind 2): the header, then the bytes it counts (at most 65,535); bytes
+// after them are not read.
 [[nodiscard]] DataLoadResult LoadDataFile(const std::filesystem::path& path);
 
 // Writes a data file; the row width is kept in one byte, so only its low eight bits are stored.
 // An image of more than kMaxDataImageSize bytes is refused as too large. The previous file
-// stays as it was unless the new one is complete. The second form tells why it failed
-// (DescribeWriteError words it).
+// stays as it was unless the new one is complete (FileSave). The second form tells why it
+// failed (DescribeWriteError words it).
 [[nodiscard]] bool SaveDataFile(const std::filesystem::path& path, const DataImage& image);
-[[nodiscard]] bool SaveDataFile(const std::filesystem::path& path, const DataImage& image, std::error_code& error);
+[[nodiscard]] bool SaveDataFile(const std::filesystem::path& path, const DataImage& image, std::error_code& error,
+                                FileSystem& fileSystem = SystemFileSystem());
 
 }  // namespace korvel

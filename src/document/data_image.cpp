@@ -9,7 +9,10 @@ std::size_t ImageSize(int size) { return static_cast<std::size_t>(std::clamp(siz
 
 }  // namespace
 
-int NormalRowWidth(int width) { return std::max(width, 1); }
+int NormalRowWidth(long long width)
+{
+    return static_cast<int>(std::clamp<long long>(width, 1, kMaxRowWidth));
+}
 
 DataImage MakeEmptyDataImage(int size)
 {

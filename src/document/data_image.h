@@ -17,8 +17,10 @@ struct DataImage {
     friend bool operator==(const DataImage&, const DataImage&) = default;
 };
 
-// Every row layout divides by the width, so a width below 1 becomes 1.
-[[nodiscard]] int NormalRowWidth(int width);
+// Every row layout divides by the width, so a width below 1 becomes 1; and no row is wider
+// than the largest image, so a width above kMaxRowWidth becomes kMaxRowWidth.
+inline constexpr int kMaxRowWidth = kMaxDataImageSize;
+[[nodiscard]] int NormalRowWidth(long long width);
 
 // size zero bytes at row width 1; a size outside 0 to kMaxDataImageSize is brought into it.
 [[nodiscard]] DataImage MakeEmptyDataImage(int size);

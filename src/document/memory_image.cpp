@@ -1,10 +1,13 @@
 #include "document/memory_image.h"
 
-#include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <fstream>
-#include <new>
-#include <stdexcept>
+#include <utility>
+
+#include "document/file_system.h"
 
 namespace korvel {
 
@@ -22,6 +25,10 @@ std::string DescribeLoadError(LoadError error, MemFileKind wanted, const std::er
                                               : "The file is a program, not a data image.";
     case LoadError::UnknownKind: return "The file is a memory image of an unknown kind, neither a program nor a data image.";
     case LoadError::Truncated: return "The file ends inside its contents: it is shorter than its header says.";
+    case LoadError::NotRegularFile: return systemError ? SystemErrorSentence(systemError) : "The file is not a regular file.";
+    case LoadError::CommentFileUnreadable:
+        return "The comment file (.RML) beside it cannot be read. " +
+               (systemError ? SystemErrorSentence(systemError) : std::string("The file cannot be read."));
     }
     return {};
 }
@@ -82,68 +89,97 @@ LoadError CheckMemFileHeader(std::string_view bytes, MemFileKind kind)
 
 namespace {
 
-FileBytes Failure(const std::error_code& error)
+LoadError LoadErrorOf(const std::error_code& error)
 {
-    FileBytes failed;
-    failed.systemError = error;
-    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
-        failed.error = LoadError::NotFound;
-    } else if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
-        failed.error = LoadError::PermissionDenied;
-    } else {
-        failed.error = LoadError::CannotRead;
+    if (error.category() == FileCategory()) return LoadError::NotRegularFile;
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) return LoadError::NotFound;
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
+        return LoadError::PermissionDenied;
     }
-    return failed;
+    return LoadError::CannotRead;
 }
 
-// The error the last failed stream operation left; the streams keep no error of their own.
-std::error_code LastStreamError()
+std::error_code LastError()
 {
     return {errno != 0 ? errno : EIO, std::generic_category()};
 }
 
-FileBytes ReadBytesOrThrow(const std::filesystem::path& path, std::size_t limit)
-{
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (error) return Failure(error);
-    // Some systems open a folder and fail only when it is read.
-    if (std::filesystem::is_directory(status)) return Failure(std::make_error_code(std::errc::is_a_directory));
-    errno = 0;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return Failure(LastStreamError());
-    // One read of the size the system tells, one byte more to see the end; the loop still
-    // copes with a file that grows meanwhile or whose size cannot be told.
-    const std::uintmax_t told = std::filesystem::file_size(path, error);
-    std::size_t capacity = std::min<std::size_t>(limit, error ? std::size_t{1} << 16 : static_cast<std::size_t>(told) + 1);
-    FileBytes bytes;
-    bytes.data = std::make_unique_for_overwrite<char[]>(capacity);
-    while (true) {
-        errno = 0;
-        file.read(bytes.data.get() + bytes.size, static_cast<std::streamsize>(capacity - bytes.size));
-        bytes.size += static_cast<std::size_t>(file.gcount());
-        if (file.eof() || bytes.size == limit) return bytes;
-        if (!file) return Failure(LastStreamError());
-        const std::size_t grown = std::min(limit, capacity * 2);
-        auto larger = std::make_unique_for_overwrite<char[]>(grown);
-        std::copy_n(bytes.data.get(), bytes.size, larger.get());
-        bytes.data = std::move(larger);
-        capacity = grown;
-    }
-}
-
 }  // namespace
 
-FileBytes ReadFileBytes(const std::filesystem::path& path, std::size_t limit)
+InputFile::InputFile(const std::filesystem::path& path)
 {
-    // A file too large to hold in memory is one that cannot be read.
-    try {
-        return ReadBytesOrThrow(path, limit);
-    } catch (const std::bad_alloc&) {
-        return Failure(std::make_error_code(std::errc::file_too_large));
-    } catch (const std::length_error&) {
-        return Failure(std::make_error_code(std::errc::file_too_large));
+    Open(path);
+}
+
+void InputFile::Open(const std::filesystem::path& path)
+{
+    // Looked at first, so that a pipe or a device is never opened for a read that would wait.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == -1) return Fail(LastError());
+    if (S_ISDIR(status.st_mode)) return Fail(std::make_error_code(std::errc::is_a_directory));
+    if (const auto reason = NotRegularFileReason(status.st_mode)) return Fail(reason);
+
+    // The name may be given to something else meanwhile: opened without waiting, looked at again.
+    do {
+        m_descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (m_descriptor == -1 && errno == EINTR);
+    if (m_descriptor == -1) return Fail(LastError());
+    if (::fstat(m_descriptor, &status) == -1) return Fail(LastError());
+    if (S_ISDIR(status.st_mode)) return Fail(std::make_error_code(std::errc::is_a_directory));
+    if (const auto reason = NotRegularFileReason(status.st_mode)) return Fail(reason);
+    m_size = status.st_size > 0 ? static_cast<std::uint64_t>(status.st_size) : 0;
+}
+
+InputFile::~InputFile()
+{
+    if (m_descriptor != -1) ::close(m_descriptor);
+}
+
+InputFile::InputFile(InputFile&& other) noexcept
+    : m_descriptor(std::exchange(other.m_descriptor, -1)),
+      m_size(other.m_size),
+      m_error(other.m_error),
+      m_systemError(other.m_systemError)
+{
+}
+
+InputFile& InputFile::operator=(InputFile&& other) noexcept
+{
+    if (this == &other) return *this;
+    if (m_descriptor != -1) ::close(m_descriptor);
+    m_descriptor = std::exchange(other.m_descriptor, -1);
+    m_size = other.m_size;
+    m_error = other.m_error;
+    m_systemError = other.m_systemError;
+    return *this;
+}
+
+void InputFile::Fail(const std::error_code& error)
+{
+    if (m_descriptor != -1) ::close(m_descriptor);
+    m_descriptor = -1;
+    m_error = LoadErrorOf(error);
+    m_systemError = error;
+}
+
+std::size_t InputFile::ReadInto(std::string& bytes, std::size_t count)
+{
+    if (m_descriptor == -1 || count == 0) return 0;
+    const std::size_t start = bytes.size();
+    bytes.resize(start + count);
+    std::size_t got = 0;
+    while (got < count) {
+        const ssize_t read = ::read(m_descriptor, bytes.data() + start + got, count - got);
+        if (read == -1 && errno == EINTR) continue;
+        if (read == -1) {
+            Fail(LastError());
+            break;
+        }
+        if (read == 0) break;
+        got += static_cast<std::size_t>(read);
     }
+    bytes.resize(start + got);
+    return got;
 }
 
 }  // namespace korvel

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -28,7 +27,8 @@ struct TMemFileHeader {
     std::uint8_t kind = 0;
 };
 
-// Why a file was not read. The first three come with the system's error.
+// Why a file was not read. NotFound, PermissionDenied, CannotRead, NotRegularFile and
+// CommentFileUnreadable come with the system's error.
 enum class LoadError : std::uint8_t {
     None,
     NotFound,          // no such file, or a folder on its path is missing
@@ -39,6 +39,8 @@ enum class LoadError : std::uint8_t {
     WrongKind,         // a data file where a program is wanted, or the reverse
     UnknownKind,       // the signature of a memory image, but a kind byte that is neither
     Truncated,         // ends inside the payload
+    NotRegularFile,    // a named pipe, a device or a socket, refused before any read
+    CommentFileUnreadable,  // the program's .RML file is there but cannot be read
 };
 
 // Why a file was not read, in plain sentences for the user. The wanted kind matters only for
@@ -56,19 +58,39 @@ enum class LoadError : std::uint8_t {
 // Checks the length, the signature and the kind of a file's bytes.
 [[nodiscard]] LoadError CheckMemFileHeader(std::string_view bytes, MemFileKind kind);
 
-// Bytes read from a file, or why they could not be: NotFound, PermissionDenied or CannotRead
-// with the system's error.
-struct FileBytes {
-    std::unique_ptr<char[]> data;
-    std::size_t size = 0;
-    LoadError error = LoadError::None;
-    std::error_code systemError;
+// A regular file open for reading. Anything else (a named pipe, a device, a socket) is
+// refused at once with the reason: it is looked at before it is opened, opened without
+// waiting, and looked at again once open. A folder is refused with the system's reason.
+class InputFile {
+public:
+    InputFile() = default;
+    explicit InputFile(const std::filesystem::path& path);
+    ~InputFile();
+    InputFile(InputFile&& other) noexcept;
+    InputFile& operator=(InputFile&& other) noexcept;
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
 
-    [[nodiscard]] bool ok() const { return error == LoadError::None; }
-    [[nodiscard]] std::string_view view() const { return {data.get(), size}; }
+    // None while open and every read went well; NotFound, PermissionDenied, NotRegularFile or
+    // CannotRead otherwise, with the system's error.
+    [[nodiscard]] bool ok() const { return m_error == LoadError::None; }
+    [[nodiscard]] LoadError Error() const { return m_error; }
+    [[nodiscard]] const std::error_code& SystemError() const { return m_systemError; }
+    // The size the system told when the file was opened.
+    [[nodiscard]] std::uint64_t Size() const { return m_size; }
+
+    // Appends up to count bytes to the string, fewer only at the end of the file or on a
+    // failure; the number appended.
+    std::size_t ReadInto(std::string& bytes, std::size_t count);
+
+private:
+    void Open(const std::filesystem::path& path);
+    void Fail(const std::error_code& error);
+
+    int m_descriptor = -1;
+    std::uint64_t m_size = 0;
+    LoadError m_error = LoadError::None;
+    std::error_code m_systemError;
 };
-
-// The file's first bytes up to the limit (the whole file by default).
-[[nodiscard]] FileBytes ReadFileBytes(const std::filesystem::path& path, std::size_t limit = std::string::npos);
 
 }  // namespace korvel

@@ -5,34 +5,100 @@
 
 #include "document/comment_line.h"
 #include "document/safe_write.h"
-#include "document/text_lines.h"
 
 namespace korvel {
 namespace {
 
+constexpr std::size_t kReadPiece = std::size_t{1} << 16;
+
 // A program file that is itself named *.RML has no separate comment file.
-bool IsSameFile(const std::filesystem::path& a, const std::filesystem::path& b)
+bool IsOwnCommentFile(const std::filesystem::path& programPath, const std::filesystem::path& commentPath)
 {
-    std::error_code error;
-    return a == b || std::filesystem::equivalent(a, b, error);
+    return programPath.lexically_normal() == commentPath.lexically_normal() || IsSameFile(programPath, commentPath);
 }
 
+// Something is at the comment file's path: a file, or anything the system will not tell
+// about (so that reading it says why).
 bool HasCommentFile(const std::filesystem::path& programPath, const std::filesystem::path& commentPath)
 {
-    std::error_code error;
-    return std::filesystem::exists(commentPath, error) && !IsSameFile(programPath, commentPath);
+    FileInfo info;
+    const std::error_code error = StatFile(commentPath, info);
+    return (error || info.exists) && !IsOwnCommentFile(programPath, commentPath);
+}
+
+// Feeds the rest of the file to the layer a piece at a time, until it wants no more or the
+// file ends; false when reading fails.
+bool LayCommentsFrom(InputFile& file, CommentLayer& layer)
+{
+    std::string piece;
+    while (true) {
+        piece.clear();
+        if (file.ReadInto(piece, kReadPiece) == 0) break;
+        if (!layer.Feed(piece)) return file.ok();
+    }
+    if (!file.ok()) return false;
+    layer.Finish();
+    return true;
 }
 
 }  // namespace
 
+CommentLayer::CommentLayer(Microprogram& program) : m_program(program), m_done(program.empty())
+{
+}
+
+void CommentLayer::EndLine()
+{
+    m_program[m_next++].comment.assign(m_line);
+    m_line.clear();
+    m_lineStarted = false;
+    if (m_next == m_program.size()) m_done = true;
+}
+
+bool CommentLayer::Feed(std::string_view piece)
+{
+    std::size_t pos = 0;
+    const std::size_t size = piece.size();
+    while (pos < size && !m_done) {
+        if (m_afterCr) {
+            // CR LF is one line end, also when a piece ends between the two.
+            m_afterCr = false;
+            if (piece[pos] == '\n') {
+                ++pos;
+                continue;
+            }
+        }
+        std::size_t end = pos;
+        while (end < size && piece[end] != '\r' && piece[end] != '\n' && piece[end] != '\0') ++end;
+        if (end > pos) {
+            m_lineStarted = true;
+            const std::size_t room = kMaxCommentLineLength - m_line.size();
+            m_line.append(piece.substr(pos, std::min(room, end - pos)));
+        }
+        if (end == size) break;
+        if (piece[end] == '\0') {
+            // The block ends at its first NUL.
+            Finish();
+            break;
+        }
+        m_afterCr = piece[end] == '\r';
+        EndLine();
+        pos = end + 1;
+    }
+    return !m_done;
+}
+
+void CommentLayer::Finish()
+{
+    if (!m_done && m_lineStarted) EndLine();
+    m_done = true;
+}
+
 void LayCommentsOnto(Microprogram& program, std::string_view block)
 {
-    std::size_t index = 0;
-    ForEachLine(CommentBlockText(block), [&](std::string_view line) {
-        if (index == program.size()) return false;
-        program[index++].comment.assign(line.substr(0, kMaxCommentLineLength));
-        return true;
-    });
+    CommentLayer layer(program);
+    layer.Feed(block);
+    layer.Finish();
 }
 
 ProgramImage ReadProgramImage(std::string_view bytes)
@@ -59,36 +125,52 @@ ProgramImage ReadProgramImage(std::string_view bytes)
 ProgramLoadResult LoadProgramFile(const std::filesystem::path& path, CommentStyle style)
 {
     ProgramLoadResult result;
-    const FileBytes bytes = ReadFileBytes(path);
-    if (!bytes.ok()) {
-        result.error = bytes.error;
-        result.systemError = bytes.systemError;
-        return result;
+    const auto failed = [&result](LoadError error, const std::error_code& systemError) {
+        result.error = error;
+        result.systemError = systemError;
+        result.program.clear();
+        return std::move(result);
+    };
+    InputFile file(path);
+    // The header first, then just the records it counts.
+    std::string bytes;
+    file.ReadInto(bytes, kMemFileHeaderSize);
+    if (!file.ok()) return failed(file.Error(), file.SystemError());
+    if (const LoadError error = CheckMemFileHeader(bytes, MemFileKind::Program); error != LoadError::None) {
+        return failed(error, {});
     }
-    ProgramImage image = ReadProgramImage(bytes.view());
-    result.error = image.error;
-    if (!result.ok()) return result;
+    file.ReadInto(bytes, ParseMemFileHeader(bytes).payloadSize / kCommandWordSize * kCommandWordSize);
+    if (!file.ok()) return failed(file.Error(), file.SystemError());
+    ProgramImage image = ReadProgramImage(bytes);
+    if (image.error != LoadError::None) return failed(image.error, {});
     result.program = std::move(image.program);
 
     const auto commentPath = CommentFilePath(path);
+    CommentLayer layer(result.program);
     if (style == CommentStyle::New && !HasCommentFile(path, commentPath)) {
-        LayCommentsOnto(result.program, bytes.view().substr(image.tailStart));
+        // The tail runs from the end of the last record.
+        if (!LayCommentsFrom(file, layer)) return failed(file.Error(), file.SystemError());
         result.modified = false;
-    } else {
-        // An unreadable comment file counts as an empty one.
-        if (!IsSameFile(path, commentPath)) {
-            if (const FileBytes block = ReadFileBytes(commentPath); block.ok()) LayCommentsOnto(result.program, block.view());
-        }
-        result.modified = style == CommentStyle::New;
+        return result;
     }
+    result.modified = style == CommentStyle::New;
+    if (IsOwnCommentFile(path, commentPath)) return result;
+    InputFile comments(commentPath);
+    // A missing comment file gives empty comments; one that is there must be read.
+    if (comments.Error() == LoadError::NotFound) return result;
+    if (!LayCommentsFrom(comments, layer)) return failed(LoadError::CommentFileUnreadable, comments.SystemError());
     return result;
 }
 
-namespace {
-
-template <typename Sink>
-void WriteProgram(const Microprogram& program, CommentStyle style, Sink& sink)
+std::string ProgramFileBytes(const Microprogram& program, CommentStyle style)
 {
+    std::string bytes;
+    std::size_t size = kMemFileHeaderSize + program.size() * kCommandWordSize;
+    if (style == CommentStyle::New) {
+        for (const ProgramEntry& entry : program) size += entry.comment.size() + 2;
+    }
+    bytes.reserve(size);
+    StringSink sink{bytes};
     // payloadSize counts only the records.
     const auto payloadSize = static_cast<std::uint16_t>(program.size() * kCommandWordSize);
     sink.Write(SerializeMemFileHeader(MakeMemFileHeader(MemFileKind::Program, payloadSize, kProgramWidthByte)));
@@ -96,19 +178,11 @@ void WriteProgram(const Microprogram& program, CommentStyle style, Sink& sink)
         sink.Write({reinterpret_cast<const char*>(entry.command.word.data()), kCommandWordSize});
     }
     if (style == CommentStyle::New) WriteCommentBlock(program, sink);
-}
-
-}  // namespace
-
-std::string ProgramFileBytes(const Microprogram& program, CommentStyle style)
-{
-    std::string bytes;
-    StringSink sink{bytes};
-    WriteProgram(program, style, sink);
     return bytes;
 }
 
-SaveResult SaveProgramFile(const std::filesystem::path& path, const Microprogram& program, CommentStyle style)
+SaveResult SaveProgramFile(const std::filesystem::path& path, const Microprogram& program, CommentStyle style,
+                           FileSystem& fileSystem)
 {
     SaveResult result;
     const auto fail = [&result](SaveError error, const std::error_code& systemError) {
@@ -116,34 +190,28 @@ SaveResult SaveProgramFile(const std::filesystem::path& path, const Microprogram
         result.systemError = systemError;
         return result;
     };
-    const auto commentPath = CommentFilePath(path);
-
     // The header counts the records in 16 bits.
     if (program.size() > kMaxProgramFileCommands) return fail(SaveError::ProgramFile, std::make_error_code(std::errc::file_too_large));
-    PendingFile programFile(path);
-    WriteProgram(program, style, programFile);
-    if (!programFile.Finish()) return fail(SaveError::ProgramFile, programFile.Error());
 
+    const auto commentPath = CommentFilePath(path);
+    const bool ownCommentFile = IsOwnCommentFile(path, commentPath);
+    FileSave save(fileSystem);
+    const std::size_t programFile = save.Write(path, ProgramFileBytes(program, style));
     if (style == CommentStyle::New) {
-        if (!programFile.Commit()) return fail(SaveError::ProgramFile, programFile.Error());
-        if (HasCommentFile(path, commentPath)) {
-            std::error_code ignored;  // a comment file that cannot be removed is left as it is
-            std::filesystem::remove(commentPath, ignored);
-        }
-        return result;
+        // The comments move into the program file: an old comment file goes with the same save.
+        if (!ownCommentFile) save.Remove(commentPath);
+    } else {
+        result.commentFile = commentPath;
+        // Writing the comments over the program file itself would destroy the program.
+        if (ownCommentFile) return fail(SaveError::CommentFileCreate, {});
+        save.Write(commentPath, CommentBlockOf(program));
     }
+    if (save.Run()) return result;
 
-    result.commentFile = commentPath;
-    // Writing the comments over the program file itself would destroy the program.
-    if (IsSameFile(path, commentPath)) return fail(SaveError::CommentFileCreate, {});
-    PendingFile commentFile(commentPath);
-    if (!commentFile.IsOpen()) return fail(SaveError::CommentFileCreate, commentFile.Error());
-    WriteCommentBlock(program, commentFile);
-    if (!commentFile.Finish()) return fail(SaveError::CommentFileWrite, commentFile.Error());
-    // The comment file goes first: when it cannot take its place, the program file is untouched.
-    if (!commentFile.Commit()) return fail(SaveError::CommentFileCreate, commentFile.Error());
-    if (!programFile.Commit()) return fail(SaveError::ProgramFile, programFile.Error());
-    return result;
+    result.unrestored = save.Unrestored();
+    if (style == CommentStyle::New || save.FailedFile() == programFile) return fail(SaveError::ProgramFile, save.Error());
+    return fail(save.FailedStage() == FileSave::Stage::Write ? SaveError::CommentFileWrite : SaveError::CommentFileCreate,
+                save.Error());
 }
 
 std::string DescribeSaveError(const SaveResult& result)
@@ -151,7 +219,12 @@ std::string DescribeSaveError(const SaveResult& result)
     if (result.error == SaveError::CommentFileCreate && !result.systemError) {
         return "The program file has the comment file's name, and the comments would replace it.";
     }
-    return DescribeWriteError(result.systemError);
+    std::string reason = DescribeWriteError(result.systemError);
+    for (const FileSave::KeptFile& kept : result.unrestored) {
+        reason += " The old file \"" + kept.target.string() + "\" could not be put back; it is kept as \"" +
+                  kept.keptAs.string() + "\".";
+    }
+    return reason;
 }
 
 }  // namespace korvel

@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "document/memory_image.h"
 #include "document/microprogram.h"
+#include "document/safe_write.h"
 
 namespace korvel {
 
@@ -36,13 +38,38 @@ struct ProgramImage {
 
 [[nodiscard]] ProgramImage ReadProgramImage(std::string_view bytes);
 
-// Line i of a comment text block becomes the comment line of entry i; extra lines are
-// dropped, entries beyond the last line keep theirs.
+// Lays the lines of a comment text block onto the entries of a program as the block's bytes
+// arrive, in pieces of any size: line i becomes the comment line of entry i. The block ends
+// at its first NUL; lines end at CR, LF or CR LF, and a last line without an end is still a
+// line; lines are cut to kMaxCommentLineLength. Extra lines are dropped, so the layer wants
+// no more bytes once every entry has its line; entries beyond the last line keep theirs.
+class CommentLayer {
+public:
+    explicit CommentLayer(Microprogram& program);
+    // Takes the next piece; false once no more bytes are wanted.
+    bool Feed(std::string_view piece);
+    // The block has ended.
+    void Finish();
+
+private:
+    void EndLine();
+
+    Microprogram& m_program;
+    std::size_t m_next = 0;
+    std::string m_line;
+    bool m_lineStarted = false;
+    bool m_afterCr = false;
+    bool m_done = false;
+};
+
+// The whole block at once.
 void LayCommentsOnto(Microprogram& program, std::string_view block);
 
 // Reads a program file with its comments (from the .RML file, or from the tail when the
-// style is new and no .RML file exists). A missing or unreadable .RML file gives empty
-// comments; it never makes the load fail.
+// style is new and no .RML file exists). Only the header, the records and as many comment
+// lines as there are entries are read. A missing .RML file gives empty comments; one that
+// exists but cannot be read (or is no regular file) makes the load fail with
+// CommentFileUnreadable and the reason.
 [[nodiscard]] ProgramLoadResult LoadProgramFile(const std::filesystem::path& path, CommentStyle style);
 
 enum class SaveError : std::uint8_t {
@@ -58,6 +85,8 @@ struct SaveResult {
     // file would itself be the comment file.
     std::error_code systemError;
     std::filesystem::path commentFile;  // the .RML path, for the comment-file errors
+    // Old files that could not be put back after a failure, each with the name it is kept under.
+    std::vector<FileSave::KeptFile> unrestored;
 
     [[nodiscard]] bool ok() const { return error == SaveError::None; }
 };
@@ -65,11 +94,11 @@ struct SaveResult {
 // Why a save failed, in a plain sentence for the user.
 [[nodiscard]] std::string DescribeSaveError(const SaveResult& result);
 
-// Writes the program and its comments. Nothing on disk changes unless every file is
-// complete; in old style the program and .RML files replace their targets together. After
-// a new-style save an old .RML file is removed.
+// Writes the program and its comments, all or nothing (FileSave): in old style the program
+// file and the .RML file are both new, or both exactly as before; in new style the program
+// file is new and an old .RML file beside it is removed, or neither changes.
 [[nodiscard]] SaveResult SaveProgramFile(const std::filesystem::path& path, const Microprogram& program,
-                                         CommentStyle style);
+                                         CommentStyle style, FileSystem& fileSystem = SystemFileSystem());
 
 // The bytes a program file of this program holds (the comment tail only in new style).
 [[nodiscard]] std::string ProgramFileBytes(const Microprogram& program, CommentStyle style);

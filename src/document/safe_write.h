@@ -1,50 +1,96 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
+
+#include "document/file_system.h"
 
 namespace korvel {
 
-// A file written beside its target under a temporary name, which replaces the target only
-// when Commit is called after every write succeeded. Until then the target stays exactly as
-// it was; an uncommitted temporary file is removed when the object goes.
-class PendingFile {
+// A save of one or more files, all or nothing: either every file is new, or every old file is
+// exactly as before.
+//
+// Each new file is first written in full under a short temporary name of its own in its
+// target's folder, created with the target's mode (a copy of old bytes with 0600), and synced.
+// Only then do the targets change; the old files stay under short temporary names in the same
+// folders until every new one is in place and the folders are synced, and are put back on any
+// failure.
+//
+// - A target where nothing is gets created. A symbolic link is followed: the file it points to
+//   is written, and created when it does not exist yet; the link stays.
+// - A regular file is replaced by renaming, and keeps its mode and its owner and group. When
+//   the owner cannot be kept that way, or the file has other hard links, the new bytes are
+//   written into the file itself instead, after a copy of its old bytes is safely on disk; the
+//   copy is written back on failure.
+// - A target that exists and is not a regular file (a device, a named pipe, a terminal,
+//   /dev/stdout) is written in place, never renamed over or truncated. Such a write cannot be
+//   taken back, so it comes last.
+// - A folder, a regular file whose owner may not write it (read-only), and two targets that are
+//   the same file are refused before anything changes.
+class FileSave {
 public:
-    explicit PendingFile(const std::filesystem::path& target);
-    ~PendingFile();
-    PendingFile(const PendingFile&) = delete;
-    PendingFile& operator=(const PendingFile&) = delete;
+    explicit FileSave(FileSystem& fileSystem = SystemFileSystem());
+    ~FileSave();
+    FileSave(const FileSave&) = delete;
+    FileSave& operator=(const FileSave&) = delete;
 
-    // False when the temporary file could not be created.
-    [[nodiscard]] bool IsOpen() const { return m_stream.is_open(); }
-    // Small writes are gathered and go to the file in large blocks.
-    void Write(std::string_view bytes);
-    // Closes the temporary file; false when it was never created or any write failed.
-    [[nodiscard]] bool Finish();
-    // Moves the finished temporary file over the target.
-    [[nodiscard]] bool Commit();
-    // The system's error of the first create, write or rename that failed; empty while none has.
+    // The target is to get these bytes; gives the number of the file within this save.
+    std::size_t Write(std::filesystem::path target, std::string bytes);
+    // The target, when it is a file or a symbolic link, is to be removed.
+    std::size_t Remove(std::filesystem::path target);
+
+    // Makes every change or none; true when every file is new. Runs once.
+    [[nodiscard]] bool Run();
+
+    // Where a save failed: the checks before anything was written, the creation of a
+    // temporary file, writing and syncing it, or putting the new files in place.
+    enum class Stage { None, Check, Create, Write, Commit };
+    // An old file that could not be put back after a failure, and the name it is kept under.
+    struct KeptFile {
+        std::filesystem::path target;
+        std::filesystem::path keptAs;
+    };
+
     [[nodiscard]] const std::error_code& Error() const { return m_error; }
+    [[nodiscard]] Stage FailedStage() const { return m_stage; }
+    [[nodiscard]] std::size_t FailedFile() const { return m_failedFile; }
+    [[nodiscard]] const std::vector<KeptFile>& Unrestored() const { return m_unrestored; }
 
 private:
-    void WritePending();
-    void NoteStreamError();
+    struct Item;
 
-    std::filesystem::path m_target;
-    std::filesystem::path m_temporary;
-    std::ofstream m_stream;
-    std::string m_pending;
+    std::error_code Examine(Item& item);
+    std::error_code Prepare(Item& item);
+    std::error_code WriteTemporary(Item& item);
+    std::error_code CopyOldBytes(Item& item);
+    std::error_code Commit(Item& item);
+    std::error_code WriteInPlace(Item& item, bool stream);
+    std::error_code KeepAside(Item& item, bool byLink);
+    std::error_code CreateTemporary(const std::filesystem::path& beside, mode_t mode, std::filesystem::path& name,
+                                    int& descriptor);
+    std::error_code SyncFolders();
+    void RollBack();
+    void RollBack(Item& item);
+    void RemoveTemporaries();
+    void CloseQuietly(int& descriptor);
+    bool Fail(Stage stage, std::size_t file, const std::error_code& error);
+
+    FileSystem& m_fs;
+    std::vector<Item> m_items;
     std::error_code m_error;
-    bool m_finished = false;
-    bool m_committed = false;
+    Stage m_stage = Stage::None;
+    std::size_t m_failedFile = 0;
+    std::vector<KeptFile> m_unrestored;
+    bool m_ran = false;
 };
 
-// Writes the bytes to the target through a PendingFile; the second form tells why it failed.
+// Writes the bytes to the target through a FileSave; the second form tells why it failed.
 [[nodiscard]] bool WriteFileSafely(const std::filesystem::path& target, std::string_view bytes);
-[[nodiscard]] bool WriteFileSafely(const std::filesystem::path& target, std::string_view bytes, std::error_code& error);
+[[nodiscard]] bool WriteFileSafely(const std::filesystem::path& target, std::string_view bytes, std::error_code& error,
+                                   FileSystem& fileSystem = SystemFileSystem());
 
 // Why a write failed, in a plain sentence for the user.
 [[nodiscard]] std::string DescribeWriteError(const std::error_code& error);

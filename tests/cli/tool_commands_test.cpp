@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 #include "document/code_page.h"
@@ -12,6 +19,15 @@
 
 namespace korvel::tool {
 namespace {
+
+// A run whose standard output is a stream that fails, as a full disk does.
+ToolRun ToolIntoFullOutput(std::vector<std::string> arguments)
+{
+    std::ofstream full("/dev/full", std::ios::binary);
+    std::ostringstream err;
+    const int status = RunTool(arguments, full, err);
+    return {status, {}, err.str()};
+}
 
 class ToolTest : public ::testing::Test {
 protected:
@@ -136,6 +152,168 @@ TEST_F(ToolTest, UsageErrorsExitWithTwoAndHelpSucceeds)
     const ToolRun help = Tool({"--help"});
     EXPECT_EQ(help.status, kSuccess);
     EXPECT_NE(help.out.find("korvel-tool convert INPUT OUTPUT --to new|old"), std::string::npos);
+}
+
+TEST_F(ToolTest, OutputThatIsOneOfTheInputsIsRefused)
+{
+    const std::string in = input.string();
+    const std::string rml = CommentFilePath(input).string();
+    const std::filesystem::path hardLink = folder / "HARD.MEM";
+    const std::filesystem::path symLink = folder / "SYM.MEM";
+    std::filesystem::create_hard_link(input, hardLink);
+    std::filesystem::create_symlink(input, symLink);
+    const std::string spelledOtherwise = (folder / "." / "IN.MEM").string();
+    const std::string programBytes = ReadBytes(input);
+    const std::string commentBytes = ReadBytes(rml);
+
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string refused;  // the output named in the message
+        std::string input;    // the input it is
+    };
+    const Case cases[] = {
+        {{"export", in, in}, in, in},
+        {{"export", in, rml}, rml, rml},
+        {{"export", in, hardLink.string()}, hardLink.string(), in},
+        {{"export", in, symLink.string()}, symLink.string(), in},
+        {{"export", in, spelledOtherwise}, spelledOtherwise, in},
+        {{"export", symLink.string(), in}, in, symLink.string()},
+        {{"convert", in, in, "--to", "new"}, in, in},
+        {{"convert", in, in, "--to", "old"}, in, in},
+        {{"convert", in, hardLink.string(), "--to", "old"}, hardLink.string(), in},
+        {{"convert", rml, (folder / "IN.MEM2").string(), "--to", "new"}, "", ""},  // not a program
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = Tool(c.arguments);
+        EXPECT_EQ(run.status, kFileError) << c.arguments[2];
+        if (!c.refused.empty()) {
+            EXPECT_EQ(run.err, "Can not save \"" + c.refused + "\".\nIt is the same file as the input \"" + c.input +
+                                   "\", which the command reads.\n")
+                << c.arguments[2];
+        }
+        EXPECT_EQ(ReadBytes(input), programBytes);
+        EXPECT_EQ(ReadBytes(rml), commentBytes);
+    }
+    // A comment file written beside the output that is the input program is refused too.
+    ASSERT_EQ(Tool({"convert", in, (folder / "X.MEM").string(), "--to", "old"}).status, kSuccess);
+    std::filesystem::remove(folder / "X.RML");
+    std::filesystem::create_hard_link(input, folder / "X.RML");
+    const ToolRun beside = Tool({"convert", in, (folder / "X.MEM").string(), "--to", "old"});
+    EXPECT_EQ(beside.status, kFileError);
+    EXPECT_NE(beside.err.find("Can not save \"" + (folder / "X.RML").string() + "\"."), std::string::npos) << beside.err;
+    EXPECT_EQ(ReadBytes(input), programBytes);
+
+    // Standard output that is the input (as ">> IN.MEM" makes it) is refused by every command.
+    const int appending = ::open(input.c_str(), O_WRONLY | O_APPEND);
+    ASSERT_GE(appending, 0);
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"export", in}, {"export", in, "-"}, {"decode", in}, {"info", in}}) {
+        const ToolRun run = Tool(arguments, appending);
+        EXPECT_EQ(run.status, kFileError) << arguments[0];
+        EXPECT_EQ(run.err, "Can not write to standard output.\nIt is the same file as the input \"" + in +
+                               "\", which the command reads.\n")
+            << arguments[0];
+        EXPECT_TRUE(run.out.empty());
+    }
+    ::close(appending);
+    EXPECT_EQ(ReadBytes(input), programBytes);
+    // Standard output elsewhere is no business of the check.
+    const int elsewhere = ::open((folder / "out.txt").c_str(), O_WRONLY | O_CREAT, 0644);
+    EXPECT_EQ(Tool({"decode", in}, elsewhere).status, kSuccess);
+    ::close(elsewhere);
+}
+
+TEST_F(ToolTest, WriteErrorsOnStandardOutputAreReported)
+{
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"decode", input.string()}, {"info", input.string()}, {"export", input.string()},
+          {"export", input.string(), "-"}}) {
+        const ToolRun run = ToolIntoFullOutput(arguments);
+        EXPECT_EQ(run.status, kFileError) << arguments[0];
+        EXPECT_EQ(run.err, "Can not write to standard output.\n") << arguments[0];
+    }
+}
+
+TEST_F(ToolTest, DevicesAndPipesAreRefusedAsInputsAndWrittenAsOutputs)
+{
+    ::alarm(30);  // a read that waited for a writer would hang here
+    const auto pipe = folder / "pipe.mem";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        std::string reason;
+    };
+    const Case inputs[] = {
+        {"/dev/zero", "The file is a device, not a regular file."},
+        {"/dev/null", "The file is a device, not a regular file."},
+        {pipe.string(), "The file is a named pipe, not a regular file."},
+    };
+    for (const Case& c : inputs) {
+        for (const char* command : {"decode", "info", "export"}) {
+            const ToolRun run = Tool({command, c.path});
+            EXPECT_EQ(run.status, kFileError) << command << ' ' << c.path;
+            EXPECT_EQ(run.err, "Can not open \"" + c.path + "\".\n" + c.reason + "\n") << command;
+        }
+        const ToolRun convert = Tool({"convert", c.path, (folder / "OUT.MEM").string(), "--to", "new"});
+        EXPECT_EQ(convert.status, kFileError);
+    }
+    // A comment file that is a pipe is refused with the reason, and left alone.
+    std::filesystem::remove(CommentFilePath(input));
+    ASSERT_EQ(::mkfifo(CommentFilePath(input).c_str(), 0600), 0);
+    const ToolRun commented = Tool({"decode", input.string()});
+    EXPECT_EQ(commented.status, kFileError);
+    EXPECT_EQ(commented.err, "Can not open \"" + input.string() +
+                                 "\".\nThe comment file (.RML) beside it cannot be read. The file is a named pipe, not a "
+                                 "regular file.\n");
+    EXPECT_TRUE(std::filesystem::is_fifo(CommentFilePath(input)));
+    std::filesystem::remove(CommentFilePath(input));
+
+    EXPECT_EQ(Tool({"export", input.string(), "/dev/null"}).status, kSuccess);
+    const ToolRun full = Tool({"export", input.string(), "/dev/full"});
+    EXPECT_EQ(full.status, kFileError);
+    EXPECT_EQ(full.err, "Can not save \"/dev/full\".\nThe disk is full.\n");
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    ::alarm(0);
+}
+
+TEST_F(ToolTest, InfoOfAHugeFileReadsOnlyItsHeader)
+{
+    const auto huge = folder / "HUGE.MEM";
+    WriteBytes(huge, ProgramFileBytes(program, CommentStyle::Old));
+    ASSERT_EQ(::truncate(huge.c_str(), off_t{2} << 30), 0);
+    const auto started = std::chrono::steady_clock::now();
+    const ToolRun run = Tool({"info", huge.string()});
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    EXPECT_EQ(run.status, kSuccess);
+    EXPECT_NE(run.out.find("comment tail: " + std::to_string((std::uint64_t{2} << 30) - 55) + " bytes\n"), std::string::npos)
+        << run.out;
+}
+
+// The tool itself, as a shell runs it: standard output to a full device, appended to a log
+// through /dev/stdout, piped on.
+TEST_F(ToolTest, TheToolAsAShellRunsIt)
+{
+    const std::string tool = KORVEL_TOOL_PATH;
+    const std::string in = input.string();
+    const auto shell = [](const std::string& command) {
+        const int status = std::system(("/bin/sh -c '" + command + "'").c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    const std::string err = (folder / "err").string();
+    for (const char* command : {"decode", "info"}) {
+        EXPECT_EQ(shell(tool + " " + command + " " + in + " > /dev/full 2> " + err), 1) << command;
+        EXPECT_EQ(ReadBytes(err), "Can not write to standard output.\n") << command;
+    }
+    const std::string log = (folder / "log").string();
+    WriteBytes(log, "earlier\n");
+    EXPECT_EQ(shell(tool + " export " + in + " /dev/stdout >> " + log), 0);
+    EXPECT_EQ(ReadBytes(log), "earlier\n" + ExportProgramText(program));
+    const std::string piped = (folder / "piped").string();
+    EXPECT_EQ(shell(tool + " export " + in + " /dev/stdout | cat > " + piped), 0);
+    EXPECT_EQ(ReadBytes(piped), ExportProgramText(program));
+    EXPECT_EQ(shell(tool + " export " + in + " >> " + in + " 2> " + err), 1);
+    EXPECT_NE(ReadBytes(err).find("It is the same file as the input"), std::string::npos);
+    EXPECT_EQ(shell(tool + " decode /dev/zero 2> " + err), 1);
 }
 
 }  // namespace

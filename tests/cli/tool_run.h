@@ -14,10 +14,11 @@ struct ToolRun {
     std::string out, err;
 };
 
-inline ToolRun Tool(const std::vector<std::string>& arguments)
+// outDescriptor: the descriptor standard output stands for, when a test gives one.
+inline ToolRun Tool(const std::vector<std::string>& arguments, int outDescriptor = -1)
 {
     std::ostringstream out, err;
-    const int status = RunTool(arguments, out, err);
+    const int status = RunTool(arguments, out, err, outDescriptor);
     return {status, out.str(), err.str()};
 }
 

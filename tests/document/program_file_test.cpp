@@ -137,7 +137,7 @@ bool PermissionsBindUs()
 
 TEST_F(ProgramFileTest, UnreadableFileIsRefusedForPermission)
 {
-    if (!PermissionsBindUs()) GTEST_SKIP() << "running as root, which may read any file";
+    if (!PermissionsBindUs()) GTEST_SKIP() << "needs another user: root reads any file whatever its permissions";
     WriteBytes(program, ProgramFile(10, 1));
     std::filesystem::permissions(program, std::filesystem::perms::none);
     EXPECT_EQ(LoadProgramFile(program, CommentStyle::Old).error, LoadError::PermissionDenied);
@@ -146,7 +146,7 @@ TEST_F(ProgramFileTest, UnreadableFileIsRefusedForPermission)
 
 TEST_F(ProgramFileTest, SaveIntoAReadOnlyFolderIsRefusedForPermission)
 {
-    if (!PermissionsBindUs()) GTEST_SKIP() << "running as root, which may write in any folder";
+    if (!PermissionsBindUs()) GTEST_SKIP() << "needs another user: root writes in any folder whatever its permissions";
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     const auto saved = SaveProgramFile(program, Commented({"a"}), CommentStyle::New);
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
@@ -287,7 +287,7 @@ TEST_F(ProgramFileTest, ProgramNamedLikeItsCommentFileIsNeverOverwrittenByCommen
 
 TEST(LoadErrorTest, EveryReasonIsASentenceAndTheKindSaysWhichEditor)
 {
-    for (int value = static_cast<int>(LoadError::NotFound); value <= static_cast<int>(LoadError::Truncated); ++value) {
+    for (int value = static_cast<int>(LoadError::NotFound); value <= static_cast<int>(LoadError::CommentFileUnreadable); ++value) {
         const auto error = static_cast<LoadError>(value);
         for (const MemFileKind wanted : {MemFileKind::Program, MemFileKind::Data}) {
             const std::string reason = DescribeLoadError(error, wanted, std::make_error_code(std::errc::io_error));

@@ -6,32 +6,30 @@
 namespace korvel {
 namespace {
 
-TEST(SafeWriteTest, TargetChangesOnlyOnCommit)
+TEST(SafeWriteTest, TargetChangesOnlyWhenTheSaveRuns)
 {
     TempFolder folder;
     const auto target = folder / "a.txt";
     WriteBytes(target, "before");
     {
-        PendingFile file(target);
-        ASSERT_TRUE(file.IsOpen());
-        file.Write("after");
-        ASSERT_TRUE(file.Finish());
+        FileSave save;
+        save.Write(target, "after");
         EXPECT_EQ(ReadBytes(target), "before");
-        EXPECT_EQ(folder.FileNames().size(), 2U);
-        ASSERT_TRUE(file.Commit());
+        ASSERT_TRUE(save.Run());
+        EXPECT_FALSE(save.Error());
     }
     EXPECT_EQ(ReadBytes(target), "after");
     EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"a.txt"});
 }
 
-TEST(SafeWriteTest, AbandonedWriteLeavesTargetAndNoTemporary)
+TEST(SafeWriteTest, ASaveThatNeverRunsChangesNothing)
 {
     TempFolder folder;
     const auto target = folder / "a.txt";
     WriteBytes(target, "before");
     {
-        PendingFile file(target);
-        file.Write("half");
+        FileSave save;
+        save.Write(target, "half");
     }
     EXPECT_EQ(ReadBytes(target), "before");
     EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"a.txt"});
@@ -54,34 +52,39 @@ TEST(SafeWriteTest, FailsWithoutAFolderAndSaysWhy)
     EXPECT_FALSE(WriteFileSafely(folder / "missing" / "a.txt", "x", error));
     EXPECT_EQ(error, std::errc::no_such_file_or_directory);
     EXPECT_FALSE(WriteFileSafely(folder.path(), "x", error));  // a folder is no file to replace
-    EXPECT_TRUE(error);
+    EXPECT_EQ(error, std::errc::is_a_directory);
     EXPECT_TRUE(folder.FileNames().empty());
 }
 
-TEST(SafeWriteTest, FolderRemovedWhileWritingIsTheReason)
+TEST(SafeWriteTest, TwoTargetsThatAreOneFileAreRefusedBeforeAnythingChanges)
 {
     TempFolder folder;
-    std::filesystem::create_directory(folder / "sub");
-    PendingFile file(folder / "sub" / "a.txt");
-    ASSERT_TRUE(file.IsOpen());
-    file.Write("x");
-    std::filesystem::remove_all(folder / "sub");
-    EXPECT_FALSE(file.Finish() && file.Commit());
-    EXPECT_EQ(DescribeWriteError(file.Error()), "The folder does not exist.");
+    WriteBytes(folder / "a", "old");
+    std::filesystem::create_hard_link(folder / "a", folder / "b");
+    FileSave save;
+    save.Write(folder / "a", "one");
+    save.Write(folder / "b", "two");
+    EXPECT_FALSE(save.Run());
+    EXPECT_EQ(save.Error(), FileErrc::SameFile);
+    EXPECT_EQ(save.FailedStage(), FileSave::Stage::Check);
+    EXPECT_EQ(ReadBytes(folder / "a"), "old");
+    EXPECT_EQ(folder.FileNames(), (std::vector<std::string>{"a", "b"}));
 }
 
 TEST(SafeWriteTest, ReasonsNameFullDiskMissingFolderAndPermissionElseTheSystemText)
 {
-    // A save always writes a temporary file beside its target, so it cannot be pointed at a
-    // full device; the wording is checked from the error itself.
-    const std::pair<std::errc, std::string> cases[] = {
-        {std::errc::no_space_on_device, "The disk is full."},
-        {std::errc::no_such_file_or_directory, "The folder does not exist."},
-        {std::errc::permission_denied, "Permission denied: the file may not be written."},
-        {std::errc::operation_not_permitted, "Permission denied: the file may not be written."},
-        {std::errc::read_only_file_system, "Read-only file system."},
+    const std::pair<std::error_code, std::string> cases[] = {
+        {std::make_error_code(std::errc::no_space_on_device), "The disk is full."},
+        {std::make_error_code(std::errc::no_such_file_or_directory), "The folder does not exist."},
+        {std::make_error_code(std::errc::permission_denied), "Permission denied: the file may not be written."},
+        {std::make_error_code(std::errc::operation_not_permitted), "Permission denied: the file may not be written."},
+        {std::make_error_code(std::errc::read_only_file_system), "Read-only file system."},
+        {std::make_error_code(std::errc::filename_too_long), "The file name is too long."},
+        {FileErrc::ReadOnlyFile, "The file is read-only: its owner may not write it."},
+        {FileErrc::PipeWithoutReader, "The file is a named pipe that nothing reads."},
+        {FileErrc::SameFile, "Two of the files to write are one and the same file."},
     };
-    for (const auto& [error, reason] : cases) EXPECT_EQ(DescribeWriteError(std::make_error_code(error)), reason);
+    for (const auto& [error, reason] : cases) EXPECT_EQ(DescribeWriteError(error), reason);
 }
 
 }  // namespace

@@ -22,9 +22,9 @@ void DataImageDocument::setByte(int index, std::uint8_t value, Edit edit)
                                                                           value, typing ? typingSession() : -1));
 }
 
-void DataImageDocument::setRowWidth(int width)
+void DataImageDocument::setRowWidth(long long wanted)
 {
-    width = korvel::NormalRowWidth(width);
+    const int width = korvel::NormalRowWidth(wanted);
     if (width == rowWidth()) {
         emit relaidOut();
         return;

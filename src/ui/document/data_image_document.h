@@ -26,8 +26,9 @@ public:
     // Typing merges the digits given to one byte until the typing ends.
     enum class Edit { Single, Typing };
     void setByte(int index, std::uint8_t value, Edit edit = Edit::Single);
-    // A width below 1 becomes 1. The grid is laid out again also when the width stays.
-    void setRowWidth(int width);
+    // The width is brought into 1 to kMaxRowWidth. The grid is laid out again also when the
+    // width stays.
+    void setRowWidth(long long width);
     // Keeps the first bytes and pads with zeros.
     void changeSize(int size);
 

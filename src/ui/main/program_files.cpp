@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QFileInfo>
 
+#include "document/comment_line.h"
+#include "document/file_system.h"
 #include "document/safe_write.h"
 #include "document/text_export.h"
 #include "ui/main/command_list_panel.h"
@@ -62,6 +64,21 @@ void MainWindow::exportText()
     if (!path) return;
     m_exportFolder = QFileInfo(*path).absolutePath();
     m_exportFileName = *path;
+    // The table must not replace the program it is made from, nor its comments.
+    if (!m_document.fileName().isEmpty()) {
+        const std::filesystem::path target = ToPath(*path);
+        const std::filesystem::path program = ToPath(m_document.fileName());
+        QString refusal;
+        if (korvel::NamesSameFile(target, program)) {
+            refusal = QStringLiteral("It is the program's own file; the export would replace the program.");
+        } else if (korvel::NamesSameFile(target, korvel::CommentFilePath(program))) {
+            refusal = QStringLiteral("It is the program's comment file (.RML); the export would replace the comments.");
+        }
+        if (!refusal.isEmpty()) {
+            m_prompts.showMessage(this, CannotSaveMessage(*path), refusal);
+            return;
+        }
+    }
     std::error_code error;
     if (!korvel::WriteFileSafely(ToPath(*path), korvel::ExportProgramText(m_document.program()), error)) {
         m_prompts.showMessage(this, CannotSaveMessage(*path), QString::fromStdString(korvel::DescribeWriteError(error)));

@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QWidget>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -14,17 +15,15 @@ const QString kTrue = QStringLiteral("True");
 const QString kFalse = QStringLiteral("False");
 const QString kActiveControl = QStringLiteral("ActiveControl");
 
-// A stored place that lies off every screen comes back to the middle of the primary one.
-QPoint OnSomeScreen(QPoint position, QSize size)
+// The available areas of the screens, the primary one first.
+QList<QRect> AvailableAreas()
 {
-    const QRect wanted(position, size);
+    QList<QRect> areas;
+    if (const QScreen* primary = QGuiApplication::primaryScreen()) areas << primary->availableGeometry();
     for (const QScreen* screen : QGuiApplication::screens()) {
-        if (screen->availableGeometry().intersects(wanted)) return position;
+        if (screen != QGuiApplication::primaryScreen()) areas << screen->availableGeometry();
     }
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    if (primary == nullptr) return position;
-    const QRect area = primary->availableGeometry();
-    return area.center() - QPoint(size.width() / 2, size.height() / 2);
+    return areas;
 }
 
 bool ParseBool(const QString& text, bool fallback)
@@ -48,6 +47,43 @@ int ParseInteger(const QString& text, int fallback)
 }
 
 }  // namespace
+
+QRect PlaceOnScreen(const StoredPlacement& stored, const QList<QRect>& areas, QSize minimum, QSize frameExtra)
+{
+    // All sums in 64 bits: stored numbers may be anything an int holds.
+    const qint64 extraWidth = std::max(0, frameExtra.width());
+    const qint64 extraHeight = std::max(0, frameExtra.height());
+    if (areas.isEmpty()) {
+        constexpr qint64 kLimit = 16384;
+        const auto fit = [](qint64 value, qint64 low, qint64 high) { return static_cast<int>(std::clamp(value, low, high)); };
+        return QRect(fit(stored.left.value_or(0), -kLimit, kLimit), fit(stored.top.value_or(0), -kLimit, kLimit),
+                     fit(stored.size.width(), 1, kLimit), fit(stored.size.height(), 1, kLimit));
+    }
+    // The screen the stored place lies on, else the primary one.
+    QRect area = areas.front();
+    if (stored.left && stored.top) {
+        for (const QRect& candidate : areas) {
+            const bool across = *stored.left < qint64{candidate.right()} + 1 && *stored.left + stored.size.width() + extraWidth > candidate.left();
+            const bool down = *stored.top < qint64{candidate.bottom()} + 1 && *stored.top + stored.size.height() + extraHeight > candidate.top();
+            if (across && down) {
+                area = candidate;
+                break;
+            }
+        }
+    }
+    // No larger than the area, frame included, and no smaller than the window allows while
+    // that still fits.
+    const qint64 roomWidth = std::max<qint64>(1, area.width() - extraWidth);
+    const qint64 roomHeight = std::max<qint64>(1, area.height() - extraHeight);
+    const qint64 width = std::clamp<qint64>(stored.size.width(), std::min<qint64>(std::max(1, minimum.width()), roomWidth), roomWidth);
+    const qint64 height = std::clamp<qint64>(stored.size.height(), std::min<qint64>(std::max(1, minimum.height()), roomHeight), roomHeight);
+    // Wholly on the area; without a stored place, in its middle.
+    const qint64 lastLeft = area.left() + area.width() - width - extraWidth;
+    const qint64 lastTop = area.top() + area.height() - height - extraHeight;
+    const qint64 left = stored.left ? std::clamp<qint64>(*stored.left, area.left(), lastLeft) : (area.left() + lastLeft) / 2;
+    const qint64 top = stored.top ? std::clamp<qint64>(*stored.top, area.top(), lastTop) : (area.top() + lastTop) / 2;
+    return QRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(width), static_cast<int>(height));
+}
 
 FormStorage::FormStorage(QWidget& window, QSettings& settings, QString section, Placement placement)
     : m_window(window), m_settings(settings), m_section(std::move(section)), m_placement(placement)
@@ -106,34 +142,52 @@ void FormStorage::restoreFocusedControl()
     if (auto* control = m_window.findChild<QWidget*>(name)) control->setFocus();
 }
 
+QSize FormStorage::frameExtra() const
+{
+    const QSize extra = m_window.frameGeometry().size() - m_window.geometry().size();
+    return QSize(std::max(0, extra.width()), std::max(0, extra.height()));
+}
+
 void FormStorage::restorePlacement()
 {
-    const int left = readInteger(QStringLiteral("Left"), INT_MIN);
-    const int top = readInteger(QStringLiteral("Top"), INT_MIN);
+    StoredPlacement stored;
+    stored.size = m_window.size();
     if (m_placement == Placement::PositionAndSize) {
         const int width = readInteger(QStringLiteral("Width"), 0);
         const int height = readInteger(QStringLiteral("Height"), 0);
-        if (width > 0 && height > 0) m_window.resize(width, height);
+        if (width > 0 && height > 0) stored.size = QSize(width, height);
     }
+    const int left = readInteger(QStringLiteral("Left"), INT_MIN);
+    const int top = readInteger(QStringLiteral("Top"), INT_MIN);
     if (left != INT_MIN && top != INT_MIN) {
-        m_window.move(OnSomeScreen(QPoint(left, top), m_window.size()));
-    } else if (const QScreen* primary = QGuiApplication::primaryScreen()) {
-        // First run: the window starts in the middle of the screen.
-        const QRect frame = m_window.frameGeometry();
-        m_window.move(primary->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
+        stored.left = left;
+        stored.top = top;
     }
+    // Brought into the available screen geometry before use: a stored place or size near the
+    // integer limits, or larger than any screen, never reaches the window.
+    const QRect placed = PlaceOnScreen(stored, AvailableAreas(), m_window.minimumSize(), frameExtra());
+    if (m_placement == Placement::PositionAndSize) m_window.resize(placed.size());
+    // A fixed size may differ from the stored one; the place follows the size the window took.
+    stored.size = m_window.size();
+    m_window.move(PlaceOnScreen(stored, AvailableAreas(), m_window.minimumSize(), frameExtra()).topLeft());
 }
 
 void FormStorage::savePlacement()
 {
     // The normal placement is kept also while the window is maximised or minimised.
-    const QRect normal = m_window.isMaximized() || m_window.isMinimized() ? m_window.normalGeometry() : m_window.geometry();
-    const QPoint position = m_window.isMaximized() || m_window.isMinimized() ? normal.topLeft() : m_window.pos();
-    writeInteger(QStringLiteral("Left"), position.x());
-    writeInteger(QStringLiteral("Top"), position.y());
+    const bool normal = !m_window.isMaximized() && !m_window.isMinimized();
+    const QRect geometry = normal ? m_window.geometry() : m_window.normalGeometry();
+    StoredPlacement current;
+    current.left = normal ? m_window.pos().x() : geometry.x();
+    current.top = normal ? m_window.pos().y() : geometry.y();
+    current.size = geometry.size();
+    // What is written is what a restore would use: nothing off the screens or larger than them.
+    const QRect placed = PlaceOnScreen(current, AvailableAreas(), m_window.minimumSize(), frameExtra());
+    writeInteger(QStringLiteral("Left"), placed.x());
+    writeInteger(QStringLiteral("Top"), placed.y());
     if (m_placement == Placement::PositionAndSize) {
-        writeInteger(QStringLiteral("Width"), normal.width());
-        writeInteger(QStringLiteral("Height"), normal.height());
+        writeInteger(QStringLiteral("Width"), placed.width());
+        writeInteger(QStringLiteral("Height"), placed.height());
     }
 }
 

@@ -1,13 +1,31 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include <QList>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 class QAction;
 class QSettings;
 class QWidget;
+
+// A window's place and size as read from the settings; a place that was not stored is empty.
+struct StoredPlacement {
+    std::optional<qint64> left;
+    std::optional<qint64> top;
+    QSize size;
+};
+
+// The place (of the frame) and the size (of the content) a window takes from stored values,
+// brought into the available geometry of a screen: the screen the stored place lies on, else
+// the first area (the primary screen's). The size is made no larger than the area less the
+// frame, and no smaller than the minimum while that fits; the window lies wholly on the area,
+// in its middle when no place was stored. Safe for any values an int holds.
+[[nodiscard]] QRect PlaceOnScreen(const StoredPlacement& stored, const QList<QRect>& areas, QSize minimum, QSize frameExtra);
 
 // The settings of one window in its own section of the settings store: its placement, its
 // stored properties (values named "Control_Property", as "Calculator1_Checked") and its own
@@ -53,6 +71,7 @@ private:
     [[nodiscard]] QString key(const QString& name) const;
     void restorePlacement();
     void savePlacement();
+    [[nodiscard]] QSize frameExtra() const;
 
     QWidget& m_window;
     QSettings& m_settings;

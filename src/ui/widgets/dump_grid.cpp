@@ -6,6 +6,9 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <limits>
+
 #include "model/hex_digits.h"
 #include "ui/document/data_image_document.h"
 #include "ui/shell/form_font.h"
@@ -38,8 +41,9 @@ DumpGridModel::DumpGridModel(DataImageDocument& image, QObject* parent) : QAbstr
 int DumpGridModel::rowCount(const QModelIndex& parent) const
 {
     if (parent.isValid()) return 0;
+    // Rounded up without adding to the size, which a wide row would carry past the int range.
     const int width = m_image.rowWidth();
-    return (m_image.size() + width - 1) / width;
+    return m_image.size() / width + (m_image.size() % width != 0 ? 1 : 0);
 }
 
 int DumpGridModel::columnCount(const QModelIndex& parent) const
@@ -49,7 +53,9 @@ int DumpGridModel::columnCount(const QModelIndex& parent) const
 
 int DumpGridModel::byteIndex(const QModelIndex& index) const
 {
-    return index.column() + index.row() * m_image.rowWidth();
+    // Worked out in 64 bits and capped: a cell past the end only has to read as past the end.
+    const qint64 byte = index.column() + qint64{index.row()} * m_image.rowWidth();
+    return static_cast<int>(std::min<qint64>(byte, std::numeric_limits<int>::max()));
 }
 
 QModelIndex DumpGridModel::indexOfByte(int byte) const

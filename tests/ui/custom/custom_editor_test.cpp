@@ -6,6 +6,7 @@
 #include "document/data_file.h"
 #include "document/program_file.h"
 #include "korvel_fixture.h"
+#include "ui/custom/custom_editor_window.h"
 #include "ui/shell/file_actions.h"
 #include "ui/widgets/dump_grid.h"
 
@@ -265,6 +266,49 @@ TEST_F(CustomEditorTest, RowWidthPresetsAndCustomWidths)
     prompts.texts.push_back(QStringLiteral("-4"));
     Trigger(customEditor(), "Custom1");
     EXPECT_EQ(image().rowWidth(), 1);
+}
+
+// Any width typed into View > Custom is brought into 1 to 65535 (or the image size, were it
+// larger), and the grid's counts stay in range: no crash, no grid of a billion cells.
+TEST_F(CustomEditorTest, CustomWidthIsBroughtIntoRange)
+{
+    struct Case {
+        const char* typed;
+        int width;
+    };
+    const Case cases[] = {
+        {"2147483647", 65535}, {"2000000000", 65535}, {"100000000", 65535}, {"99999999999999999999", 65535},
+        {"65536", 65535},      {"65535", 65535},      {"300", 300},         {" 7 ", 7},
+        {"+9", 9},             {"1", 1},              {"0", 1},             {"-5", 1},
+        {"-99999999999999999999", 1}, {"abc", 1},     {"", 1},              {"0x10", 1},
+    };
+    for (const int size : {0, 1, 20, 65535}) {
+        for (const Case& c : cases) {
+            EXPECT_EQ(RowWidthFromText(QString::fromLatin1(c.typed), size), c.width) << c.typed;
+        }
+    }
+    Make(20, 4);
+    for (const Case& c : cases) {
+        prompts.texts.push_back(QString::fromLatin1(c.typed));
+        Trigger(customEditor(), "Custom1");
+        ASSERT_EQ(image().rowWidth(), c.width) << c.typed;
+        EXPECT_EQ(grid().model()->columnCount(), c.width) << c.typed;
+        EXPECT_EQ(grid().model()->rowCount(), (20 + c.width - 1) / c.width) << c.typed;
+        EXPECT_EQ(CurrentByte(), 0) << c.typed;
+    }
+    // The widest rows over the largest image: one row, and typing still reaches the last byte.
+    Make(65535, 1);
+    prompts.texts.push_back(QStringLiteral("2147483647"));
+    Trigger(customEditor(), "Custom1");
+    EXPECT_EQ(grid().model()->rowCount(), 1);
+    customEditor().grid().makeCurrent(65534);
+    EXPECT_EQ(CurrentByte(), 65534);
+    // A width stored by some other way is brought into range by the document too.
+    image().setRowWidth(std::numeric_limits<long long>::max());
+    EXPECT_EQ(image().rowWidth(), 65535);
+    image().setRowWidth(std::numeric_limits<long long>::min());
+    EXPECT_EQ(image().rowWidth(), 1);
+    EXPECT_TRUE(prompts.AllAnswered());
 }
 
 }  // namespace

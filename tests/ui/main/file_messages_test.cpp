@@ -100,7 +100,7 @@ TEST_F(FileMessagesTest, OpenKeepsItsMessageAndNamesTheReasonInBothEditors)
 
 TEST_F(FileMessagesTest, UnreadableFileNamesThePermission)
 {
-    if (geteuid() == 0) GTEST_SKIP() << "running as root, which may read any file";
+    if (geteuid() == 0) GTEST_SKIP() << "needs another user: root reads any file whatever its permissions";
     for (const Editor& editor : kEditors) {
         const QString path = Write(QStringLiteral("locked.mem"), Image(static_cast<std::uint8_t>(editor.kind), 0));
         QFile::setPermissions(path, {});

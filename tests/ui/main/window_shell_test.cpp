@@ -6,13 +6,17 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QScreen>
 #include <QWheelEvent>
+
+#include <climits>
 
 #include "document/program_file.h"
 #include "korvel_fixture.h"
 #include "ui/main/field_controls.h"
 #include "ui/main/field_panel.h"
 #include "ui/shell/file_actions.h"
+#include "ui/shell/form_storage.h"
 #include "ui/widgets/speed_button.h"
 
 namespace {
@@ -220,6 +224,96 @@ TEST_F(WindowShellTest, LeftButtonDragOnTheBackgroundPansTheContent)
     QApplication::sendEvent(label2, &still);
     EXPECT_EQ(VerticalScroll().value(), before);
     QTest::mouseRelease(label2, Qt::LeftButton, {}, label2->rect().center());
+}
+
+TEST(PlaceOnScreenTest, AnyStoredNumbersGiveAPlaceOnAScreen)
+{
+    const QList<QRect> areas{QRect(0, 0, 1920, 1050), QRect(1920, -200, 1280, 1024)};
+    const QSize minimum(320, 200);
+    struct Case {
+        std::optional<qint64> left, top;
+        QSize size;
+        QRect placed;
+    };
+    const Case cases[] = {
+        {100, 50, QSize(600, 300), QRect(100, 50, 600, 300)},                          // fits: kept
+        {2000, -100, QSize(600, 300), QRect(2000, -100, 600, 300)},                    // on the second screen
+        {INT_MAX, INT_MAX, QSize(INT_MAX, INT_MAX), QRect(0, 0, 1920, 1050)},          // the primary screen, filled
+        {INT_MIN, INT_MIN, QSize(600, 300), QRect(0, 0, 600, 300)},
+        {INT_MAX - 10, 40, QSize(100000, 100000), QRect(0, 0, 1920, 1050)},
+        {1900, 1040, QSize(600, 300), QRect(1320, 750, 600, 300)},                    // pulled wholly onto the screen
+        {-90000, 10, QSize(600, 300), QRect(0, 10, 600, 300)},
+        {std::nullopt, std::nullopt, QSize(600, 300), QRect(660, 375, 600, 300)},     // none stored: in the middle
+        {10, 10, QSize(5, 5), QRect(10, 10, 320, 200)},                               // no smaller than allowed
+    };
+    for (const Case& c : cases) {
+        const QRect placed = PlaceOnScreen({c.left, c.top, c.size}, areas, minimum, QSize());
+        EXPECT_EQ(placed, c.placed) << c.left.value_or(-1) << ',' << c.top.value_or(-1) << ' ' << c.size.width();
+    }
+    // The frame counts: the window with its frame lies on the screen.
+    EXPECT_EQ(PlaceOnScreen({INT_MAX, INT_MAX, QSize(INT_MAX, INT_MAX)}, areas, minimum, QSize(10, 30)), QRect(0, 0, 1910, 1020));
+    // Without screens the numbers are still brought into a sane range.
+    const QRect alone = PlaceOnScreen({INT_MAX, INT_MIN, QSize(INT_MAX, 0)}, {}, minimum, QSize());
+    EXPECT_LE(alone.right(), 40000);
+    EXPECT_GE(alone.top(), -40000);
+    EXPECT_GE(alone.height(), 1);
+}
+
+// Stored places and sizes near the integer limits, or larger than any screen: every window
+// comes up on the screen at a size the screen holds, and what is written back is as sane.
+TEST_F(WindowShellTest, StoredPlacesAndSizesAreBroughtOntoTheScreen)
+{
+    const QString absurd[][4] = {
+        {"2147483647", "2147483647", "2147483647", "2147483647"},
+        {"-2147483648", "-2147483647", "100000", "100000"},
+        {"2147483000", "-2147483000", "32767", "32767"},
+        {"0x7FFFFFFF", "-90000", "0x7FFFFFFF", "1"},
+    };
+    const char* sections[] = {"1.5", "1.0/FullView", "1.0/Calculator", "1.0/CustomEditor"};
+    for (const auto& values : absurd) {
+        EndRun();
+        {
+            QSettings stored(Path(QStringLiteral("settings.ini")), QSettings::IniFormat);
+            stored.clear();
+            for (const char* section : sections) {
+                const QString prefix = QString::fromLatin1(section) + QLatin1Char('/');
+                stored.setValue(prefix + QStringLiteral("Left"), values[0]);
+                stored.setValue(prefix + QStringLiteral("Top"), values[1]);
+                // The calculator keeps only its place.
+                if (QString::fromLatin1(section).endsWith(QStringLiteral("Calculator"))) continue;
+                stored.setValue(prefix + QStringLiteral("Width"), values[2]);
+                stored.setValue(prefix + QStringLiteral("Height"), values[3]);
+            }
+            for (const char* check : {"Fulllist1_Checked", "Calculator1_Checked", "Customeditor1_Checked"}) {
+                stored.setValue(QStringLiteral("1.5/") + QString::fromLatin1(check), QStringLiteral("True"));
+            }
+        }
+        StartRun();
+        ShowMainWindow();
+        Settle();
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        for (QWidget* window : {static_cast<QWidget*>(&mainWindow()), static_cast<QWidget*>(&windows->fullView),
+                                static_cast<QWidget*>(&windows->calculator), static_cast<QWidget*>(&windows->customEditor)}) {
+            ASSERT_TRUE(window->isVisible()) << window->objectName().toStdString();
+            EXPECT_TRUE(area.contains(window->frameGeometry())) << window->objectName().toStdString() << ' ' << values[0].toStdString();
+            EXPECT_LE(window->width(), area.width());
+            EXPECT_LE(window->height(), area.height());
+        }
+        EndRun();
+        QSettings stored(Path(QStringLiteral("settings.ini")), QSettings::IniFormat);
+        for (const char* section : sections) {
+            const QString prefix = QString::fromLatin1(section) + QLatin1Char('/');
+            const int left = stored.value(prefix + QStringLiteral("Left")).toInt();
+            const int top = stored.value(prefix + QStringLiteral("Top")).toInt();
+            EXPECT_TRUE(area.contains(QPoint(left, top))) << section << ' ' << left << ',' << top;
+            if (stored.contains(prefix + QStringLiteral("Width"))) {
+                EXPECT_LE(stored.value(prefix + QStringLiteral("Width")).toInt(), area.width()) << section;
+                EXPECT_LE(stored.value(prefix + QStringLiteral("Height")).toInt(), area.height()) << section;
+                EXPECT_GE(stored.value(prefix + QStringLiteral("Width")).toInt(), 1) << section;
+            }
+        }
+        StartRun();
+    }
 }
 
 }  // namespace

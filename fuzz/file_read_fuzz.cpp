@@ -1,0 +1,97 @@
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "document/data_file.h"
+#include "document/program_file.h"
+#include "fuzz_check.h"
+
+// The bytes go through the file-reading functions as real files: a program file and, when
+// asked for, a comment file beside it. Whatever the files hold, the reads give exactly what
+// the same bytes give read in memory, however much (or little) of the files they read.
+//
+// Input: one byte of choices (bit 0: a comment file beside the program; bit 1: new style),
+// two bytes of the program file's length (little-endian, cut to what there is), the program
+// file, and the rest as the comment file.
+namespace {
+
+class Folder {
+public:
+    Folder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "korvel-fuzz-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+        path = pattern;
+    }
+    ~Folder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::filesystem::path path;
+};
+
+void Write(const std::filesystem::path& path, std::string_view bytes)
+{
+    // A new file each time: cutting a file short and writing it again makes some file systems
+    // write it out at once, which is slow.
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    FUZZ_CHECK(file.good());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const Folder folder;
+    if (size < 3) return 0;
+    const unsigned choices = data[0];
+    const std::size_t told = static_cast<std::size_t>(data[1] | data[2] << 8);
+    const std::string_view rest(reinterpret_cast<const char*>(data) + 3, size - 3);
+    const std::string_view programBytes = rest.substr(0, told);
+    const std::string_view commentBytes = rest.substr(programBytes.size());
+    const bool commentFile = (choices & 1) != 0;
+    const auto style = (choices & 2) != 0 ? korvel::CommentStyle::New : korvel::CommentStyle::Old;
+
+    const auto program = folder.path / "P.MEM";
+    const auto comments = folder.path / "P.RML";
+    Write(program, programBytes);
+    std::error_code ignored;
+    std::filesystem::remove(comments, ignored);
+    if (commentFile) Write(comments, commentBytes);
+
+    // The program, as its reader reads it and as the bytes say.
+    const korvel::ProgramLoadResult loaded = korvel::LoadProgramFile(program, style);
+    korvel::ProgramImage image = korvel::ReadProgramImage(programBytes);
+    FUZZ_CHECK(loaded.error == image.error);
+    if (image.error == korvel::LoadError::None) {
+        const bool fromTail = style == korvel::CommentStyle::New && !commentFile;
+        // Without a comment file an old-style program has empty comments.
+        const std::string_view block = fromTail ? programBytes.substr(image.tailStart) : commentFile ? commentBytes : "";
+        korvel::LayCommentsOnto(image.program, block);
+        FUZZ_CHECK(loaded.program == image.program);
+        FUZZ_CHECK(loaded.modified == (!fromTail && style == korvel::CommentStyle::New));
+    }
+
+    // The same file as a data image.
+    const korvel::DataLoadResult dataLoaded = korvel::LoadDataFile(program);
+    const korvel::DataLoadResult dataRead = korvel::ReadDataImage(programBytes);
+    FUZZ_CHECK(dataLoaded.error == dataRead.error);
+    FUZZ_CHECK(dataLoaded.image == dataRead.image);
+
+    // The header alone, as korvel-tool info reads it.
+    korvel::InputFile file(program);
+    std::string header;
+    file.ReadInto(header, korvel::kMemFileHeaderSize);
+    FUZZ_CHECK(file.ok());
+    FUZZ_CHECK(header == programBytes.substr(0, korvel::kMemFileHeaderSize));
+    FUZZ_CHECK(file.Size() == programBytes.size());
+    return 0;
+}

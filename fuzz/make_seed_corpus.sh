@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Builds a small seed corpus for each fuzz target from scratch: real memory images, comment
+# blocks, command words and comment lines, so that fuzzing starts from what the files hold.
+#
+#   fuzz/make_seed_corpus.sh DIR    writes DIR/<target>/<seed> for every fuzz target
+set -euo pipefail
+
+out=${1:?usage: make_seed_corpus.sh DIR}
+rm -rf "$out"
+
+# seed TARGET NAME BYTES...: one seed file made of the printf formats given.
+seed() {
+  local target=$1 name=$2
+  shift 2
+  mkdir -p "$out/$target"
+  printf '%b' "$@" > "$out/$target/$name"
+}
+
+signature='\x0d\x91\xae\xa4\xa5\x70\xa6\xa8\xac\xae\xa5\x20\x87\x93'
+reserved='\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00'
+
+# header PAYLOAD_LOW PAYLOAD_HIGH WIDTH KIND: the 35-byte memory image header.
+header() {
+  printf '%s' "$signature\\x$1\\x$2$reserved\\x$3\\x$4"
+}
+
+empty_word='\x00\x0c\x00\x00\x00\x00\x00\x48\x00\x00'
+some_word='\x1b\x2c\x3d\x4e\x5f\x60\x71\x82\x93\xa4'
+zero_word='\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00'
+red='\x7f$000000FF'
+blue='\x7f$00FF0000'
+
+# Program files (kind 1): records, then in new style the comment tail.
+program_seeds() {
+  local target=$1
+  seed "$target" empty "$(header 00 00 08 01)"
+  seed "$target" one-old "$(header 0a 00 08 01)" "$empty_word"
+  seed "$target" three-new "$(header 1e 00 08 01)" "$empty_word$some_word$zero_word" "first$red\r\n\r\nthird$blue\r\n"
+  seed "$target" bare-line-ends "$(header 14 00 08 01)" "$some_word$some_word" "a\nb"
+  seed "$target" remainder-starts-tail "$(header 19 00 08 01)" "$empty_word$empty_word" "abcdeFIRST\r\nSECOND"
+  seed "$target" nul-in-tail "$(header 14 00 08 01)" "$empty_word$empty_word" "one\x00two\r\n"
+  seed "$target" cut-records "$(header 28 00 08 01)" "$empty_word$empty_word$empty_word" "12345"
+  seed "$target" reserved-and-width "$(header 0a 00 10 01)" "$some_word"
+  seed "$target" data-kind "$(header 02 00 04 02)" '\x01\x02'
+  seed "$target" cyrillic-p '\x0d\x91\xae\xa4\xa5\xe0\xa6\xa8\xac\xae\xa5\x20\x87\x93' '\x00\x00' "$reserved" '\x08\x01'
+  seed "$target" short '\x0d\x91\xae\xa4\xa5\x70'
+}
+
+# Data files (kind 2): the counted bytes, maybe more after them.
+data_seeds() {
+  local target=$1
+  seed "$target" empty "$(header 00 00 01 02)"
+  seed "$target" five-at-16 "$(header 05 00 10 02)" '\x00\x7f\x80\xff\x12'
+  seed "$target" width-zero "$(header 02 00 00 02)" 'ab'
+  seed "$target" extra-bytes "$(header 02 00 01 02)" 'abcdef'
+  seed "$target" cut "$(header 03 00 01 02)" 'ab'
+  seed "$target" width-300 "$(header 04 00 2c 02)" '\x01\x02\x03\x04'
+  seed "$target" program-kind "$(header 0a 00 08 01)" "$empty_word"
+  seed "$target" kind-3 "$(header 00 00 08 03)"
+}
+
+program_seeds program_file_fuzz
+data_seeds data_file_fuzz
+
+seed comment_block_fuzz crlf "first$red\r\nsecond\r\n"
+seed comment_block_fuzz bare-lf 'a\nb\nc'
+seed comment_block_fuzz bare-cr 'a\rb\r\r\n'
+seed comment_block_fuzz nul 'one\r\ntwo\x00three\r\n'
+seed comment_block_fuzz cyrillic '\xc0\xe1\xe2\x7f$0000FF00\r\n\r\n'
+seed comment_block_fuzz empty-lines '\r\n\r\n\r\n'
+
+seed command_hex_fuzz empty-word '00-0C-00-00-00-00-00-48-00-00'
+seed command_hex_fuzz lower-case '1b-2c-3d-4e-5f-60-71-82-93-a4'
+seed command_hex_fuzz short 'FF-0'
+seed command_hex_fuzz blanks '00 0C 00 00 00 00 00 48 00 00'
+
+seed comment_colour_fuzz red "abc$red"
+seed comment_colour_fuzz six-digits 'x\x7f$FF0000'
+seed comment_colour_fuzz nine-digits 'x\x7f$12345678A'
+seed comment_colour_fuzz decimal 'x\x7f -42'
+seed comment_colour_fuzz two-marks 'x\x7f$00\x7f'
+seed comment_colour_fuzz plain 'no colour'
+
+# file_read_fuzz: one byte of choices (1 a comment file, 2 new style), the program file's
+# length in two bytes (little-endian), the program file, then the comment file.
+program_with_comments() {
+  local name=$1 choices=$2 program=$3 comments=$4 size
+  size=$(printf '%b' "$program" | wc -c)
+  seed file_read_fuzz "$name" "\\x$choices" "$(printf '\\x%02x\\x%02x' $((size & 255)) $((size >> 8)))" "$program" "$comments"
+}
+program_with_comments old-with-rml 01 "$(header 1e 00 08 01)$empty_word$some_word$zero_word" "one$red\r\ntwo\r\nthree\r\nfour\r\n"
+program_with_comments old-without-rml 00 "$(header 0a 00 08 01)$empty_word" ""
+program_with_comments new-tail 02 "$(header 14 00 08 01)$empty_word$some_word"'a\r\nb\r\n' ""
+program_with_comments new-with-rml 03 "$(header 0a 00 08 01)$some_word"'tail ignored\r\n' "from rml\r\n"
+program_with_comments rml-with-nul 01 "$(header 14 00 08 01)$empty_word$empty_word" 'x\x00y\r\n'
+program_with_comments data-image 00 "$(header 02 00 10 02)ab" ""
+program_with_comments no-commands 02 "$(header 00 00 08 01)" ""
+program_with_comments short-header 02 '\x0d\x91\xae' ""

@@ -1,0 +1,231 @@
+// Reads that cannot hang or run away: only regular files are read, and only as far as the
+// format needs.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+
+#include "document/comment_line.h"
+#include "document/data_file.h"
+#include "document/program_file.h"
+#include "temp_folder.h"
+
+namespace korvel {
+namespace {
+
+Microprogram Program(std::initializer_list<const char*> comments)
+{
+    Microprogram program;
+    for (const char* comment : comments) {
+        ProgramEntry entry = MakeEmptyEntry();
+        entry.comment = comment;
+        program.push_back(entry);
+    }
+    return program;
+}
+
+std::vector<std::string> Comments(const Microprogram& program)
+{
+    std::vector<std::string> comments;
+    for (const ProgramEntry& entry : program) comments.push_back(entry.comment.str());
+    return comments;
+}
+
+// Makes the file the given size without writing its bytes (they read as zeros).
+void Extend(const std::filesystem::path& path, std::uint64_t size)
+{
+    ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(size)), 0);
+}
+
+// A load that would wait for a writer would hang: the alarm ends the test run instead.
+class ReadLimits : public ::testing::Test {
+protected:
+    void SetUp() override { ::alarm(30); }
+    void TearDown() override { ::alarm(0); }
+
+    TempFolder folder;
+};
+
+TEST_F(ReadLimits, PipesDevicesAndSocketsAreRefusedAtOnceWithTheReason)
+{
+    const auto pipe = folder / "pipe.mem";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const auto socketPath = folder / "socket.mem";
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
+    ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+    struct Case {
+        std::filesystem::path path;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {pipe, "The file is a named pipe, not a regular file."},
+        {"/dev/zero", "The file is a device, not a regular file."},
+        {"/dev/null", "The file is a device, not a regular file."},
+        {socketPath, "The file is a socket, not a regular file."},
+    };
+    for (const Case& c : cases) {
+        for (const CommentStyle style : {CommentStyle::Old, CommentStyle::New}) {
+            const auto loaded = LoadProgramFile(c.path, style);
+            EXPECT_EQ(loaded.error, LoadError::NotRegularFile) << c.path;
+            EXPECT_EQ(DescribeLoadError(loaded.error, MemFileKind::Program, loaded.systemError), c.reason) << c.path;
+        }
+        const auto data = LoadDataFile(c.path);
+        EXPECT_EQ(data.error, LoadError::NotRegularFile) << c.path;
+        EXPECT_EQ(DescribeLoadError(data.error, MemFileKind::Data, data.systemError), c.reason) << c.path;
+        const InputFile file(c.path);
+        EXPECT_EQ(file.Error(), LoadError::NotRegularFile) << c.path;
+    }
+    ::close(listening);
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+}
+
+// A comment file that is there but cannot be read makes the load fail with the reason, in
+// either style, and nothing is removed; a missing one gives empty comments.
+TEST_F(ReadLimits, ACommentFileThatCannotBeReadMakesTheLoadFail)
+{
+    const auto program = folder / "P.MEM";
+    const auto comments = folder / "P.RML";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"named pipe", [&] { ASSERT_EQ(::mkfifo(comments.c_str(), 0600), 0); },
+         "The comment file (.RML) beside it cannot be read. The file is a named pipe, not a regular file."},
+        {"folder", [&] { std::filesystem::create_directory(comments); },
+         "The comment file (.RML) beside it cannot be read. Is a directory."},
+        {"link to a device", [&] { std::filesystem::create_symlink("/dev/zero", comments); },
+         "The comment file (.RML) beside it cannot be read. The file is a device, not a regular file."},
+    };
+    for (const Case& c : cases) {
+        for (const CommentStyle style : {CommentStyle::Old, CommentStyle::New}) {
+            std::filesystem::remove_all(comments);
+            WriteBytes(program, ProgramFileBytes(Program({"tail"}), CommentStyle::New));
+            c.make();
+            const auto loaded = LoadProgramFile(program, style);
+            EXPECT_EQ(loaded.error, LoadError::CommentFileUnreadable) << c.name;
+            EXPECT_EQ(DescribeLoadError(loaded.error, MemFileKind::Program, loaded.systemError), c.reason) << c.name;
+            EXPECT_TRUE(loaded.program.empty());
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(comments))) << c.name;
+        }
+    }
+    std::filesystem::remove_all(comments);
+    std::filesystem::create_symlink(folder / "nowhere", comments);  // a link to nothing is no comment file
+    EXPECT_TRUE(LoadProgramFile(program, CommentStyle::Old).ok());
+}
+
+TEST_F(ReadLimits, ACommentFileWithoutReadPermissionMakesTheLoadFail)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "needs another user: root reads any file whatever its permissions";
+    WriteBytes(folder / "P.MEM", ProgramFileBytes(Program({"a"}), CommentStyle::Old));
+    WriteBytes(folder / "P.RML", "a\r\n");
+    std::filesystem::permissions(folder / "P.RML", std::filesystem::perms::none);
+    const auto loaded = LoadProgramFile(folder / "P.MEM", CommentStyle::Old);
+    EXPECT_EQ(loaded.error, LoadError::CommentFileUnreadable);
+    EXPECT_EQ(DescribeLoadError(loaded.error, MemFileKind::Program, loaded.systemError),
+              "The comment file (.RML) beside it cannot be read. Permission denied.");
+    EXPECT_TRUE(std::filesystem::exists(folder / "P.RML"));
+}
+
+// Files of 4 GB whose bytes past the header were never written: only the header and what it
+// counts are read, so each load answers at once.
+TEST_F(ReadLimits, HugeFilesAreReadOnlyAsFarAsTheirHeaderCounts)
+{
+    constexpr std::uint64_t kHuge = std::uint64_t{4} << 30;
+    const auto started = std::chrono::steady_clock::now();
+
+    const auto data = folder / "D.MEM";
+    std::string bytes = SerializeMemFileHeader(MakeMemFileHeader(MemFileKind::Data, 0xFFFF, 16));
+    WriteBytes(data, bytes + "\x01\x02");
+    Extend(data, kHuge);
+    const auto image = LoadDataFile(data);
+    ASSERT_TRUE(image.ok());
+    EXPECT_EQ(image.image.bytes.size(), 0xFFFFU);
+    EXPECT_EQ(image.image.bytes[1], 2);
+
+    // The tail holds the lines of both entries and then more than anyone needs.
+    const auto program = folder / "P.MEM";
+    WriteBytes(program, ProgramFileBytes(Program({"first", "second"}), CommentStyle::New) + "third\r\n");
+    Extend(program, kHuge);
+    const auto loaded = LoadProgramFile(program, CommentStyle::New);
+    ASSERT_TRUE(loaded.ok());
+    EXPECT_EQ(Comments(loaded.program), (std::vector<std::string>{"first", "second"}));
+
+    // Old style: the comment file is read as far as the entries need, too.
+    WriteBytes(folder / "P.RML", "one\r\ntwo\r\nthree\r\n");
+    Extend(folder / "P.RML", kHuge);
+    const auto oldStyle = LoadProgramFile(program, CommentStyle::Old);
+    ASSERT_TRUE(oldStyle.ok());
+    EXPECT_EQ(Comments(oldStyle.program), (std::vector<std::string>{"one", "two"}));
+
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+}
+
+TEST_F(ReadLimits, TheHeaderIsCheckedBeforeAnythingElseIsRead)
+{
+    const auto started = std::chrono::steady_clock::now();
+    const auto path = folder / "F.MEM";
+    WriteBytes(path, std::string(34, '\x0D'));
+    EXPECT_EQ(LoadProgramFile(path, CommentStyle::New).error, LoadError::TooShort);
+    EXPECT_EQ(LoadDataFile(path).error, LoadError::TooShort);
+    // 4 GB that are no memory image, nor a program where a data image is wanted: refused at once.
+    const std::string cases[] = {
+        std::string(40, 'x'),
+        SerializeMemFileHeader(MakeMemFileHeader(MemFileKind::Program, 0xFFFF, 8)),
+    };
+    for (const std::string& bytes : cases) {
+        WriteBytes(path, bytes);
+        Extend(path, std::uint64_t{1} << 32);
+        EXPECT_NE(LoadDataFile(path).error, LoadError::None);
+    }
+    EXPECT_EQ(LoadDataFile(path).error, LoadError::WrongKind);
+    EXPECT_EQ(LoadProgramFile(path, CommentStyle::Old).error, LoadError::None);  // 6553 zero commands
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+}
+
+// Line i goes to entry i however the block is cut into pieces, and the layer wants nothing
+// more once every entry has its line.
+TEST(CommentLayerTest, PiecesGiveTheSameLinesAsTheWholeBlock)
+{
+    const std::string blocks[] = {
+        "a\r\nb\r\nc\r\n", "a\nb\rc", "\r\r\n\n", "x\r", std::string("one\0two\r\n", 10), "\r\n\r\n\r\n\r\n", std::string(5000, 'L') + "\r\nz",
+        "abc", "",
+    };
+    for (const std::string& block : blocks) {
+        for (std::size_t entries = 0; entries <= 4; ++entries) {
+            Microprogram whole = MakeEmptyProgram(entries);
+            LayCommentsOnto(whole, block);
+            for (std::size_t cut = 0; cut <= block.size(); ++cut) {
+                Microprogram pieces = MakeEmptyProgram(entries);
+                CommentLayer layer(pieces);
+                if (layer.Feed(std::string_view(block).substr(0, cut))) layer.Feed(std::string_view(block).substr(cut));
+                layer.Finish();
+                ASSERT_EQ(pieces, whole) << "block " << block.size() << " bytes, cut at " << cut << ", entries " << entries;
+            }
+        }
+    }
+    Microprogram two = MakeEmptyProgram(2);
+    CommentLayer layer(two);
+    EXPECT_TRUE(layer.Feed("a\r\n"));
+    EXPECT_FALSE(layer.Feed("b\r\nmore that is never looked at"));
+    EXPECT_EQ(Comments(two), (std::vector<std::string>{"a", "b"}));
+
+    Microprogram one = MakeEmptyProgram(1);
+    LayCommentsOnto(one, std::string(10000, 'w'));
+    EXPECT_EQ(one[0].comment.size(), kMaxCommentLineLength);
+}
+
+}  // namespace
+}  // namespace korvel
