@@ -8,22 +8,10 @@
 #include "document/program_file.h"
 #include "document/text_export.h"
 #include "temp_folder.h"
-#include "tool_commands.h"
+#include "tool_run.h"
 
 namespace korvel::tool {
 namespace {
-
-struct ToolRun {
-    int status;
-    std::string out, err;
-};
-
-ToolRun Tool(std::vector<std::string> arguments)
-{
-    std::ostringstream out, err;
-    const int status = RunTool(arguments, out, err);
-    return {status, out.str(), err.str()};
-}
 
 class ToolTest : public ::testing::Test {
 protected:
