@@ -9,6 +9,7 @@
 #include "ui/shell/form_storage.h"
 
 class CommandListPanel;
+class ProgramExchange;
 class DragScroller;
 class FieldPanel;
 class FileActions;
@@ -86,6 +87,7 @@ private:
     QWidget* m_content = nullptr;
     FieldPanel* m_fieldPanel = nullptr;
     CommandListPanel* m_listPanel = nullptr;
+    ProgramExchange* m_exchange = nullptr;
     QStatusBar* m_statusBar = nullptr;
     DragScroller* m_dragScroller = nullptr;
     WheelGuard* m_wheelGuard = nullptr;
