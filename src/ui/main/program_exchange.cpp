@@ -1,7 +1,5 @@
 #include "ui/main/program_exchange.h"
 
-#include <algorithm>
-
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -19,6 +17,7 @@
 #include "ui/main/command_list_panel.h"
 #include "ui/shell/file_actions.h"
 #include "ui/shell/menu_items.h"
+#include "ui/shell/paste_prompts.h"
 #include "ui/shell/user_prompts.h"
 
 namespace {
@@ -62,12 +61,7 @@ void ProgramExchange::pasteText()
 {
     korvel::WordTextResult read = korvel::ParseWordText(QGuiApplication::clipboard()->text().toStdString());
     if (!read.ok()) {
-        const auto bad = read.errors.size();
-        m_prompts.showMessage(&m_window,
-                              bad == 1 ? QStringLiteral("Nothing was pasted: a line of the clipboard text is no command word.")
-                                       : QStringLiteral("Nothing was pasted: %1 lines of the clipboard text are no command words.")
-                                             .arg(bad),
-                              QString::fromStdString(korvel::DescribeLineErrors(read.errors)));
+        ShowUnreadableText(m_prompts, &m_window, read.errors, QStringLiteral("command words"));
         return;
     }
     if (read.entries.empty()) {
@@ -77,34 +71,13 @@ void ProgramExchange::pasteText()
     const int current = m_list.currentIndex();
     const int first = m_document.contains(current) ? current : m_document.size();
     const int lines = static_cast<int>(read.entries.size());
-    const int count = entriesToWrite(first, lines);
+    const PasteSpace space{first, lines, m_document.size(), static_cast<int>(korvel::kMaxInsertableProgramSize)};
+    const int count = CountToPaste(m_prompts, &m_window, QApplication::applicationName(), space,
+                                   {QStringLiteral("commands"), QStringLiteral("entry"), QStringLiteral("program")});
     if (count < 0) return;
     read.entries.resize(static_cast<std::size_t>(count));
     m_document.overwriteEntries(first, std::move(read.entries), current);
     note(QStringLiteral("Вставлено команд: %1, отброшено строк в конце: %2").arg(count).arg(lines - count));
-}
-
-// How many of the lines to write from first on, asking whether the program may grow to take
-// them; -1 when the user cancels.
-int ProgramExchange::entriesToWrite(int first, int count)
-{
-    const int size = m_document.size();
-    const int room = size - first;
-    const int grown = std::min(first + count, std::max(size, static_cast<int>(korvel::kMaxInsertableProgramSize)));
-    if (count <= room || grown <= size) return std::min(count, room);
-    const QString question =
-        QStringLiteral("The clipboard holds %1 commands; from entry %2 on, the program has room for %3.\n"
-                       "Grow the program to %4 commands?\n\nNo pastes the commands that fit; Cancel pastes nothing.")
-            .arg(count)
-            .arg(first)
-            .arg(room)
-            .arg(grown);
-    switch (m_prompts.askYesNoCancel(&m_window, QApplication::applicationName(), question)) {
-    case UserPrompts::Answer::Yes: return grown - first;
-    case UserPrompts::Answer::No: return room;
-    case UserPrompts::Answer::Cancel: break;
-    }
-    return -1;
 }
 
 void ProgramExchange::exportCsv()

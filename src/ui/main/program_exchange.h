@@ -34,7 +34,6 @@ public:
     void exportCsv();
 
 private:
-    [[nodiscard]] int entriesToWrite(int first, int count);
     void note(const QString& text);
 
     UserPrompts& m_prompts;

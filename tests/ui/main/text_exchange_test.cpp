@@ -175,7 +175,7 @@ TEST_F(TextExchangeTest, UnreadableTextPastesNothingAndListsTheBadLines)
     EXPECT_EQ(FileBytes(), before);
     EXPECT_FALSE(document().isModified());
     ASSERT_EQ(prompts.messages.size(), 1U);
-    EXPECT_EQ(prompts.messages[0], QStringLiteral("Nothing was pasted: 3 lines of the clipboard text are no command words."));
+    EXPECT_EQ(prompts.messages[0], QStringLiteral("Nothing was pasted: 3 lines of the clipboard text cannot be read as command words."));
     EXPECT_EQ(prompts.messageDetails[0], QStringLiteral("Line 2: The line holds 2 bytes; a command word has 10.\n"
                                                         "Line 4: An empty line stands between command words.\n"
                                                         "Line 5: \"ZZ\" is not a hexadecimal byte."));
