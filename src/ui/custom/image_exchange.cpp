@@ -104,13 +104,24 @@ void ImageExchange::paste()
     note(QStringLiteral("Вставлено байтов: %1, отброшено в конце: %2").arg(count).arg(total - count));
 }
 
+std::optional<QString> ImageExchange::chooseFile(Direction direction, const QString& title, const QString& filter,
+                                                QString& lastFile)
+{
+    const bool exporting = direction == Direction::Export;
+    const FileDialogRequest request{title, filter, QStringLiteral("bin"), m_folder, lastFile, exporting};
+    std::optional<QString> path =
+        exporting ? m_prompts.chooseFileToSave(&m_window, request) : m_prompts.chooseFileToOpen(&m_window, request);
+    if (path) {
+        m_folder = QFileInfo(*path).absolutePath();
+        lastFile = *path;
+    }
+    return path;
+}
+
 void ImageExchange::importData()
 {
-    const std::optional<QString> path = m_prompts.chooseFileToOpen(
-        &m_window, {QStringLiteral("Import data"), kImportFilter, QStringLiteral("bin"), m_folder, m_importFileName, false});
+    const std::optional<QString> path = chooseFile(Direction::Import, QStringLiteral("Import data"), kImportFilter, m_importFileName);
     if (!path) return;
-    m_folder = QFileInfo(*path).absolutePath();
-    m_importFileName = *path;
     korvel::DataImportResult imported = korvel::ImportDataFile(ToPath(*path), korvel::DataFormatOfFile(ToPath(*path)));
     if (!imported.ok()) {
         m_prompts.showMessage(&m_window, CannotOpenMessage(*path), QString::fromStdString(imported.error));
@@ -122,11 +133,8 @@ void ImageExchange::importData()
 
 void ImageExchange::exportData()
 {
-    const std::optional<QString> path = m_prompts.chooseFileToSave(
-        &m_window, {QStringLiteral("Export data"), kExportFilter, QStringLiteral("bin"), m_folder, m_exportFileName, true});
+    const std::optional<QString> path = chooseFile(Direction::Export, QStringLiteral("Export data"), kExportFilter, m_exportFileName);
     if (!path) return;
-    m_folder = QFileInfo(*path).absolutePath();
-    m_exportFileName = *path;
     const auto failed = korvel::ExportDataFile(ToPath(*path), m_document.bytes(), korvel::DataFormatOfFile(ToPath(*path)));
     if (failed) m_prompts.showMessage(&m_window, CannotSaveMessage(*path), QString::fromStdString(*failed));
 }

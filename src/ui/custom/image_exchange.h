@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <QObject>
@@ -38,6 +39,9 @@ public:
 
 private:
     [[nodiscard]] std::vector<std::vector<std::uint8_t>> markedRows() const;
+    // The file dialog; the chosen file is remembered, and its folder is where both start next.
+    enum class Direction { Import, Export };
+    std::optional<QString> chooseFile(Direction direction, const QString& title, const QString& filter, QString& lastFile);
     void note(const QString& text);
 
     UserPrompts& m_prompts;
