@@ -9,6 +9,7 @@
 #include "document/program_diff.h"
 #include "document/program_file.h"
 #include "tool_commands.h"
+#include "tool_messages.h"
 
 namespace korvel::tool {
 namespace {

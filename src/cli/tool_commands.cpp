@@ -8,14 +8,16 @@
 
 #include <sys/stat.h>
 
-#include "document/code_page.h"
+#include "data_commands.h"
 #include "document/comment_line.h"
+#include "document/csv_export.h"
+#include "document/decode_table.h"
 #include "document/file_system.h"
 #include "document/program_file.h"
 #include "document/safe_write.h"
 #include "document/text_export.h"
-#include "model/full_view_columns.h"
 #include "review_commands.h"
+#include "tool_messages.h"
 
 namespace korvel::tool {
 namespace {
@@ -25,8 +27,9 @@ constexpr std::string_view kUsage =
     "  korvel-tool export PROGRAM [OUTPUT] [--new-rml-style]\n"
     "      Write the program as a boxed code page 866 text table to OUTPUT,\n"
     "      or to standard output when OUTPUT is \"-\" or missing.\n"
-    "  korvel-tool decode PROGRAM [--new-rml-style]\n"
-    "      Print every command decoded field by field, tab-separated UTF-8.\n"
+    "  korvel-tool decode PROGRAM [--new-rml-style] [--csv]\n"
+    "      Print every command decoded field by field, tab-separated UTF-8;\n"
+    "      with --csv comma-separated (RFC 4180), UTF-8 with a byte-order mark.\n"
     "  korvel-tool convert INPUT OUTPUT --to new|old\n"
     "      Save INPUT with its comments in the new style (inside the program file)\n"
     "      or the old style (a .RML file beside it).\n"
@@ -39,59 +42,80 @@ constexpr std::string_view kUsage =
     "  korvel-tool diff A B [--ignore-comments]\n"
     "      Print how the entries of A and B differ, one line per field:\n"
     "      ENTRY, FIELD, VALUE IN A, VALUE IN B, tab-separated UTF-8.\n"
+    "  korvel-tool import-data INPUT IMAGE --format raw|ihex [--width N]\n"
+    "      Make the data file IMAGE from raw binary or Intel HEX, at most 65535\n"
+    "      bytes, with N bytes to a row (1 to 255, 16 when not given).\n"
+    "  korvel-tool export-data IMAGE OUTPUT --format raw|ihex|c\n"
+    "      Write the bytes of the data file IMAGE as raw binary, Intel HEX or a C array.\n"
     "  korvel-tool --help\n"
     "\n"
     "Comments are read from the .RML file beside PROGRAM; with --new-rml-style from the\n"
     "program file itself unless a .RML file lies beside it.\n"
     "lint and diff read the comments from the .RML file, else from the program file.\n"
-    "Exit status: 0 success, 1 a file cannot be read or written, 2 wrong usage,\n"
-    "3 lint found errors or diff found differences.\n";
+    "Exit status: 0 success, 1 a file cannot be read, is refused or cannot be written,\n"
+    "2 wrong usage, 3 lint found errors or diff found differences.\n";
 
 struct Arguments {
     std::vector<std::string> positional;
+    std::vector<std::string> options;  // the names given, for the check of what a command takes
     bool newRmlStyle = false;
+    bool csv = false;
     std::optional<std::string> to;
+    std::optional<std::string> format;
+    std::optional<std::string> width;
 };
 
 // Splits off the options; nullopt when an option is unknown or lacks its value.
 std::optional<Arguments> ParseArguments(const std::vector<std::string>& words)
 {
     Arguments parsed;
+    const std::pair<std::string_view, std::optional<std::string> Arguments::*> valued[] = {
+        {"--to", &Arguments::to}, {"--format", &Arguments::format}, {"--width", &Arguments::width}};
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
+        const std::string name = word.substr(0, word.find('='));
+        const auto option = std::find_if(std::begin(valued), std::end(valued), [&](const auto& o) { return o.first == name; });
         if (word == "--new-rml-style") {
             parsed.newRmlStyle = true;
-        } else if (word == "--to") {
-            if (++i == words.size()) return std::nullopt;
-            parsed.to = words[i];
-        } else if (word.rfind("--to=", 0) == 0) {
-            parsed.to = word.substr(5);
+        } else if (word == "--csv") {
+            parsed.csv = true;
+        } else if (option != std::end(valued)) {
+            if (name.size() < word.size()) {
+                parsed.*(option->second) = word.substr(name.size() + 1);
+            } else if (++i < words.size()) {
+                parsed.*(option->second) = words[i];
+            } else {
+                return std::nullopt;
+            }
         } else if (word.size() > 1 && word[0] == '-' && word != "-") {
             return std::nullopt;
         } else {
             parsed.positional.push_back(word);
+            continue;
         }
+        parsed.options.push_back(name);
     }
     return parsed;
+}
+
+// The options each command takes; any other is wrong usage.
+bool TakesOptions(std::string_view command, const Arguments& args)
+{
+    const std::pair<std::string_view, std::vector<std::string_view>> taken[] = {
+        {"export", {"--new-rml-style"}}, {"decode", {"--new-rml-style", "--csv"}},     {"convert", {"--to"}},
+        {"info", {}},                    {"import-data", {"--format", "--width"}}, {"export-data", {"--format"}},
+    };
+    const auto entry = std::find_if(std::begin(taken), std::end(taken), [&](const auto& t) { return t.first == command; });
+    if (entry == std::end(taken)) return false;
+    return std::all_of(args.options.begin(), args.options.end(), [&](const std::string& name) {
+        return std::find(entry->second.begin(), entry->second.end(), name) != entry->second.end();
+    });
 }
 
 int UsageError(std::ostream& err)
 {
     err << kUsage;
     return kUsageError;
-}
-
-// The message, then the reason on a line of its own.
-int FileError(std::ostream& err, std::string_view message, const std::string& path, const std::string& reason)
-{
-    err << message << " \"" << path << "\".\n";
-    if (!reason.empty()) err << reason << '\n';
-    return kFileError;
-}
-
-int CannotSave(std::ostream& err, const std::string& path, const std::string& reason)
-{
-    return FileError(err, "Can not save", path, reason);
 }
 
 
@@ -177,14 +201,6 @@ int Export(const Arguments& args, const Output& stdOut, std::ostream& out, std::
     return WriteFileSafely(output, text, error) ? kSuccess : CannotSave(err, output, DescribeWriteError(error));
 }
 
-// Tabs inside a comment would split its column, so they are shown as blanks.
-std::string CommentColumn(std::string_view commentLine)
-{
-    std::string text = Cp1251ToUtf8(GetCommentText(commentLine));
-    std::replace(text.begin(), text.end(), '\t', ' ');
-    return text;
-}
-
 int Decode(const Arguments& args, const Output& stdOut, std::ostream& out, std::ostream& err)
 {
     if (args.to || args.positional.size() != 1) return UsageError(err);
@@ -193,14 +209,13 @@ int Decode(const Arguments& args, const Output& stdOut, std::ostream& out, std::
     if (!loaded.ok()) return CannotOpen(err, input, LoadReason(loaded));
     if (const auto refused = RefuseOutputOverInput(stdOut, ProgramInputs(input), err)) return *refused;
 
-    for (int column = 0; column < kFullViewColumnCount; ++column) out << FullViewColumnName(column) << '\t';
-    out << "Hex\tComment\n";
-    for (std::size_t i = 0; i < loaded.program.size(); ++i) {
-        const ProgramEntry& entry = loaded.program[i];
-        for (int column = 0; column < kFullViewColumnCount; ++column) {
-            out << FullViewCellText(entry.command.word, static_cast<int>(i), column) << '\t';
+    if (args.csv) {
+        out << ExportProgramCsv(loaded.program);
+    } else {
+        out << TabSeparatedRow(DecodeColumnNames()) << '\n';
+        for (std::size_t i = 0; i < loaded.program.size(); ++i) {
+            out << TabSeparatedRow(DecodeRow(loaded.program[i], static_cast<int>(i))) << '\n';
         }
-        out << FormatCommandHex(entry.command.word) << '\t' << CommentColumn(entry.comment) << '\n';
     }
     return FinishOutput(out, err);
 }
@@ -279,16 +294,6 @@ int Info(const Arguments& args, const Output& stdOut, std::ostream& out, std::os
 
 }  // namespace
 
-int CannotOpen(std::ostream& err, const std::string& path, const std::string& reason)
-{
-    return FileError(err, "Can not open", path, reason);
-}
-
-std::string LoadReason(const ProgramLoadResult& loaded)
-{
-    return DescribeLoadError(loaded.error, MemFileKind::Program, loaded.systemError);
-}
-
 int RunTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err, int outDescriptor)
 {
     const auto asksForHelp = [](const std::string& word) { return word == "--help" || word == "-h"; };
@@ -304,12 +309,17 @@ int RunTool(const std::vector<std::string>& arguments, std::ostream& out, std::o
         return status == kUsageError ? UsageError(err) : status;
     }
     const auto args = ParseArguments({arguments.begin() + 1, arguments.end()});
-    if (!args) return UsageError(err);
+    if (!args || !TakesOptions(command, *args)) return UsageError(err);
     const Output stdOut{outDescriptor};
     if (command == "export") return Export(*args, stdOut, out, err);
     if (command == "decode") return Decode(*args, stdOut, out, err);
     if (command == "convert") return Convert(*args, err);
     if (command == "info") return Info(*args, stdOut, out, err);
+    if (command == "import-data" || command == "export-data") {
+        const int status = command == "import-data" ? ImportData(args->positional, args->format, args->width, err)
+                                                    : ExportData(args->positional, args->format, err);
+        return status == kUsageError ? UsageError(err) : status;
+    }
     return UsageError(err);
 }
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "document/data_file.h"
+#include "ui/custom/image_exchange.h"
 #include "ui/widgets/dump_grid.h"
 #include "ui/shell/file_actions.h"
 #include "ui/shell/form_font.h"
@@ -56,6 +57,7 @@ CustomEditorWindow::CustomEditorWindow(UserPrompts& prompts, QSettings& settings
 
     m_grid = new DumpGrid(m_document, this);
     setCentralWidget(m_grid);
+    m_exchange = new ImageExchange(prompts, *this, m_document, *m_grid);
     m_statusBar = new QStatusBar(this);
     m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
     m_statusBar->setFont(FormFont(13, true));
@@ -103,6 +105,8 @@ void CustomEditorWindow::createMenus()
     QAction* save = AddMenuItem(*file, "Save1", "&Save", 1, "Сохранить");
     QAction* saveAs = AddMenuItem(*file, "SaveAs1", "Save &As...", 0, "Сохранить как ...");
     AddReopenMenu(*file, *m_files);
+    AddSeparator(*file, "N4");
+    m_exchange->addFileItems(*file);
     AddSeparator(*file, "N1");
     QAction* exit = AddMenuItem(*file, "Exit1", "E&xit", 14, "Выход");
 
@@ -110,8 +114,7 @@ void CustomEditorWindow::createMenus()
     AddHistoryActions(*edit, m_document.undoStack(), *this);
     QAction* copy = AddMenuItem(*edit, "Copy1", "&Copy", 4, "", QKeySequence(Qt::CTRL | Qt::Key_Insert));
     QAction* paste = AddMenuItem(*edit, "Paste1", "&Paste", 5, "", QKeySequence(Qt::SHIFT | Qt::Key_Insert));
-    copy->setEnabled(false);
-    paste->setEnabled(false);
+    m_exchange->addEditItems(*edit, *copy, *paste);
     AddSeparator(*edit, "N2");
     QAction* changeSize = AddMenuItem(*edit, "ChangeSize1", "Change Size", 18, "Изменить размер памяти",
                                       QKeySequence(Qt::CTRL | Qt::Key_C));

@@ -6,6 +6,7 @@
 
 class DumpGrid;
 class FileActions;
+class ImageExchange;
 class QActionGroup;
 class QSettings;
 class QStatusBar;
@@ -49,6 +50,7 @@ private:
     SatelliteBehaviour* m_satellite;
     FileActions* m_files;
     DumpGrid* m_grid;
+    ImageExchange* m_exchange;
     QStatusBar* m_statusBar;
     QActionGroup* m_widths = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "ui/document/data_image_document.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QUndoStack>
@@ -44,6 +45,22 @@ void DataImageDocument::changeSize(int newSize)
     undoStack().push(new ReshapeImageCommand(*this, tr("Change size"), std::move(after)));
 }
 
+void DataImageDocument::writeBytes(int first, std::vector<std::uint8_t> bytes)
+{
+    if (first < 0 || first > size()) return;
+    // No image grows past what a data file counts.
+    bytes.resize(std::min(bytes.size(), static_cast<std::size_t>(korvel::kMaxDataImageSize - first)));
+    if (bytes.empty()) return;
+    endTyping();
+    undoStack().push(new WriteBytesCommand(*this, tr("Paste"), first, std::move(bytes)));
+}
+
+void DataImageDocument::replaceBytes(std::vector<std::uint8_t> bytes)
+{
+    endTyping();
+    undoStack().push(new ReshapeImageCommand(*this, tr("Import"), {std::move(bytes), rowWidth()}));
+}
+
 void DataImageDocument::storeValue(int index, std::uint8_t value)
 {
     m_image.bytes[static_cast<std::size_t>(index)] = value;
@@ -55,4 +72,17 @@ void DataImageDocument::storeImage(const korvel::DataImage& image)
 {
     m_image = image;
     emit relaidOut();
+}
+
+void DataImageDocument::storeBytes(int first, const std::vector<std::uint8_t>& bytes, int newSize)
+{
+    const bool resized = newSize != size();
+    korvel::ResizeDataImage(m_image, newSize);
+    std::copy(bytes.begin(), bytes.end(), m_image.bytes.begin() + first);
+    if (resized) {
+        emit relaidOut();
+    } else if (!bytes.empty()) {
+        emit bytesChanged(first, first + static_cast<int>(bytes.size()) - 1);
+    }
+    emit currentByteRequested(first);
 }

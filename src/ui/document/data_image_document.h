@@ -31,6 +31,11 @@ public:
     void setRowWidth(long long width);
     // Keeps the first bytes and pads with zeros.
     void changeSize(int size);
+    // Writes the bytes from first on in one step, growing the image by those that run past
+    // its end; first becomes current.
+    void writeBytes(int first, std::vector<std::uint8_t> bytes);
+    // New bytes in one step; the row width stays.
+    void replaceBytes(std::vector<std::uint8_t> bytes);
 
     // One byte, for the steps that set it: storing also asks for its cell to be current.
     static constexpr int kTypingStepId = 2;
@@ -38,11 +43,15 @@ public:
     void storeValue(int index, std::uint8_t value);
     // The whole image, for the steps that reshape it.
     void storeImage(const korvel::DataImage& image);
+    // A run of bytes from first on, after the image was cut or padded to size; for the steps
+    // that write runs.
+    void storeBytes(int first, const std::vector<std::uint8_t>& bytes, int size);
 
 signals:
     // Size or row width changed, or the same width was applied again: lay the grid out anew.
     void relaidOut();
     void byteChanged(int index);
+    void bytesChanged(int first, int last);
     // The byte that should be current now.
     void currentByteRequested(int index);
 

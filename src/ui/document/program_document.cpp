@@ -102,6 +102,13 @@ void ProgramDocument::paste(int current)
     pushSplice(tr("Paste"), current, count, {m_copyBuffer.begin(), m_copyBuffer.begin() + count}, current, current);
 }
 
+void ProgramDocument::overwriteEntries(int first, std::vector<korvel::ProgramEntry> entries, int current)
+{
+    if (entries.empty() || first < 0 || first > size()) return;
+    const int overwritten = std::min(static_cast<int>(entries.size()), size() - first);
+    pushSplice(tr("Paste text"), first, overwritten, std::move(entries), current, first);
+}
+
 void ProgramDocument::changeSize(int newSize, int current)
 {
     newSize = std::max(0, newSize);

@@ -37,6 +37,9 @@ public:
     void copy(std::vector<int> selected);
     void paste(int current);
     void changeSize(int size, int current);
+    // Writes the entries over those from first on, and past the last one, in one step; first
+    // becomes current.
+    void overwriteEntries(int first, std::vector<korvel::ProgramEntry> entries, int current);
 
     // Replaces count entries from first with the given ones; for the document's own steps.
     void splice(int first, int count, const std::vector<korvel::ProgramEntry>& entries);

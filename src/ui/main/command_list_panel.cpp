@@ -226,7 +226,9 @@ void CommandListPanel::moveCommandDown()
 
 void CommandListPanel::copy()
 {
-    m_document.copy(markedRows());
+    const std::vector<int> rows = markedRows();
+    m_document.copy(rows);
+    emit entriesCopied(rows);
 }
 
 void CommandListPanel::paste()

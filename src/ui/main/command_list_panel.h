@@ -52,6 +52,8 @@ signals:
     void currentEntryShown(int index);
     // A note for the status line.
     void statusNote(const QString& text);
+    // Copy took these rows into the copy buffer.
+    void entriesCopied(const std::vector<int>& rows);
 
 private:
     void createEditButtons();

@@ -4,6 +4,7 @@
 
 #include "ui/main/command_list_panel.h"
 #include "ui/main/main_window.h"
+#include "ui/main/program_exchange.h"
 #include "ui/shell/file_actions.h"
 #include "ui/shell/history_actions.h"
 #include "ui/shell/menu_items.h"
@@ -28,6 +29,7 @@ void MainWindow::createFileMenu()
     AddSeparator(*file, "N5");
     QAction* exportText =
         AddMenuItem(*file, "Export1", "&Export", 13, "Запись дампа памяти с комментариями в текстовый файл");
+    m_exchange->addExportCsvItem(*file);
     AddSeparator(*file, "N1");
     QAction* exit = AddMenuItem(*file, "Exit1", "E&xit", 14, "Выход");
 
@@ -45,6 +47,7 @@ void MainWindow::createEditMenu()
     AddHistoryActions(*edit, m_document.undoStack(), *this);
     QAction* copy = AddMenuItem(*edit, "Copy1", "Copy", 4, "Копировать выделенные строки");
     QAction* paste = AddMenuItem(*edit, "Paste1", "Paste", 5, "Вставить строки");
+    m_exchange->addPasteTextItem(*edit);
     AddSeparator(*edit, "N7");
     QAction* changeSize =
         AddMenuItem(*edit, "Changesize1", "Change size", 18, "Изменить размер программы", QKeySequence(Qt::CTRL | Qt::Key_C));

@@ -19,6 +19,7 @@
 #include "ui/main/command_list_panel.h"
 #include "ui/main/field_controls.h"
 #include "ui/main/field_panel.h"
+#include "ui/main/program_exchange.h"
 #include "ui/shell/file_actions.h"
 #include "ui/shell/form_font.h"
 #include "ui/shell/satellite_window.h"
@@ -53,6 +54,7 @@ MainWindow::MainWindow(UserPrompts& prompts, QSettings& settings, QWidget* paren
         QStringLiteral("Korvel by Vantor Inc."), QStringLiteral("Korvel"));
 
     createContent();
+    m_exchange = new ProgramExchange(prompts, *this, m_document, *m_listPanel, m_exportFolder);
     createMenus();
     createChecks();
     keepSettings();

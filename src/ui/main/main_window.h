@@ -10,6 +10,7 @@
 
 class CheckWindow;
 class CommandListPanel;
+class ProgramExchange;
 class DragScroller;
 class FieldPanel;
 class FileActions;
@@ -92,6 +93,7 @@ private:
     QWidget* m_content = nullptr;
     FieldPanel* m_fieldPanel = nullptr;
     CommandListPanel* m_listPanel = nullptr;
+    ProgramExchange* m_exchange = nullptr;
     QStatusBar* m_statusBar = nullptr;
     DragScroller* m_dragScroller = nullptr;
     WheelGuard* m_wheelGuard = nullptr;

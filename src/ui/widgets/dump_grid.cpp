@@ -1,5 +1,7 @@
 #include "ui/widgets/dump_grid.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -35,6 +37,9 @@ DumpGridModel::DumpGridModel(DataImageDocument& image, QObject* parent) : QAbstr
     connect(&image, &DataImageDocument::byteChanged, this, [this](int byte) {
         const QModelIndex cell = indexOfByte(byte);
         emit dataChanged(cell, cell);
+    });
+    connect(&image, &DataImageDocument::bytesChanged, this, [this](int first, int last) {
+        emit dataChanged(index(indexOfByte(first).row(), 0), index(indexOfByte(last).row(), columnCount() - 1));
     });
 }
 
@@ -122,12 +127,16 @@ void CellEditor::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Right: toGrid = cursorPosition() >= 2 && current.column() < lastColumn; break;
     default: break;
     }
-    if (!toGrid) {
+    // With Shift the arrows mark cells, which two digits have no use for.
+    const bool marking = event->modifiers() == Qt::ShiftModifier &&
+                         (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right || event->key() == Qt::Key_Up ||
+                          event->key() == Qt::Key_Down || event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown);
+    if (!toGrid && !marking) {
         QLineEdit::keyPressEvent(event);
         return;
     }
     // Moves within a row do not wrap; the grid's own keys move the current cell.
-    QKeyEvent forwarded(event->type(), event->key(), Qt::NoModifier, event->text());
+    QKeyEvent forwarded(event->type(), event->key(), marking ? Qt::ShiftModifier : Qt::NoModifier, event->text());
     QCoreApplication::sendEvent(&m_grid, &forwarded);
     event->accept();
 }
@@ -151,7 +160,7 @@ DumpGrid::DumpGrid(DataImageDocument& image, QWidget* parent) : QWidget(parent),
     // The row numbers keep their column also while there are no rows.
     m_view->verticalHeader()->setMinimumWidth(m_view->fontMetrics().horizontalAdvance(QStringLiteral("00")) + 12);
     m_view->setCornerButtonEnabled(false);
-    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setSelectionMode(QAbstractItemView::ContiguousSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setTabKeyNavigation(true);
     m_view->setStatusTip(kHint);
@@ -173,6 +182,10 @@ DumpGrid::DumpGrid(DataImageDocument& image, QWidget* parent) : QWidget(parent),
     connect(m_cellEditor, &QLineEdit::textEdited, this, &DumpGrid::cellEdited);
     connect(&image, &DataImageDocument::relaidOut, this, &DumpGrid::relayout);
     connect(&image, &DataImageDocument::currentByteRequested, this, &DumpGrid::makeCurrent);
+    // A run written over the current byte shows in the cell editor too.
+    connect(&image, &DataImageDocument::bytesChanged, this, [this](int first, int last) {
+        if (currentByte() >= first && currentByte() <= last) placeCellEditor();
+    });
 }
 
 int DumpGrid::currentByte() const
@@ -184,6 +197,32 @@ int DumpGrid::currentByte() const
 void DumpGrid::makeCurrent(int byte)
 {
     if (byte >= 0 && byte < m_image.size()) m_view->setCurrentIndex(m_model->indexOfByte(byte));
+}
+
+std::vector<ByteRun> DumpGrid::markedBytes() const
+{
+    const QItemSelection marked = m_view->selectionModel()->selection();
+    if (marked.isEmpty()) {
+        if (currentByte() < 0 || currentByte() >= m_image.size()) return {};
+        return {{currentByte(), 1}};
+    }
+    int top = marked.first().top();
+    int bottom = marked.first().bottom();
+    int left = marked.first().left();
+    int right = marked.first().right();
+    for (const QItemSelectionRange& range : marked) {
+        top = std::min(top, range.top());
+        bottom = std::max(bottom, range.bottom());
+        left = std::min(left, range.left());
+        right = std::max(right, range.right());
+    }
+    std::vector<ByteRun> runs;
+    for (int row = top; row <= bottom; ++row) {
+        const int first = m_model->byteIndex(m_model->index(row, left));
+        const int last = std::min(m_model->byteIndex(m_model->index(row, right)), m_image.size() - 1);
+        if (first <= last) runs.push_back({first, last - first + 1});
+    }
+    return runs;
 }
 
 void DumpGrid::relayout()

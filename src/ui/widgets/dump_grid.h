@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <QAbstractTableModel>
 #include <QLineEdit>
 #include <QTableView>
@@ -44,8 +46,15 @@ private:
     QTableView& m_grid;
 };
 
+// The bytes of one grid row that are marked: count bytes from first on.
+struct ByteRun {
+    int first = 0;
+    int count = 0;
+};
+
 // Panel1: the dump grid with the cell editor laid over its current cell. Every keystroke in
-// the editor is written into the image at once; after the second digit it moves on.
+// the editor is written into the image at once; after the second digit it moves on. A
+// rectangle of cells is marked with Shift and the arrow keys or the mouse.
 class DumpGrid : public QWidget {
     Q_OBJECT
 
@@ -57,6 +66,8 @@ public:
     // The byte of the current cell, -1 when there is none.
     [[nodiscard]] int currentByte() const;
     void makeCurrent(int byte);
+    // The marked rectangle row by row, in address order; the current byte when nothing is marked.
+    [[nodiscard]] std::vector<ByteRun> markedBytes() const;
 
     [[nodiscard]] QTableView& view() const { return *m_view; }
     [[nodiscard]] CellEditor& cellEditor() const { return *m_cellEditor; }

@@ -59,7 +59,11 @@ INSTANTIATE_TEST_SUITE_P(EveryKindOfChange, DataImageHistoryTest,
                                            Change{"RowWidth", [](DataImageDocument& d) { d.setRowWidth(16); }},
                                            Change{"Grow", [](DataImageDocument& d) { d.changeSize(100); }},
                                            Change{"Shrink", [](DataImageDocument& d) { d.changeSize(3); }},
-                                           Change{"ShrinkToNothing", [](DataImageDocument& d) { d.changeSize(0); }}),
+                                           Change{"ShrinkToNothing", [](DataImageDocument& d) { d.changeSize(0); }},
+                                           Change{"Paste", [](DataImageDocument& d) { d.writeBytes(10, {1, 2, 3}); }},
+                                           Change{"PastePastTheEnd", [](DataImageDocument& d) { d.writeBytes(38, {1, 2, 3, 4}); }},
+                                           Change{"PasteAfterTheEnd", [](DataImageDocument& d) { d.writeBytes(40, {1}); }},
+                                           Change{"Import", [](DataImageDocument& d) { d.replaceBytes({9, 9}); }}),
                          [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
 
 TEST(DataImageDocumentTest, UndoingAByteAsksForItsCell)
@@ -73,6 +77,29 @@ TEST(DataImageDocumentTest, UndoingAByteAsksForItsCell)
     document.undoStack().undo();
     ASSERT_EQ(current.size(), 2);
     EXPECT_EQ(current.at(1).at(0).toInt(), 5);
+}
+
+TEST(DataImageDocumentTest, APasteRedrawsItsRunOrTheGridAndAsksForItsFirstByte)
+{
+    DataImageDocument document;
+    document.reset(Counting(8, 4));
+    QSignalSpy changed(&document, &DataImageDocument::bytesChanged);
+    QSignalSpy relaidOut(&document, &DataImageDocument::relaidOut);
+    QSignalSpy current(&document, &DataImageDocument::currentByteRequested);
+    document.writeBytes(2, {0xAA, 0xBB});
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed.at(0).at(1).toInt(), 3);
+    EXPECT_EQ(relaidOut.size(), 0);
+    document.writeBytes(6, {1, 2, 3});
+    EXPECT_EQ(relaidOut.size(), 1);
+    EXPECT_EQ(document.size(), 9);
+    document.undoStack().undo();
+    EXPECT_EQ(document.size(), 8);
+    ASSERT_EQ(current.size(), 3);
+    EXPECT_EQ(current.at(2).at(0).toInt(), 6);
+    // Nothing grows past the largest image.
+    document.writeBytes(8, std::vector<std::uint8_t>(70000, 1));
+    EXPECT_EQ(document.size(), korvel::kMaxDataImageSize);
 }
 
 TEST(DataImageDocumentTest, TheDigitsOfOneCellAreOneStep)

@@ -1,0 +1,37 @@
+#include <cstddef>
+#include <cstdint>
+#include <numeric>
+#include <string_view>
+
+#include "document/hex_text.h"
+#include "document/intel_hex.h"
+#include "document/word_text.h"
+#include "fuzz_check.h"
+
+// The text readers of the clipboard and of Intel HEX: what they accept writes back to text
+// that reads the same, and what they refuse leaves nothing behind.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+
+    const korvel::HexBytesResult bytes = korvel::ParseHexBytes(text);
+    FUZZ_CHECK(bytes.ok() || bytes.bytes.empty());
+    if (bytes.ok()) FUZZ_CHECK(korvel::ParseHexBytes(korvel::FormatHexBytes(bytes.bytes)).bytes == bytes.bytes);
+
+    const korvel::IntelHexResult hex = korvel::ReadIntelHex(text);
+    FUZZ_CHECK(hex.ok() || (hex.bytes.empty() && hex.error->line >= 0));
+    if (hex.ok()) FUZZ_CHECK(korvel::ReadIntelHex(korvel::WriteIntelHex(hex.bytes)).bytes == hex.bytes);
+
+    const korvel::WordTextResult words = korvel::ParseWordText(text);
+    FUZZ_CHECK(words.ok() || words.entries.empty());
+    if (words.ok()) {
+        std::vector<int> rows(words.entries.size());
+        std::iota(rows.begin(), rows.end(), 0);
+        const korvel::WordTextResult again = korvel::ParseWordText(korvel::FormatWordText(words.entries, rows));
+        FUZZ_CHECK(again.ok() && again.entries.size() == words.entries.size());
+        for (std::size_t i = 0; i < words.entries.size(); ++i) {
+            FUZZ_CHECK(again.entries[i].command.word == words.entries[i].command.word);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,34 @@
+#include "tool_messages.h"
+
+#include <ostream>
+
+#include "tool_commands.h"
+
+namespace korvel::tool {
+namespace {
+
+int FileError(std::ostream& err, std::string_view message, const std::string& path, const std::string& reason)
+{
+    err << message << " \"" << path << "\".\n";
+    if (!reason.empty()) err << reason << '\n';
+    return kFileError;
+}
+
+}  // namespace
+
+int CannotOpen(std::ostream& err, const std::string& path, const std::string& reason)
+{
+    return FileError(err, "Can not open", path, reason);
+}
+
+int CannotSave(std::ostream& err, const std::string& path, const std::string& reason)
+{
+    return FileError(err, "Can not save", path, reason);
+}
+
+std::string LoadReason(const ProgramLoadResult& loaded)
+{
+    return DescribeLoadError(loaded.error, MemFileKind::Program, loaded.systemError);
+}
+
+}  // namespace korvel::tool

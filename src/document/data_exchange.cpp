@@ -1,0 +1,120 @@
+#include "document/data_exchange.h"
+
+#include <algorithm>
+
+#include "document/data_image.h"
+#include "document/intel_hex.h"
+#include "document/memory_image.h"
+#include "document/safe_write.h"
+#include "model/hex_digits.h"
+
+namespace korvel {
+namespace {
+
+constexpr std::size_t kCArrayBytesPerLine = 16;
+
+std::string LowerCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return text;
+}
+
+std::string CArrayItems(std::span<const std::uint8_t> bytes)
+{
+    std::string items;
+    for (const std::uint8_t byte : bytes) {
+        if (!items.empty()) items += ", ";
+        items += "0x" + FormatHexByte(byte);
+    }
+    return items;
+}
+
+}  // namespace
+
+std::optional<DataFormat> DataFormatNamed(std::string_view name)
+{
+    if (name == "raw") return DataFormat::Raw;
+    if (name == "ihex") return DataFormat::IntelHex;
+    if (name == "c") return DataFormat::CArray;
+    return std::nullopt;
+}
+
+DataFormat DataFormatOfFile(const std::filesystem::path& path)
+{
+    const std::string extension = LowerCase(path.extension().string());
+    if (extension == ".hex" || extension == ".ihx" || extension == ".ihex") return DataFormat::IntelHex;
+    if (extension == ".c" || extension == ".h") return DataFormat::CArray;
+    return DataFormat::Raw;
+}
+
+std::string FormatCArray(std::span<const std::uint8_t> bytes)
+{
+    constexpr std::string_view kHead = "const unsigned char data[] = {";
+    if (bytes.size() <= kCArrayBytesPerLine) return std::string(kHead) + " " + CArrayItems(bytes) + " };\n";
+    std::string text = std::string(kHead) + "\n";
+    for (std::size_t first = 0; first < bytes.size(); first += kCArrayBytesPerLine) {
+        const std::size_t count = std::min(kCArrayBytesPerLine, bytes.size() - first);
+        text += "    " + CArrayItems(bytes.subspan(first, count)) + (first + count < bytes.size() ? ",\n" : "\n");
+    }
+    return text + "};\n";
+}
+
+DataImportResult ImportDataBytes(std::string_view fileBytes, DataFormat format)
+{
+    DataImportResult result;
+    switch (format) {
+    case DataFormat::Raw:
+        if (fileBytes.size() > static_cast<std::size_t>(kMaxDataImageSize)) {
+            result.error = "The file holds more than 65,535 bytes, the most a data image holds.";
+        } else {
+            result.bytes.assign(fileBytes.begin(), fileBytes.end());
+        }
+        break;
+    case DataFormat::IntelHex: {
+        IntelHexResult read = ReadIntelHex(fileBytes);
+        if (read.ok()) {
+            result.bytes = std::move(read.bytes);
+        } else {
+            result.error = "Line " + std::to_string(read.error->line) + ": " + read.error->reason;
+        }
+        break;
+    }
+    case DataFormat::CArray: result.error = "A C array can be exported, not imported."; break;
+    }
+    return result;
+}
+
+DataImportResult ImportDataFile(const std::filesystem::path& path, DataFormat format)
+{
+    // One byte past the largest image is enough to refuse a raw file as too large.
+    const std::size_t limit = format == DataFormat::Raw ? static_cast<std::size_t>(kMaxDataImageSize) + 1 : std::string::npos;
+    InputFile file(path);
+    std::string bytes;
+    if (file.ok()) file.ReadInto(bytes, static_cast<std::size_t>(std::min<std::uint64_t>(limit, file.Size())));
+    if (!file.ok()) return {{}, DescribeLoadError(file.Error(), MemFileKind::Data, file.SystemError())};
+    return ImportDataBytes(bytes, format);
+}
+
+DataExportResult ExportDataBytes(std::span<const std::uint8_t> bytes, DataFormat format)
+{
+    switch (format) {
+    case DataFormat::Raw: return {{bytes.begin(), bytes.end()}, {}};
+    case DataFormat::IntelHex: return {WriteIntelHex(bytes), {}};
+    case DataFormat::CArray:
+        if (bytes.empty()) return {{}, "An image without bytes makes no C array."};
+        return {FormatCArray(bytes), {}};
+    }
+    return {};
+}
+
+std::optional<std::string> ExportDataFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                                          DataFormat format)
+{
+    const DataExportResult exported = ExportDataBytes(bytes, format);
+    if (!exported.ok()) return exported.error;
+    std::error_code error;
+    if (!WriteFileSafely(path, exported.contents, error)) return DescribeWriteError(error);
+    return std::nullopt;
+}
+
+}  // namespace korvel

@@ -1,0 +1,38 @@
+#include "document/decode_table.h"
+
+#include "document/code_page.h"
+#include "document/comment_line.h"
+
+namespace korvel {
+
+std::vector<std::string> DecodeColumnNames()
+{
+    std::vector<std::string> names;
+    names.reserve(kDecodeColumnCount);
+    for (int column = 0; column < kFullViewColumnCount; ++column) names.emplace_back(FullViewColumnName(column));
+    names.emplace_back("Hex");
+    names.emplace_back("Comment");
+    return names;
+}
+
+std::vector<std::string> DecodeRow(const ProgramEntry& entry, int address)
+{
+    std::vector<std::string> cells;
+    cells.reserve(kDecodeColumnCount);
+    for (int column = 0; column < kFullViewColumnCount; ++column) cells.push_back(FullViewCellText(entry.command.word, address, column));
+    cells.push_back(FormatCommandHex(entry.command.word));
+    cells.push_back(Cp1251ToUtf8(GetCommentText(entry.comment)));
+    return cells;
+}
+
+std::string TabSeparatedRow(const std::vector<std::string>& cells)
+{
+    std::string row;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0) row += '\t';
+        for (const char c : cells[i]) row += c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
+    }
+    return row;
+}
+
+}  // namespace korvel

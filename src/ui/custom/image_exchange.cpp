@@ -1,0 +1,145 @@
+#include "ui/custom/image_exchange.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QStatusBar>
+
+#include "document/data_exchange.h"
+#include "document/data_image.h"
+#include "ui/document/data_image_document.h"
+#include "ui/shell/file_actions.h"
+#include "ui/shell/menu_items.h"
+#include "ui/shell/paste_prompts.h"
+#include "ui/shell/user_prompts.h"
+#include "ui/shell/window_keys.h"
+#include "ui/widgets/dump_grid.h"
+
+namespace {
+
+constexpr int kNoteMilliseconds = 8000;
+const QString kCaption = QStringLiteral("Custom editor");
+const QString kImportFilter = QStringLiteral("Binary files (*.bin);;Intel HEX files (*.hex *.ihx);;Any files (*.*)");
+const QString kExportFilter =
+    QStringLiteral("Binary files (*.bin);;Intel HEX files (*.hex *.ihx);;C files (*.c *.h);;Any files (*.*)");
+
+}  // namespace
+
+ImageExchange::ImageExchange(UserPrompts& prompts, QMainWindow& window, DataImageDocument& document, DumpGrid& grid)
+    : QObject(&window), m_prompts(prompts), m_window(window), m_document(document), m_grid(grid)
+{
+}
+
+void ImageExchange::addEditItems(QMenu& edit, QAction& copy, QAction& paste)
+{
+    copy.setStatusTip(QStringLiteral("Копировать выделенные байты как текст"));
+    paste.setStatusTip(QStringLiteral("Вставить байты из текста в буфере обмена"));
+    QAction* copyAsC = AddMenuItem(edit, "CopyasCarray1", "Copy as C array", 0, "Копировать выделенные байты как массив C");
+    edit.insertAction(&paste, copyAsC);
+    connect(&copy, &QAction::triggered, this, &ImageExchange::copy);
+    connect(&paste, &QAction::triggered, this, &ImageExchange::paste);
+    connect(copyAsC, &QAction::triggered, this, &ImageExchange::copyAsCArray);
+    // The cell editor would take Ctrl+Ins and Shift+Ins for its two digits.
+    GiveKeysToWindow(m_grid.cellEditor(), copy.shortcuts() + paste.shortcuts());
+}
+
+void ImageExchange::addFileItems(QMenu& file)
+{
+    QAction* import = AddMenuItem(file, "Import1", "&Import...", 0,
+                                  "Загрузить данные из файла: .hex и .ihx - Intel HEX, любой другой - двоичный");
+    QAction* exportItem = AddMenuItem(file, "Export1", "&Export...", 13,
+                                      "Записать данные в файл: .hex и .ihx - Intel HEX, .c и .h - массив C, любой другой - двоичный");
+    connect(import, &QAction::triggered, this, &ImageExchange::importData);
+    connect(exportItem, &QAction::triggered, this, &ImageExchange::exportData);
+}
+
+std::vector<std::vector<std::uint8_t>> ImageExchange::markedRows() const
+{
+    std::vector<std::vector<std::uint8_t>> rows;
+    const auto& bytes = m_document.bytes();
+    for (const ByteRun& run : m_grid.markedBytes()) {
+        rows.emplace_back(bytes.begin() + run.first, bytes.begin() + run.first + run.count);
+    }
+    return rows;
+}
+
+void ImageExchange::copy()
+{
+    const auto rows = markedRows();
+    if (rows.empty()) return;
+    QStringList lines;
+    for (const auto& row : rows) lines << QString::fromStdString(korvel::FormatHexBytes(row));
+    QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+}
+
+void ImageExchange::copyAsCArray()
+{
+    std::vector<std::uint8_t> bytes;
+    for (const auto& row : markedRows()) bytes.insert(bytes.end(), row.begin(), row.end());
+    if (bytes.empty()) return;
+    QGuiApplication::clipboard()->setText(QString::fromStdString(korvel::FormatCArray(bytes)));
+}
+
+void ImageExchange::paste()
+{
+    korvel::HexBytesResult read = korvel::ParseHexBytes(QGuiApplication::clipboard()->text().toStdString());
+    if (!read.ok()) {
+        ShowUnreadableText(m_prompts, &m_window, read.errors, QStringLiteral("hexadecimal bytes"));
+        return;
+    }
+    if (read.bytes.empty()) {
+        note(QStringLiteral("В буфере обмена нет байтов"));
+        return;
+    }
+    const int first = std::max(m_grid.currentByte(), 0);
+    const int total = static_cast<int>(read.bytes.size());
+    const int count = CountToPaste(m_prompts, &m_window, kCaption, {first, total, m_document.size(), korvel::kMaxDataImageSize},
+                                   {QStringLiteral("bytes"), QStringLiteral("byte"), QStringLiteral("image")});
+    if (count < 0) return;
+    read.bytes.resize(static_cast<std::size_t>(count));
+    m_document.writeBytes(first, std::move(read.bytes));
+    note(QStringLiteral("Вставлено байтов: %1, отброшено в конце: %2").arg(count).arg(total - count));
+}
+
+std::optional<QString> ImageExchange::chooseFile(Direction direction, const QString& title, const QString& filter,
+                                                QString& lastFile)
+{
+    const bool exporting = direction == Direction::Export;
+    const FileDialogRequest request{title, filter, QStringLiteral("bin"), m_folder, lastFile, exporting};
+    std::optional<QString> path =
+        exporting ? m_prompts.chooseFileToSave(&m_window, request) : m_prompts.chooseFileToOpen(&m_window, request);
+    if (path) {
+        m_folder = QFileInfo(*path).absolutePath();
+        lastFile = *path;
+    }
+    return path;
+}
+
+void ImageExchange::importData()
+{
+    const std::optional<QString> path = chooseFile(Direction::Import, QStringLiteral("Import data"), kImportFilter, m_importFileName);
+    if (!path) return;
+    korvel::DataImportResult imported = korvel::ImportDataFile(ToPath(*path), korvel::DataFormatOfFile(ToPath(*path)));
+    if (!imported.ok()) {
+        m_prompts.showMessage(&m_window, CannotOpenMessage(*path), QString::fromStdString(imported.error));
+        return;
+    }
+    m_document.replaceBytes(std::move(imported.bytes));
+    note(QStringLiteral("Загружено байтов: %1").arg(m_document.size()));
+}
+
+void ImageExchange::exportData()
+{
+    const std::optional<QString> path = chooseFile(Direction::Export, QStringLiteral("Export data"), kExportFilter, m_exportFileName);
+    if (!path) return;
+    const auto failed = korvel::ExportDataFile(ToPath(*path), m_document.bytes(), korvel::DataFormatOfFile(ToPath(*path)));
+    if (failed) m_prompts.showMessage(&m_window, CannotSaveMessage(*path), QString::fromStdString(*failed));
+}
+
+void ImageExchange::note(const QString& text)
+{
+    m_window.statusBar()->showMessage(text, kNoteMilliseconds);
+}

@@ -1,0 +1,100 @@
+#include "ui/main/program_exchange.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMimeData>
+#include <QStatusBar>
+
+#include "document/csv_export.h"
+#include "document/editing.h"
+#include "document/safe_write.h"
+#include "document/word_text.h"
+#include "ui/document/program_document.h"
+#include "ui/main/command_list_panel.h"
+#include "ui/shell/file_actions.h"
+#include "ui/shell/menu_items.h"
+#include "ui/shell/paste_prompts.h"
+#include "ui/shell/user_prompts.h"
+
+namespace {
+
+const QString kTableType = QStringLiteral("text/tab-separated-values");
+constexpr int kNoteMilliseconds = 8000;
+
+}  // namespace
+
+ProgramExchange::ProgramExchange(UserPrompts& prompts, QMainWindow& window, ProgramDocument& document,
+                                 CommandListPanel& list, QString& exportFolder)
+    : QObject(&window), m_prompts(prompts), m_window(window), m_document(document), m_list(list), m_exportFolder(exportFolder)
+{
+    connect(&list, &CommandListPanel::entriesCopied, this, &ProgramExchange::copyToClipboard);
+}
+
+void ProgramExchange::addPasteTextItem(QMenu& edit)
+{
+    QAction* paste = AddMenuItem(edit, "Pastetext1", "Paste text", 5, "Вставить команды из текста в буфере обмена",
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    connect(paste, &QAction::triggered, this, &ProgramExchange::pasteText);
+}
+
+void ProgramExchange::addExportCsvItem(QMenu& file)
+{
+    QAction* exportCsv = AddMenuItem(file, "ExportCSV1", "Export CSV...", 13,
+                                     "Запись расшифрованных команд в файл CSV для электронных таблиц");
+    connect(exportCsv, &QAction::triggered, this, &ProgramExchange::exportCsv);
+}
+
+void ProgramExchange::copyToClipboard(const std::vector<int>& rows)
+{
+    if (rows.empty()) return;
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(korvel::FormatWordText(m_document.program(), rows)));
+    data->setData(kTableType, QByteArray::fromStdString(korvel::FormatWordTable(m_document.program(), rows)));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void ProgramExchange::pasteText()
+{
+    korvel::WordTextResult read = korvel::ParseWordText(QGuiApplication::clipboard()->text().toStdString());
+    if (!read.ok()) {
+        ShowUnreadableText(m_prompts, &m_window, read.errors, QStringLiteral("command words"));
+        return;
+    }
+    if (read.entries.empty()) {
+        note(QStringLiteral("В буфере обмена нет команд"));
+        return;
+    }
+    const int current = m_list.currentIndex();
+    const int first = m_document.contains(current) ? current : m_document.size();
+    const int lines = static_cast<int>(read.entries.size());
+    const PasteSpace space{first, lines, m_document.size(), static_cast<int>(korvel::kMaxInsertableProgramSize)};
+    const int count = CountToPaste(m_prompts, &m_window, QApplication::applicationName(), space,
+                                   {QStringLiteral("commands"), QStringLiteral("entry"), QStringLiteral("program")});
+    if (count < 0) return;
+    read.entries.resize(static_cast<std::size_t>(count));
+    m_document.overwriteEntries(first, std::move(read.entries), current);
+    note(QStringLiteral("Вставлено команд: %1, отброшено строк в конце: %2").arg(count).arg(lines - count));
+}
+
+void ProgramExchange::exportCsv()
+{
+    const FileDialogRequest request{QStringLiteral("Export CSV"), QStringLiteral("CSV files (*.csv);;Any files (*.*)"),
+                                    QStringLiteral("csv"), m_exportFolder, m_csvFileName, true};
+    const std::optional<QString> path = m_prompts.chooseFileToSave(&m_window, request);
+    if (!path) return;
+    m_exportFolder = QFileInfo(*path).absolutePath();
+    m_csvFileName = *path;
+    std::error_code error;
+    if (!korvel::WriteFileSafely(ToPath(*path), korvel::ExportProgramCsv(m_document.program()), error)) {
+        m_prompts.showMessage(&m_window, CannotSaveMessage(*path), QString::fromStdString(korvel::DescribeWriteError(error)));
+    }
+}
+
+void ProgramExchange::note(const QString& text)
+{
+    m_window.statusBar()->showMessage(text, kNoteMilliseconds);
+}

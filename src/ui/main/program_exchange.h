@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include <QObject>
+#include <QString>
+
+class CommandListPanel;
+class ProgramDocument;
+class QMainWindow;
+class QMenu;
+class UserPrompts;
+
+// The main window's exchange with other programs: the marked entries on the system clipboard
+// as text, text pasted from it, and the program as comma-separated values.
+class ProgramExchange : public QObject {
+    Q_OBJECT
+
+public:
+    // exportFolder is where the export dialogs start; it follows the file chosen.
+    ProgramExchange(UserPrompts& prompts, QMainWindow& window, ProgramDocument& document, CommandListPanel& list,
+                    QString& exportFolder);
+
+    // "Paste text" for the Edit menu, "Export CSV..." for the File menu.
+    void addPasteTextItem(QMenu& edit);
+    void addExportCsvItem(QMenu& file);
+
+    // One line per entry, the hex text, a tab and the comment text; as tab-separated values
+    // also the decoded fields. Nothing marked leaves the clipboard as it was.
+    void copyToClipboard(const std::vector<int>& rows);
+    // Overwrites from the current entry down; more lines than entries grow the program, up
+    // to 256, only when the user agrees. Unreadable text pastes nothing and is listed.
+    void pasteText();
+    void exportCsv();
+
+private:
+    void note(const QString& text);
+
+    UserPrompts& m_prompts;
+    QMainWindow& m_window;
+    ProgramDocument& m_document;
+    CommandListPanel& m_list;
+    QString& m_exportFolder;
+    QString m_csvFileName;
+};

@@ -1,0 +1,197 @@
+#include <QClipboard>
+#include <QStatusBar>
+#include <QTableView>
+#include <QUndoStack>
+
+#include "document/data_exchange.h"
+#include "document/data_file.h"
+#include "korvel_fixture.h"
+#include "temp_folder.h"
+#include "ui/shell/file_actions.h"
+#include "ui/widgets/dump_grid.h"
+
+namespace {
+
+using Answer = UserPrompts::Answer;
+using Bytes = std::vector<std::uint8_t>;
+
+// Bytes 10h, 11h, 12h ... shown four to a row.
+korvel::DataImage Counting(int size)
+{
+    korvel::DataImage image{Bytes(static_cast<std::size_t>(size)), 4};
+    for (int i = 0; i < size; ++i) image.bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(0x10 + i);
+    return image;
+}
+
+class ImageExchangeTest : public KorvelFixture {
+protected:
+    void SetUp() override
+    {
+        KorvelFixture::SetUp();
+        ShowMainWindow();
+        ShowCustomEditor();
+        document().reset(Counting(20));
+    }
+
+    DataImageDocument& document() { return customEditor().document(); }
+    DumpGrid& grid() { return customEditor().grid(); }
+    CellEditor& cell() { return grid().cellEditor(); }
+    QClipboard& clipboard() { return *QGuiApplication::clipboard(); }
+    QString Note() { return Child<QStatusBar>(customEditor(), "StatusBar1").currentMessage(); }
+    QString File(const char* name) { return Path(QString::fromLatin1(name)); }
+
+    // What Save writes for the image now.
+    std::string FileBytes()
+    {
+        const auto path = ToPath(File("now.mem"));
+        EXPECT_TRUE(korvel::SaveDataFile(path, document().image()));
+        return ReadBytes(path);
+    }
+
+    void Mark(int fromRow, int fromColumn, int toRow, int toColumn)
+    {
+        QTableView& view = grid().view();
+        const QItemSelection rectangle(view.model()->index(fromRow, fromColumn), view.model()->index(toRow, toColumn));
+        view.selectionModel()->select(rectangle, QItemSelectionModel::ClearAndSelect);
+    }
+};
+
+TEST_F(ImageExchangeTest, CopyTakesTheMarkedRectangleRowByRowAsHexTextOrACArray)
+{
+    grid().makeCurrent(1);
+    QTest::keyClick(&cell(), Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(&cell(), Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(grid().currentByte(), 6);
+    QTest::keyClick(&cell(), Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(clipboard().text(), QStringLiteral("11 12\n15 16"));
+    Trigger(customEditor(), "CopyasCarray1");
+    EXPECT_EQ(clipboard().text(), QStringLiteral("const unsigned char data[] = { 0x11, 0x12, 0x15, 0x16 };\n"));
+
+    // Blank cells past the end take no part; a plain move marks the current byte alone.
+    document().reset(Counting(18));
+    Mark(3, 1, 4, 3);
+    Trigger(customEditor(), "Copy1");
+    EXPECT_EQ(clipboard().text(), QStringLiteral("1D 1E 1F\n21"));
+    grid().makeCurrent(2);
+    QTest::keyClick(&cell(), Qt::Key_Down);
+    Trigger(customEditor(), "Copy1");
+    EXPECT_EQ(clipboard().text(), QStringLiteral("16"));
+    EXPECT_FALSE(document().isModified());
+}
+
+TEST_F(ImageExchangeTest, PasteOverwritesFromTheCurrentByteAndGrowsOnlyWhenAsked)
+{
+    const struct {
+        const char* what;
+        int size;
+        int current;
+        QString text;
+        std::vector<Answer> answers;
+        int sizeAfter;
+        Bytes written;  // from the current byte on; empty when nothing is written
+        QString note;
+    } cases[] = {
+        {"inside", 20, 2, QStringLiteral("AA BB\nCC"), {}, 20, {0xAA, 0xBB, 0xCC},
+         QStringLiteral("Вставлено байтов: 3, отброшено в конце: 0")},
+        {"at the last byte, kept", 20, 19, QStringLiteral("AA BB CC"), {Answer::No}, 20, {0xAA},
+         QStringLiteral("Вставлено байтов: 1, отброшено в конце: 2")},
+        {"at the last byte, grown", 20, 19, QStringLiteral("AA BB CC"), {Answer::Yes}, 22, {0xAA, 0xBB, 0xCC},
+         QStringLiteral("Вставлено байтов: 3, отброшено в конце: 0")},
+        {"cancelled", 20, 19, QStringLiteral("AA BB CC"), {Answer::Cancel}, 20, {}, QString()},
+        {"into the empty image", 0, -1, QStringLiteral("0xAA,0xBB"), {Answer::Yes}, 2, {0xAA, 0xBB},
+         QStringLiteral("Вставлено байтов: 2, отброшено в конце: 0")},
+        {"a C array", 20, 0, QStringLiteral("const unsigned char data[] = { 0xAA, 0xBB };\n"), {}, 20, {0xAA, 0xBB},
+         QStringLiteral("Вставлено байтов: 2, отброшено в конце: 0")},
+        {"empty clipboard", 20, 0, QString(), {}, 20, {}, QStringLiteral("В буфере обмена нет байтов")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        document().reset(Counting(c.size));
+        grid().makeCurrent(c.current);
+        clipboard().setText(c.text);
+        prompts.answers = {c.answers.begin(), c.answers.end()};
+        Child<QStatusBar>(customEditor(), "StatusBar1").clearMessage();
+        const std::string before = FileBytes();
+
+        QTest::keyClick(&cell(), Qt::Key_Insert, Qt::ShiftModifier);
+        EXPECT_TRUE(prompts.AllAnswered());
+        EXPECT_EQ(document().size(), c.sizeAfter);
+        EXPECT_EQ(Note(), c.note);
+        if (c.written.empty()) {
+            EXPECT_EQ(FileBytes(), before);
+            EXPECT_FALSE(document().isModified());
+            continue;
+        }
+        const int first = std::max(c.current, 0);
+        EXPECT_EQ(Bytes(document().bytes().begin() + first, document().bytes().begin() + first + static_cast<int>(c.written.size())),
+                  c.written);
+        EXPECT_EQ(grid().currentByte(), first);
+        EXPECT_EQ(cell().displayText(), QStringLiteral("AA"));
+        EXPECT_EQ(document().undoStack().count(), 1);
+        QTest::keyClick(&cell(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(FileBytes(), before);
+        EXPECT_FALSE(document().isModified());
+    }
+    EXPECT_EQ(prompts.questions.size(), 4U);
+    EXPECT_TRUE(prompts.questions[0].startsWith(QStringLiteral("The clipboard holds 3 bytes; from byte 19 on, the image has room for 1.\n")));
+    EXPECT_EQ(prompts.questionCaptions[0], QStringLiteral("Custom editor"));
+}
+
+TEST_F(ImageExchangeTest, UnreadableTextPastesNothingAndListsTheBadLines)
+{
+    const std::string before = FileBytes();
+    clipboard().setText(QStringLiteral("00 01\n02 xyz\n03"));
+    Trigger(customEditor(), "Paste1");
+    EXPECT_EQ(FileBytes(), before);
+    ASSERT_EQ(prompts.messages.size(), 1U);
+    EXPECT_EQ(prompts.messages[0], QStringLiteral("Nothing was pasted: a line of the clipboard text cannot be read as hexadecimal bytes."));
+    EXPECT_EQ(prompts.messageDetails[0], QStringLiteral("Line 2: \"xyz\" is not a hexadecimal byte."));
+}
+
+TEST_F(ImageExchangeTest, ExportThenImportGivesTheSameImageAndImportIsOneStep)
+{
+    const korvel::DataImage original = Counting(40);
+    document().reset(original);
+    for (const char* name : {"data.bin", "data.hex", "data.c"}) {
+        prompts.saveFiles = {File(name)};
+        Trigger(customEditor(), "Export1");
+        const auto format = korvel::DataFormatOfFile(ToPath(File(name)));
+        EXPECT_EQ(ReadBytes(ToPath(File(name))), korvel::ExportDataBytes(original.bytes, format).contents) << name;
+    }
+    EXPECT_EQ(prompts.fileRequests.back().directory, folder.path());
+
+    for (const char* name : {"data.bin", "data.hex"}) {
+        document().reset({Bytes(3, 0xEE), 8});
+        const std::string before = FileBytes();
+        prompts.openFiles = {File(name)};
+        Trigger(customEditor(), "Import1");
+        EXPECT_EQ(document().bytes(), original.bytes) << name;
+        EXPECT_EQ(document().rowWidth(), 8);
+        EXPECT_EQ(Note(), QStringLiteral("Загружено байтов: 40"));
+        EXPECT_EQ(Child<QAction>(customEditor(), "Undo1").text(), QStringLiteral("Undo Import"));
+        Trigger(customEditor(), "Undo1");
+        EXPECT_EQ(FileBytes(), before) << name;
+    }
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(ImageExchangeTest, RefusedImportNamesTheReasonAndChangesNothing)
+{
+    WriteBytes(ToPath(File("bad.hex")), ":0400000010111213AA\r\n:00000001FF\r\n");
+    WriteBytes(ToPath(File("big.bin")), std::string(65536, 'x'));
+    WriteBytes(ToPath(File("data.c")), korvel::FormatCArray(Bytes{1, 2}));
+    const std::string before = FileBytes();
+    for (const char* name : {"bad.hex", "big.bin", "data.c"}) {
+        prompts.openFiles = {File(name)};
+        Trigger(customEditor(), "Import1");
+    }
+    EXPECT_EQ(FileBytes(), before);
+    EXPECT_FALSE(document().isModified());
+    ASSERT_EQ(prompts.messages.size(), 3U);
+    EXPECT_EQ(prompts.messages[0], CannotOpenMessage(File("bad.hex")));
+    EXPECT_EQ(prompts.messageDetails[0], QStringLiteral("Line 1: Bad checksum AA; the record needs B6."));
+    EXPECT_EQ(prompts.messageDetails[1], QStringLiteral("The file holds more than 65,535 bytes, the most a data image holds."));
+    EXPECT_EQ(prompts.messageDetails[2], QStringLiteral("A C array can be exported, not imported."));
+}
+
+}  // namespace

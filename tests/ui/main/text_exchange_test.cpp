@@ -1,0 +1,202 @@
+#include <QClipboard>
+#include <QFile>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QUndoStack>
+
+#include "document/comment_line.h"
+#include "document/csv_export.h"
+#include "document/program_file.h"
+#include "korvel_fixture.h"
+#include "ui/main/command_list.h"
+#include "ui/main/command_list_panel.h"
+
+namespace {
+
+using korvel::InlineString;
+using Answer = UserPrompts::Answer;
+
+// Entry i: comment "A", "B" ... in red, constant byte i.
+korvel::Microprogram Lettered(int count)
+{
+    korvel::Microprogram program;
+    for (int i = 0; i < count; ++i) {
+        korvel::TMKObj command{korvel::kEmptyCommandWord};
+        command.word[9] = static_cast<std::uint8_t>(i);
+        program.push_back({InlineString(korvel::MakeCommentLine(std::string(1, static_cast<char>('A' + i % 26)), 0xFF)), command});
+    }
+    return program;
+}
+
+// A clipboard line for a word whose constant byte is given.
+QString WordLine(int constant, const QString& comment)
+{
+    korvel::CommandWord word = korvel::kEmptyCommandWord;
+    word[9] = static_cast<std::uint8_t>(constant);
+    return QString::fromStdString(korvel::FormatCommandHex(word)) + QLatin1Char('\t') + comment + QLatin1Char('\n');
+}
+
+class TextExchangeTest : public KorvelFixture {
+protected:
+    void SetUp() override
+    {
+        KorvelFixture::SetUp();
+        ShowMainWindow();
+        Load(4);
+    }
+
+    void Load(int entries) { document().reset(Lettered(entries), false); }
+    ProgramDocument& document() { return mainWindow().document(); }
+    CommandListPanel& panel() { return mainWindow().listPanel(); }
+    QClipboard& clipboard() { return *QGuiApplication::clipboard(); }
+    QString Note() { return Child<QStatusBar>(mainWindow(), "StatusBar").currentMessage(); }
+    std::string FileBytes() { return korvel::ProgramFileBytes(document().program(), korvel::CommentStyle::New); }
+    int Constant(int row) { return document().entry(row).command.word[9]; }
+    std::string CommentText(int row) { return std::string(korvel::GetCommentText(document().entry(row).comment)); }
+
+    void MarkRows(std::initializer_list<int> rows)
+    {
+        CommandListView& list = *panel().ListBox1;
+        list.clearSelection();
+        for (const int row : rows) {
+            list.selectionModel()->setCurrentIndex(list.model()->index(row, 0), QItemSelectionModel::Select);
+        }
+    }
+};
+
+TEST_F(TextExchangeTest, CopyFillsTheBufferAndPutsTheMarkedEntriesOnTheClipboard)
+{
+    MarkRows({1, 3});
+    Trigger(mainWindow(), "Copy1");
+    EXPECT_EQ(document().copyBuffer().size(), 2U);
+    EXPECT_EQ(clipboard().text(), WordLine(1, QStringLiteral("B")) + WordLine(3, QStringLiteral("D")));
+    const QStringList table = QString::fromUtf8(clipboard().mimeData()->data(QStringLiteral("text/tab-separated-values")))
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(table.size(), 2);
+    const QStringList cells = table[1].split(QLatin1Char('\t'));
+    EXPECT_EQ(cells.size(), 44);
+    EXPECT_EQ(cells[1], QStringLiteral("D"));
+    EXPECT_EQ(cells[2], QStringLiteral("3"));  // the address, then the decoded fields
+
+    // The button copies the same way; with nothing marked the clipboard keeps what it held.
+    MarkRows({0});
+    QTest::mouseClick(panel().SpeedButton40, Qt::LeftButton);
+    EXPECT_EQ(clipboard().text(), WordLine(0, QStringLiteral("A")));
+    MarkRows({});
+    Trigger(mainWindow(), "Copy1");
+    EXPECT_TRUE(document().copyBuffer().empty());
+    EXPECT_EQ(clipboard().text(), WordLine(0, QStringLiteral("A")));
+}
+
+TEST_F(TextExchangeTest, CopiedLinesPasteBackWithCtrlShiftV)
+{
+    MarkRows({0, 1});
+    Trigger(mainWindow(), "Copy1");
+    panel().makeCurrent(2);
+    QTest::keyClick(panel().ListBox1, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Constant(2), 0);
+    EXPECT_EQ(Constant(3), 1);
+    EXPECT_EQ(CommentText(3), "B");
+    EXPECT_EQ(panel().currentIndex(), 2);
+    EXPECT_EQ(Child<QAction>(mainWindow(), "Undo1").text(), QStringLiteral("Undo Paste text"));
+    EXPECT_EQ(Note(), QStringLiteral("Вставлено команд: 2, отброшено строк в конце: 0"));
+}
+
+TEST_F(TextExchangeTest, PasteTextOverwritesGrowsOnlyWhenAskedAndUndoesInOneStep)
+{
+    const QString threeLines = WordLine(0x70, QStringLiteral("x")) + WordLine(0x71, QStringLiteral("y")) +
+                               WordLine(0x72, QStringLiteral("z"));
+    const struct {
+        const char* what;
+        int entries;
+        int current;
+        QString text;
+        std::vector<Answer> answers;
+        int sizeAfter;
+        int firstWritten;  // -1 when nothing is written
+        QString note;
+    } cases[] = {
+        {"inside", 4, 1, threeLines, {}, 4, 1, QStringLiteral("Вставлено команд: 3, отброшено строк в конце: 0")},
+        {"at the last entry, kept", 4, 3, threeLines, {Answer::No}, 4, 3,
+         QStringLiteral("Вставлено команд: 1, отброшено строк в конце: 2")},
+        {"at the last entry, grown", 4, 3, threeLines, {Answer::Yes}, 6, 3,
+         QStringLiteral("Вставлено команд: 3, отброшено строк в конце: 0")},
+        {"cancelled", 4, 3, threeLines, {Answer::Cancel}, 4, -1, QString()},
+        {"into the empty program", 0, -1, threeLines, {Answer::Yes}, 3, 0,
+         QStringLiteral("Вставлено команд: 3, отброшено строк в конце: 0")},
+        {"grown to 256 at most", 254, 253, threeLines, {Answer::Yes}, 256, 253,
+         QStringLiteral("Вставлено команд: 3, отброшено строк в конце: 0")},
+        {"no room at 256", 256, 255, threeLines, {}, 256, 255,
+         QStringLiteral("Вставлено команд: 1, отброшено строк в конце: 2")},
+        {"empty clipboard", 4, 1, QString(), {}, 4, -1, QStringLiteral("В буфере обмена нет команд")},
+        {"blank lines only", 4, 1, QStringLiteral("\n \n"), {}, 4, -1, QStringLiteral("В буфере обмена нет команд")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Load(c.entries);
+        panel().makeCurrent(c.current);
+        clipboard().setText(c.text);
+        prompts.answers = {c.answers.begin(), c.answers.end()};
+        Child<QStatusBar>(mainWindow(), "StatusBar").clearMessage();
+        const std::string before = FileBytes();
+
+        Trigger(mainWindow(), "Pastetext1");
+        EXPECT_TRUE(prompts.AllAnswered());
+        EXPECT_EQ(document().size(), c.sizeAfter);
+        EXPECT_EQ(Note(), c.note);
+        if (c.firstWritten < 0) {
+            EXPECT_FALSE(document().isModified());
+            EXPECT_EQ(FileBytes(), before);
+            continue;
+        }
+        EXPECT_EQ(Constant(c.firstWritten), 0x70);
+        EXPECT_EQ(CommentText(c.firstWritten), "x");
+        EXPECT_EQ(panel().currentIndex(), c.firstWritten);
+        EXPECT_EQ(document().undoStack().count(), 1);
+        document().undoStack().undo();
+        EXPECT_EQ(FileBytes(), before);
+        EXPECT_FALSE(document().isModified());
+    }
+    EXPECT_EQ(prompts.questions.size(), 5U);
+    EXPECT_TRUE(prompts.questions[0].startsWith(
+        QStringLiteral("The clipboard holds 3 commands; from entry 3 on, the program has room for 1.\n")));
+    EXPECT_NE(prompts.questions.back().indexOf(QStringLiteral("Grow the program to 256 commands?")), -1);
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(TextExchangeTest, UnreadableTextPastesNothingAndListsTheBadLines)
+{
+    panel().makeCurrent(0);
+    const std::string before = FileBytes();
+    clipboard().setText(WordLine(1, QStringLiteral("ok")) + QStringLiteral("12 34\n") + WordLine(2, QString()) +
+                        QStringLiteral("\nZZ-0C-00-00-00-00-00-48-00-00\n"));
+    Trigger(mainWindow(), "Pastetext1");
+    EXPECT_EQ(FileBytes(), before);
+    EXPECT_FALSE(document().isModified());
+    ASSERT_EQ(prompts.messages.size(), 1U);
+    EXPECT_EQ(prompts.messages[0], QStringLiteral("Nothing was pasted: 3 lines of the clipboard text cannot be read as command words."));
+    EXPECT_EQ(prompts.messageDetails[0], QStringLiteral("Line 2: The line holds 2 bytes; a command word has 10.\n"
+                                                        "Line 4: An empty line stands between command words.\n"
+                                                        "Line 5: \"ZZ\" is not a hexadecimal byte."));
+}
+
+TEST_F(TextExchangeTest, ExportCsvWritesTheDecodedProgram)
+{
+    const QString path = Path(QStringLiteral("program.csv"));
+    prompts.saveFiles = {path};
+    Trigger(mainWindow(), "ExportCSV1");
+    ASSERT_EQ(prompts.fileRequests.size(), 1U);
+    EXPECT_EQ(prompts.fileRequests[0].defaultSuffix, QStringLiteral("csv"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), korvel::ExportProgramCsv(document().program()));
+
+    prompts.saveFiles = {Path(QStringLiteral("no/program.csv"))};
+    Trigger(mainWindow(), "ExportCSV1");
+    EXPECT_EQ(prompts.fileRequests[1].directory, folder.path());
+    ASSERT_EQ(prompts.messages.size(), 1U);
+    EXPECT_EQ(prompts.messageDetails[0], QStringLiteral("The folder does not exist."));
+}
+
+}  // namespace
