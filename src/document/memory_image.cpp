@@ -146,4 +146,21 @@ FileBytes ReadFileBytes(const std::filesystem::path& path, std::size_t limit)
     }
 }
 
+MemFileProbe ProbeMemFile(const std::filesystem::path& path)
+{
+    const FileBytes header = ReadFileBytes(path, kMemFileHeaderSize);
+    MemFileProbe probe;
+    if (!header.ok()) {
+        probe.error = header.error;
+        probe.systemError = header.systemError;
+        return probe;
+    }
+    probe.error = CheckMemFileHeader(header.view(), MemFileKind::Program);
+    if (probe.error == LoadError::WrongKind) {
+        probe.error = LoadError::None;
+        probe.kind = MemFileKind::Data;
+    }
+    return probe;
+}
+
 }  // namespace korvel

@@ -71,4 +71,14 @@ struct FileBytes {
 // The file's first bytes up to the limit (the whole file by default).
 [[nodiscard]] FileBytes ReadFileBytes(const std::filesystem::path& path, std::size_t limit = std::string::npos);
 
+// What kind of memory image a file is, told by its header alone; or why it is none.
+struct MemFileProbe {
+    LoadError error = LoadError::None;
+    std::error_code systemError;
+    MemFileKind kind = MemFileKind::Program;
+
+    [[nodiscard]] bool ok() const { return error == LoadError::None; }
+};
+[[nodiscard]] MemFileProbe ProbeMemFile(const std::filesystem::path& path);
+
 }  // namespace korvel
