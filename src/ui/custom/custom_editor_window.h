@@ -6,6 +6,8 @@
 
 class DumpGrid;
 class FileActions;
+class FileWatch;
+class FindActions;
 class QActionGroup;
 class QSettings;
 class QStatusBar;
@@ -26,9 +28,13 @@ public:
     [[nodiscard]] DumpGrid& grid() const { return *m_grid; }
     [[nodiscard]] FileActions& fileActions() const { return *m_files; }
     [[nodiscard]] SatelliteBehaviour& satellite() const { return *m_satellite; }
+    [[nodiscard]] FileWatch& fileWatch() const { return *m_fileWatch; }
+    void showStatusNote(const QString& note);
 
 private:
     void createMenus();
+    void createFindActions();
+    void watchDataFile();
     void keepSettings();
     void restoreSettings();
     void enableFileItems();
@@ -37,6 +43,7 @@ private:
     void changeSize();
 
     std::optional<QString> loadData(const QString& path);  // why it failed; nothing when loaded
+    std::optional<QString> reloadData(const QString& path);
     SaveOutcome saveData(const QString& path);
     bool makeNewData();
 
@@ -44,6 +51,8 @@ private:
     DataImageDocument m_document;
     SatelliteBehaviour* m_satellite;
     FileActions* m_files;
+    FileWatch* m_fileWatch = nullptr;
+    FindActions* m_find = nullptr;
     DumpGrid* m_grid;
     QStatusBar* m_statusBar;
     QActionGroup* m_widths = nullptr;

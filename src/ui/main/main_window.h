@@ -12,6 +12,8 @@ class CommandListPanel;
 class DragScroller;
 class FieldPanel;
 class FileActions;
+class FileWatch;
+class FindActions;
 class QAction;
 class QMenu;
 class QScrollArea;
@@ -35,6 +37,8 @@ public:
     ~MainWindow() override;
 
     void attachSatellite(Satellite which, QWidget& window, SatelliteBehaviour& behaviour);
+    // Checks the satellite's View item and brings it up, as choosing the item does.
+    void showSatellite(Satellite which);
     // Asked when the window closes instead of its own unsaved-changes question (the
     // application asks every editor in turn); false keeps it open.
     void setCloseQuery(std::function<bool()> mayClose) { m_mayClose = std::move(mayClose); }
@@ -43,6 +47,8 @@ public:
     [[nodiscard]] FileActions& fileActions() const { return *m_files; }
     [[nodiscard]] FieldPanel& fieldPanel() const { return *m_fieldPanel; }
     [[nodiscard]] CommandListPanel& listPanel() const { return *m_listPanel; }
+    [[nodiscard]] FileWatch& fileWatch() const { return *m_fileWatch; }
+    void showStatusNote(const QString& note);
 
 signals:
     // The user asked for the help topic ("glav" is the contents).
@@ -55,6 +61,8 @@ protected:
 
 private:
     void createContent();
+    void createFindActions();
+    void watchProgramFile();
     void createMenus();
     void createFileMenu();
     void createEditMenu();
@@ -75,6 +83,7 @@ private:
 
     [[nodiscard]] korvel::CommentStyle commentStyle() const;
     std::optional<QString> loadProgram(const QString& path);  // why it failed; nothing when loaded
+    std::optional<QString> reloadProgram(const QString& path);
     SaveOutcome saveProgram(const QString& path);
     bool makeNewProgram();
 
@@ -82,6 +91,8 @@ private:
     ProgramDocument m_document;
     FormStorage m_storage;
     FileActions* m_files;
+    FileWatch* m_fileWatch = nullptr;
+    FindActions* m_find = nullptr;
     QScrollArea* m_scrollArea = nullptr;
     QWidget* m_content = nullptr;
     FieldPanel* m_fieldPanel = nullptr;

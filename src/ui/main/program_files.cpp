@@ -6,6 +6,7 @@
 #include "ui/main/command_list_panel.h"
 #include "ui/main/main_window.h"
 #include "ui/shell/file_actions.h"
+#include "ui/shell/file_watch.h"
 #include "ui/shell/user_prompts.h"
 
 namespace {
@@ -34,6 +35,21 @@ std::optional<QString> MainWindow::loadProgram(const QString& path)
     if (!loaded.ok()) return LoadFailureReason(loaded.error, korvel::MemFileKind::Program, loaded.systemError, kOpenDataAdvice);
     m_document.reset(std::move(loaded.program), loaded.modified);
     return std::nullopt;
+}
+
+std::optional<QString> MainWindow::reloadProgram(const QString& path)
+{
+    const int current = m_listPanel->currentIndex();
+    if (std::optional<QString> failure = loadProgram(path)) return failure;
+    if (current >= 0 && m_document.size() > 0) m_listPanel->makeCurrent(std::min(current, m_document.size() - 1));
+    return std::nullopt;
+}
+
+void MainWindow::watchProgramFile()
+{
+    m_fileWatch = new FileWatch(m_prompts, *this, m_document, *m_files,
+                                [this](const QString& path) { return reloadProgram(path); }, QStringLiteral("Korvel"));
+    connect(m_fileWatch, &FileWatch::statusNote, this, &MainWindow::showStatusNote);
 }
 
 SaveOutcome MainWindow::saveProgram(const QString& path)

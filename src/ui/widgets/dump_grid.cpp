@@ -1,5 +1,7 @@
 #include "ui/widgets/dump_grid.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -178,6 +180,21 @@ int DumpGrid::currentByte() const
 void DumpGrid::makeCurrent(int byte)
 {
     if (byte >= 0 && byte < m_image.size()) m_view->setCurrentIndex(m_model->indexOfByte(byte));
+}
+
+void DumpGrid::selectBytes(int first, int count)
+{
+    if (first < 0 || first >= m_image.size()) return;
+    makeCurrent(first);
+    const int end = std::min(first + std::max(count, 1), m_image.size());
+    QItemSelection run;
+    const int width = m_image.rowWidth();
+    // One range for each row the run touches.
+    for (int byte = first; byte < end; byte = (byte / width + 1) * width) {
+        const int rowEnd = std::min(end, (byte / width + 1) * width);
+        run.select(m_model->indexOfByte(byte), m_model->indexOfByte(rowEnd - 1));
+    }
+    m_view->selectionModel()->select(run, QItemSelectionModel::ClearAndSelect);
 }
 
 void DumpGrid::relayout()

@@ -57,6 +57,8 @@ public:
     // The byte of the current cell, -1 when there is none.
     [[nodiscard]] int currentByte() const;
     void makeCurrent(int byte);
+    // Makes the first byte of a run current and marks the whole run.
+    void selectBytes(int first, int count);
 
     [[nodiscard]] QTableView& view() const { return *m_view; }
     [[nodiscard]] CellEditor& cellEditor() const { return *m_cellEditor; }

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+class EditorDocument;
+class FileActions;
+class QFileSystemWatcher;
+class QTimer;
+class QWidget;
+class UserPrompts;
+
+// Watches an editor's file for changes made by other programs, also when they write a new
+// file and rename it over the old one. An unmodified document is read again; a modified one
+// asks first, and a Save over a file that changed meanwhile asks before writing over it. What
+// the editor itself saves never counts as a change. A file that disappears counts as a change
+// of the document, so that closing asks about it and Save writes it again.
+class FileWatch : public QObject {
+    Q_OBJECT
+
+public:
+    // Reads the file into the document again, keeping the current place where it still
+    // exists; why it failed, or nothing.
+    using Reload = std::function<std::optional<QString>(const QString& path)>;
+
+    FileWatch(UserPrompts& prompts, QWidget& window, EditorDocument& document, FileActions& files, Reload reload,
+              QString editorName);
+
+    // What a look at the file, after the system reported it, came to.
+    enum class Outcome { Unchanged, Reloaded, Kept, ReloadFailed, Disappeared };
+    Q_ENUM(Outcome)
+
+    [[nodiscard]] QString watchedFile() const { return m_path; }
+
+signals:
+    void statusNote(const QString& text);
+    void checked(FileWatch::Outcome outcome);
+
+private:
+    // The file's contents as last seen, told apart by a digest.
+    struct Contents {
+        bool exists = false;
+        QByteArray digest;
+        friend bool operator==(const Contents&, const Contents&) = default;
+    };
+    [[nodiscard]] static Contents ReadContents(const QString& path);
+
+    void follow(const QString& path);
+    void stopFollowing();
+    void watchPaths();
+    void check();
+    void reload(const Contents& now);
+    [[nodiscard]] bool mayOverwrite(const QString& path);
+
+    UserPrompts& m_prompts;
+    QWidget& m_window;
+    EditorDocument& m_document;
+    Reload m_reload;
+    QString m_editorName;
+    QFileSystemWatcher* m_watcher;
+    QTimer* m_settle;
+    QString m_path;
+    Contents m_known;                  // what the document was read from or saved as
+    std::optional<Contents> m_kept;    // a change the user chose not to read
+    bool m_missing = false;
+    bool m_modifiedByLoss = false;     // modified only because the file went
+    bool m_asking = false;
+};
