@@ -43,7 +43,6 @@ private:
     void changeSize();
 
     std::optional<QString> loadData(const QString& path);  // why it failed; nothing when loaded
-    std::optional<QString> reloadData(const QString& path);
     SaveOutcome saveData(const QString& path);
     bool makeNewData();
 

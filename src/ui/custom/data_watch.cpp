@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include <QStatusBar>
 
 #include "ui/custom/custom_editor_window.h"
@@ -11,17 +9,10 @@ void CustomEditorWindow::showStatusNote(const QString& note)
     m_statusBar->showMessage(note, 8000);
 }
 
-std::optional<QString> CustomEditorWindow::reloadData(const QString& path)
-{
-    const int current = m_grid->currentByte();
-    if (std::optional<QString> failure = loadData(path)) return failure;
-    if (current >= 0 && m_document.size() > 0) m_grid->makeCurrent(std::min(current, m_document.size() - 1));
-    return std::nullopt;
-}
-
 void CustomEditorWindow::watchDataFile()
 {
-    m_fileWatch = new FileWatch(m_prompts, *this, m_document, *m_files,
-                                [this](const QString& path) { return reloadData(path); }, QStringLiteral("Custom editor"));
+    FileWatch::Place cell{[this] { return m_grid->currentByte(); }, [this] { return m_document.size(); },
+                          [this](int byte) { m_grid->makeCurrent(byte); }};
+    m_fileWatch = new FileWatch(m_prompts, *this, m_document, *m_files, std::move(cell), QStringLiteral("Custom editor"));
     connect(m_fileWatch, &FileWatch::statusNote, this, &CustomEditorWindow::showStatusNote);
 }

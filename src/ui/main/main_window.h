@@ -83,7 +83,6 @@ private:
 
     [[nodiscard]] korvel::CommentStyle commentStyle() const;
     std::optional<QString> loadProgram(const QString& path);  // why it failed; nothing when loaded
-    std::optional<QString> reloadProgram(const QString& path);
     SaveOutcome saveProgram(const QString& path);
     bool makeNewProgram();
 

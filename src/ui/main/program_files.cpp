@@ -37,18 +37,11 @@ std::optional<QString> MainWindow::loadProgram(const QString& path)
     return std::nullopt;
 }
 
-std::optional<QString> MainWindow::reloadProgram(const QString& path)
-{
-    const int current = m_listPanel->currentIndex();
-    if (std::optional<QString> failure = loadProgram(path)) return failure;
-    if (current >= 0 && m_document.size() > 0) m_listPanel->makeCurrent(std::min(current, m_document.size() - 1));
-    return std::nullopt;
-}
-
 void MainWindow::watchProgramFile()
 {
-    m_fileWatch = new FileWatch(m_prompts, *this, m_document, *m_files,
-                                [this](const QString& path) { return reloadProgram(path); }, QStringLiteral("Korvel"));
+    FileWatch::Place entry{[this] { return m_listPanel->currentIndex(); }, [this] { return m_document.size(); },
+                           [this](int index) { m_listPanel->makeCurrent(index); }};
+    m_fileWatch = new FileWatch(m_prompts, *this, m_document, *m_files, std::move(entry), QStringLiteral("Korvel"));
     connect(m_fileWatch, &FileWatch::statusNote, this, &MainWindow::showStatusNote);
 }
 

@@ -85,6 +85,9 @@ public:
     // at start-up or dropped on the window is to take its place.
     void loadLastFile();
     void skipLastFile() { m_skipLastFile = true; }
+    // Reads the file into the document as Open does, leaving the name, the title and the
+    // recent files alone; why it failed, or nothing.
+    [[nodiscard]] std::optional<QString> readAgain(const QString& path) { return m_handlers.load(path); }
     // Asked before Save writes over the document's file; false leaves the file alone.
     void setOverwriteCheck(std::function<bool(const QString& path)> mayOverwrite) { m_mayOverwrite = std::move(mayOverwrite); }
 

@@ -1,5 +1,7 @@
 #include "ui/shell/file_watch.h"
 
+#include <algorithm>
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -20,13 +22,14 @@ constexpr int kSettleMilliseconds = 100;
 
 }  // namespace
 
-FileWatch::FileWatch(UserPrompts& prompts, QWidget& window, EditorDocument& document, FileActions& files, Reload reload,
+FileWatch::FileWatch(UserPrompts& prompts, QWidget& window, EditorDocument& document, FileActions& files, Place place,
                      QString editorName)
     : QObject(&window),
       m_prompts(prompts),
       m_window(window),
       m_document(document),
-      m_reload(std::move(reload)),
+      m_files(files),
+      m_place(std::move(place)),
       m_editorName(std::move(editorName)),
       m_watcher(new QFileSystemWatcher(this)),
       m_settle(new QTimer(this))
@@ -142,7 +145,8 @@ void FileWatch::check()
 void FileWatch::reload(const Contents& now)
 {
     const QString name = NameWithoutFolder(m_path);
-    if (const std::optional<QString> failure = m_reload(m_path)) {
+    const int place = m_place.current();
+    if (const std::optional<QString> failure = m_files.readAgain(m_path)) {
         // The editor keeps the last contents it could read, which the file no longer holds.
         m_kept = now;
         if (!m_document.isModified()) m_document.markModifiedWithoutChange();
@@ -150,6 +154,7 @@ void FileWatch::reload(const Contents& now)
         emit checked(Outcome::ReloadFailed);
         return;
     }
+    if (place >= 0 && m_place.count() > 0) m_place.makeCurrent(std::min(place, m_place.count() - 1));
     m_known = now;
     m_kept.reset();
     m_modifiedByLoss = false;

@@ -23,11 +23,15 @@ class FileWatch : public QObject {
     Q_OBJECT
 
 public:
-    // Reads the file into the document again, keeping the current place where it still
-    // exists; why it failed, or nothing.
-    using Reload = std::function<std::optional<QString>(const QString& path)>;
+    // The editor's current place (an entry, a cell), kept across a reading again where it
+    // still exists, else the nearest one.
+    struct Place {
+        std::function<int()> current;  // -1 for none
+        std::function<int()> count;
+        std::function<void(int)> makeCurrent;
+    };
 
-    FileWatch(UserPrompts& prompts, QWidget& window, EditorDocument& document, FileActions& files, Reload reload,
+    FileWatch(UserPrompts& prompts, QWidget& window, EditorDocument& document, FileActions& files, Place place,
               QString editorName);
 
     // What a look at the file, after the system reported it, came to.
@@ -59,7 +63,8 @@ private:
     UserPrompts& m_prompts;
     QWidget& m_window;
     EditorDocument& m_document;
-    Reload m_reload;
+    FileActions& m_files;
+    Place m_place;
     QString m_editorName;
     QFileSystemWatcher* m_watcher;
     QTimer* m_settle;
