@@ -14,10 +14,12 @@
 FileRouter::FileRouter(UserPrompts& prompts, MainWindow& mainWindow, CustomEditorWindow& customEditor)
     : m_prompts(prompts), m_mainWindow(mainWindow), m_customEditor(customEditor)
 {
+    // The drop is over before the files open: a question asked meanwhile would hold up the
+    // program the files were dragged from.
     connect(new FileDropTarget(mainWindow), &FileDropTarget::filesDropped, this,
-            [this](const QStringList& paths) { open(paths, Window::Main); });
+            [this](const QStringList& paths) { open(paths, Window::Main); }, Qt::QueuedConnection);
     connect(new FileDropTarget(customEditor), &FileDropTarget::filesDropped, this,
-            [this](const QStringList& paths) { open(paths, Window::CustomEditor); });
+            [this](const QStringList& paths) { open(paths, Window::CustomEditor); }, Qt::QueuedConnection);
 }
 
 std::vector<FileRouter::Step> FileRouter::Plan(const QStringList& paths)
@@ -76,8 +78,13 @@ void FileRouter::carryOut(const std::vector<Step>& steps, Window window)
         case Role::Extra: extra.append(NameWithoutFolder(step.path)); break;
         }
     }
-    if (extra.isEmpty()) return;
-    const QString note = QStringLiteral("Открывается один файл каждого вида; не открыты: %1").arg(extra.join(QStringLiteral(", ")));
+    if (!extra.isEmpty()) noteExtraFiles(extra, window);
+    emit opened();
+}
+
+void FileRouter::noteExtraFiles(const QStringList& names, Window window)
+{
+    const QString note = QStringLiteral("Открывается один файл каждого вида; не открыты: %1").arg(names.join(QStringLiteral(", ")));
     if (window == Window::Main) {
         m_mainWindow.showStatusNote(note);
     } else {

@@ -26,6 +26,10 @@ public:
     // Messages and notes go to the window the files came to.
     void open(const QStringList& paths, Window window);
 
+signals:
+    // The files of a start-up or a drop have been dealt with.
+    void opened();
+
 private:
     enum class Role { Program, Data, Unreadable, Extra };
     struct Step {
@@ -35,6 +39,7 @@ private:
     };
     [[nodiscard]] static std::vector<Step> Plan(const QStringList& paths);
     void carryOut(const std::vector<Step>& steps, Window window);
+    void noteExtraFiles(const QStringList& names, Window window);
 
     UserPrompts& m_prompts;
     MainWindow& m_mainWindow;

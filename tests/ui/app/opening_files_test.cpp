@@ -1,6 +1,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QUrl>
 
@@ -48,9 +49,11 @@ protected:
     }
     QString Data(const char* name, std::vector<std::uint8_t> bytes) { return WriteDataFile(Path(QString::fromLatin1(name)), bytes); }
 
-    // A drop from a file manager: the drag comes in over the widget, then lets go there.
-    static bool Drop(QWidget& widget, const QStringList& paths)
+    // A drop from a file manager: the drag comes in over the widget, then lets go there; the
+    // files open once the drop is over.
+    bool Drop(QWidget& widget, const QStringList& paths)
     {
+        QSignalSpy opened(&windows->router, &FileRouter::opened);
         QMimeData data;
         QList<QUrl> urls;
         for (const QString& path : paths) urls.append(QUrl::fromLocalFile(path));
@@ -61,7 +64,7 @@ protected:
         if (!enter.isAccepted()) return false;
         QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&widget, &drop);
-        return drop.isAccepted();
+        return drop.isAccepted() && opened.wait(5000);
     }
 
     // Remembers a last file of each kind and asks for it to be loaded at start-up.
