@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QFileInfo>
 
+#include "document/comment_line.h"
 #include "document/safe_write.h"
 #include "document/text_export.h"
 #include "ui/main/command_list_panel.h"
@@ -42,6 +43,10 @@ void MainWindow::watchProgramFile()
     FileWatch::Place entry{[this] { return m_listPanel->currentIndex(); }, [this] { return m_document.size(); },
                            [this](int index) { m_listPanel->makeCurrent(index); }};
     m_fileWatch = new FileWatch(m_prompts, *this, m_document, *m_files, std::move(entry), QStringLiteral("Korvel"));
+    // The comments may live in the .RML file beside the program.
+    m_fileWatch->setCompanions([](const QString& path) {
+        return QStringList{QString::fromStdU16String(korvel::CommentFilePath(ToPath(path)).u16string())};
+    });
     connect(m_fileWatch, &FileWatch::statusNote, this, &MainWindow::showStatusNote);
 }
 

@@ -50,17 +50,33 @@ FileWatch::FileWatch(UserPrompts& prompts, QWidget& window, EditorDocument& docu
     files.setOverwriteCheck([this](const QString& path) { return mayOverwrite(path); });
 }
 
-FileWatch::Contents FileWatch::ReadContents(const QString& path)
+QStringList FileWatch::pathsOf(const QString& path) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return {true, QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)};
+    QStringList paths{path};
+    if (m_companions) paths += m_companions(path);
+    return paths;
+}
+
+FileWatch::Contents FileWatch::readContents(const QString& path) const
+{
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    bool exists = false;
+    for (const QString& part : pathsOf(path)) {
+        QFile file(part);
+        const bool present = file.open(QIODevice::ReadOnly);
+        if (part == path) exists = present;
+        // A companion that comes or goes changes the digest as its contents do.
+        digest.addData(present ? QByteArrayView("+") : QByteArrayView("-"));
+        if (present) digest.addData(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256));
+    }
+    if (!exists) return {};
+    return {true, digest.result()};
 }
 
 void FileWatch::follow(const QString& path)
 {
     m_path = path;
-    m_known = ReadContents(path);
+    m_known = readContents(path);
     m_kept.reset();
     m_missing = false;
     m_modifiedByLoss = false;
@@ -77,7 +93,7 @@ void FileWatch::stopFollowing()
 
 void FileWatch::watchPaths()
 {
-    const QStringList wanted{m_path, QFileInfo(m_path).absolutePath()};
+    const QStringList wanted = pathsOf(m_path) << QFileInfo(m_path).absolutePath();
     for (const QString& path : m_watcher->files() + m_watcher->directories()) {
         if (!wanted.contains(path)) m_watcher->removePath(path);
     }
@@ -97,7 +113,7 @@ void FileWatch::check()
         return;
     }
     watchPaths();
-    const Contents now = ReadContents(m_path);
+    const Contents now = readContents(m_path);
     const QString name = NameWithoutFolder(m_path);
     if (!now.exists) {
         if (m_missing) {
@@ -165,7 +181,7 @@ void FileWatch::reload(const Contents& now)
 bool FileWatch::mayOverwrite(const QString& path)
 {
     if (path != m_path) return true;
-    const Contents now = ReadContents(path);
+    const Contents now = readContents(path);
     if (!now.exists || now == m_known) return true;
     const QString question = QStringLiteral("The file %1 has changed on disk. Overwrite it?").arg(NameWithoutFolder(path));
     return m_prompts.askYesNoCancel(&m_window, m_editorName, question) == UserPrompts::Answer::Yes;

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class EditorDocument;
 class FileActions;
@@ -39,19 +40,23 @@ public:
     Q_ENUM(Outcome)
 
     [[nodiscard]] QString watchedFile() const { return m_path; }
+    // Files that belong with the watched one (a program's comment file): a change of theirs is
+    // a change of the document's file too.
+    void setCompanions(std::function<QStringList(const QString& path)> companions) { m_companions = std::move(companions); }
 
 signals:
     void statusNote(const QString& text);
     void checked(FileWatch::Outcome outcome);
 
 private:
-    // The file's contents as last seen, told apart by a digest.
+    // The file's contents as last seen, with its companions', told apart by a digest.
     struct Contents {
         bool exists = false;
         QByteArray digest;
         friend bool operator==(const Contents&, const Contents&) = default;
     };
-    [[nodiscard]] static Contents ReadContents(const QString& path);
+    [[nodiscard]] Contents readContents(const QString& path) const;
+    [[nodiscard]] QStringList pathsOf(const QString& path) const;  // the file, then its companions
 
     void follow(const QString& path);
     void stopFollowing();
@@ -65,6 +70,7 @@ private:
     EditorDocument& m_document;
     FileActions& m_files;
     Place m_place;
+    std::function<QStringList(const QString&)> m_companions;
     QString m_editorName;
     QFileSystemWatcher* m_watcher;
     QTimer* m_settle;

@@ -72,6 +72,18 @@ TEST_F(FileWatchTest, UnmodifiedProgramIsReadAgainKeepingTheCurrentEntry)
     EXPECT_EQ(mainWindow().listPanel().currentIndex(), 0);
 }
 
+TEST_F(FileWatchTest, CommentFileWrittenInPlaceIsAChangeOfTheProgram)
+{
+    QFile comments(Path(QStringLiteral("prog.RML")));
+    ASSERT_TRUE(comments.exists());
+    ASSERT_TRUE(comments.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    comments.write("edited\r\n");
+    comments.close();
+    EXPECT_EQ(NextCheck(mainWindow().fileWatch()), Outcome::Reloaded);
+    EXPECT_EQ(Comment(0), QStringLiteral("edited"));
+    EXPECT_EQ(Comment(1), QString());
+}
+
 TEST_F(FileWatchTest, OurOwnSaveIsNoChange)
 {
     Insert();
