@@ -4,8 +4,11 @@
 # make bench      benchmarks (release build)
 # make fuzz       each fuzz target for FUZZ_SECONDS seconds (clang, libFuzzer), starting from
 #                 the seed corpus that fuzz/make_seed_corpus.sh builds
+# make install    build, then install under PREFIX (/usr/local; DESTDIR is honoured)
+# make deb        build, then a Debian package in build/
 
 FUZZ_SECONDS ?= 20
+PREFIX ?= /usr/local
 CMAKE_FLAGS := -G Ninja -DKORVEL_WERROR=ON
 TEST_ENV := QT_QPA_PLATFORM=offscreen
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
@@ -13,7 +16,7 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=prin
 FUZZ_TARGETS := program_file_fuzz data_file_fuzz comment_block_fuzz command_hex_fuzz comment_colour_fuzz file_read_fuzz \
 	exchange_text_fuzz
 
-.PHONY: deps build run test test-asan bench fuzz clean
+.PHONY: deps build run test test-asan bench fuzz install deb clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -47,6 +50,17 @@ fuzz: deps
 	for t in $(FUZZ_TARGETS); do mkdir -p fuzz-corpus/$$t; \
 		./build-fuzz/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 			fuzz-corpus/$$t build-fuzz/seed-corpus/$$t || exit 1; done
+
+install: build
+	cmake --install build --prefix $(PREFIX)
+	@# The desktop reads menu entries and file types from caches; a package's triggers do this.
+	@if [ -z "$(DESTDIR)" ]; then \
+		command -v update-mime-database >/dev/null && update-mime-database $(PREFIX)/share/mime || true; \
+		command -v update-desktop-database >/dev/null && update-desktop-database $(PREFIX)/share/applications || true; \
+	fi
+
+deb: build
+	cd build && cpack -G DEB
 
 clean:
 	rm -rf build build-asan build-bench build-fuzz

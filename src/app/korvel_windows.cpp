@@ -6,7 +6,8 @@ KorvelWindows::KorvelWindows(UserPrompts& prompts, QSettings& settings)
     : mainWindow(prompts, settings),
       fullView(settings, mainWindow.document()),
       calculator(settings),
-      customEditor(prompts, settings)
+      customEditor(prompts, settings),
+      router(prompts, mainWindow, customEditor)
 {
     mainWindow.attachSatellite(MainWindow::Satellite::FullView, fullView, fullView.satellite());
     mainWindow.attachSatellite(MainWindow::Satellite::Calculator, calculator, calculator.satellite());

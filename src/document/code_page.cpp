@@ -122,6 +122,28 @@ std::uint8_t Cp1251ToCp866(std::uint8_t byte)
     return byte < 0x80 ? byte : kCp1251To866High[byte - 0x80U];
 }
 
+std::uint8_t LowerCp1251(std::uint8_t byte)
+{
+    const char32_t c = Cp1251ToUnicode(byte);
+    char32_t lower = c;
+    if ((c >= U'A' && c <= U'Z') || (c >= 0x0410 && c <= 0x042F)) {
+        lower = c + 0x20;
+    } else if (c >= 0x0400 && c <= 0x040F) {
+        lower = c + 0x50;
+    } else if (c == 0x0490) {
+        lower = 0x0491;
+    }
+    return lower == c ? byte : UnicodeToCp1251(lower);
+}
+
+bool IsCp1251Text(std::string_view utf8)
+{
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        if (!IsCp1251Character(NextCodePoint(utf8, pos))) return false;
+    }
+    return true;
+}
+
 std::string Cp1251ToUtf8(std::string_view text)
 {
     std::string out;

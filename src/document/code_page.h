@@ -15,6 +15,11 @@ namespace korvel {
 [[nodiscard]] bool IsCp1251Character(char32_t c);
 // One byte for one byte: a character that 866 lacks becomes a similar one or "?".
 [[nodiscard]] std::uint8_t Cp1251ToCp866(std::uint8_t byte);
+// The lower-case letter of a capital, Latin or Cyrillic (Ё and the letters beyond Russian
+// included); every other byte as it is.
+[[nodiscard]] std::uint8_t LowerCp1251(std::uint8_t byte);
+// Whether 1251 holds every character of a UTF-8 text (a malformed sequence it does not).
+[[nodiscard]] bool IsCp1251Text(std::string_view utf8);
 
 [[nodiscard]] std::string Cp1251ToUtf8(std::string_view text);
 [[nodiscard]] std::string Utf8ToCp1251(std::string_view text);

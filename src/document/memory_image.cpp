@@ -182,4 +182,23 @@ std::size_t InputFile::ReadInto(std::string& bytes, std::size_t count)
     return got;
 }
 
+MemFileProbe ProbeMemFile(const std::filesystem::path& path)
+{
+    InputFile file(path);
+    std::string header;
+    if (file.ok()) file.ReadInto(header, kMemFileHeaderSize);
+    MemFileProbe probe;
+    if (!file.ok()) {
+        probe.error = file.Error();
+        probe.systemError = file.SystemError();
+        return probe;
+    }
+    probe.error = CheckMemFileHeader(header, MemFileKind::Program);
+    if (probe.error == LoadError::WrongKind) {
+        probe.error = LoadError::None;
+        probe.kind = MemFileKind::Data;
+    }
+    return probe;
+}
+
 }  // namespace korvel

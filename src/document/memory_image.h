@@ -93,4 +93,14 @@ private:
     std::error_code m_systemError;
 };
 
+// What kind of memory image a file is, told by its header alone; or why it is none.
+struct MemFileProbe {
+    LoadError error = LoadError::None;
+    std::error_code systemError;
+    MemFileKind kind = MemFileKind::Program;
+
+    [[nodiscard]] bool ok() const { return error == LoadError::None; }
+};
+[[nodiscard]] MemFileProbe ProbeMemFile(const std::filesystem::path& path);
+
 }  // namespace korvel

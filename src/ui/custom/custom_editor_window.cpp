@@ -14,6 +14,7 @@
 #include "ui/custom/image_exchange.h"
 #include "ui/widgets/dump_grid.h"
 #include "ui/shell/file_actions.h"
+#include "ui/shell/find_actions.h"
 #include "ui/shell/form_font.h"
 #include "ui/shell/history_actions.h"
 #include "ui/shell/menu_items.h"
@@ -63,7 +64,9 @@ CustomEditorWindow::CustomEditorWindow(UserPrompts& prompts, QSettings& settings
     m_statusBar->setFont(FormFont(13, true));
     setStatusBar(m_statusBar);
 
+    createFindActions();
     createMenus();
+    watchDataFile();
     keepSettings();
     resize(318, 239 + menuBar()->sizeHint().height() + m_statusBar->sizeHint().height());
     m_document.reset(korvel::MakeEmptyDataImage(0));
@@ -120,6 +123,7 @@ void CustomEditorWindow::createMenus()
                                       QKeySequence(Qt::CTRL | Qt::Key_C));
     // Two digits in a cell are nothing worth copying: Ctrl+C changes the size there too.
     GiveKeysToWindow(m_grid->cellEditor(), changeSize->shortcuts());
+    m_find->addMenuItems(*edit, "N4");
 
     QMenu* view = AddMenu(*menuBar(), "View1", "&View", 16, "Режимы просмотра");
     m_widths = new QActionGroup(this);

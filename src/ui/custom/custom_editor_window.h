@@ -7,6 +7,8 @@
 class DumpGrid;
 class FileActions;
 class ImageExchange;
+class FileWatch;
+class FindActions;
 class QActionGroup;
 class QSettings;
 class QStatusBar;
@@ -31,9 +33,13 @@ public:
     [[nodiscard]] DumpGrid& grid() const { return *m_grid; }
     [[nodiscard]] FileActions& fileActions() const { return *m_files; }
     [[nodiscard]] SatelliteBehaviour& satellite() const { return *m_satellite; }
+    [[nodiscard]] FileWatch& fileWatch() const { return *m_fileWatch; }
+    void showStatusNote(const QString& note);
 
 private:
     void createMenus();
+    void createFindActions();
+    void watchDataFile();
     void keepSettings();
     void restoreSettings();
     void enableFileItems();
@@ -49,6 +55,8 @@ private:
     DataImageDocument m_document;
     SatelliteBehaviour* m_satellite;
     FileActions* m_files;
+    FileWatch* m_fileWatch = nullptr;
+    FindActions* m_find = nullptr;
     DumpGrid* m_grid;
     ImageExchange* m_exchange;
     QStatusBar* m_statusBar;

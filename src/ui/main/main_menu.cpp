@@ -6,6 +6,7 @@
 #include "ui/main/main_window.h"
 #include "ui/main/program_exchange.h"
 #include "ui/shell/file_actions.h"
+#include "ui/shell/find_actions.h"
 #include "ui/shell/history_actions.h"
 #include "ui/shell/menu_items.h"
 #include "ui/shell/user_prompts.h"
@@ -51,6 +52,7 @@ void MainWindow::createEditMenu()
     AddSeparator(*edit, "N7");
     QAction* changeSize =
         AddMenuItem(*edit, "Changesize1", "Change size", 18, "Изменить размер программы", QKeySequence(Qt::CTRL | Qt::Key_C));
+    m_find->addMenuItems(*edit, "N9");
 
     connect(copy, &QAction::triggered, m_listPanel, &CommandListPanel::copy);
     connect(paste, &QAction::triggered, m_listPanel, &CommandListPanel::paste);

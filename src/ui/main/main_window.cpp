@@ -55,8 +55,10 @@ MainWindow::MainWindow(UserPrompts& prompts, QSettings& settings, QWidget* paren
 
     createContent();
     m_exchange = new ProgramExchange(prompts, *this, m_document, *m_listPanel, m_exportFolder);
+    createFindActions();
     createMenus();
     createChecks();
+    watchProgramFile();
     keepSettings();
     // The window holds the content, the menu bar and the status line, with no band between them.
     const QSize design(kContentSize.width(),
@@ -65,7 +67,7 @@ MainWindow::MainWindow(UserPrompts& prompts, QSettings& settings, QWidget* paren
     resize(design);
 
     connect(m_listPanel, &CommandListPanel::currentEntryShown, this, &MainWindow::showEntry);
-    connect(m_listPanel, &CommandListPanel::statusNote, this, [this](const QString& note) { m_statusBar->showMessage(note, 8000); });
+    connect(m_listPanel, &CommandListPanel::statusNote, this, &MainWindow::showStatusNote);
     connect(m_fieldPanel, &FieldPanel::wordEdited, this, &MainWindow::storeEditedWord);
     // Keystrokes merge into one step until the user moves on to another control.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
@@ -192,6 +194,14 @@ void MainWindow::attachSatellite(Satellite which, QWidget& window, SatelliteBeha
     connect(item, &QAction::triggered, &window, &QWidget::setVisible);
 }
 
+void MainWindow::showSatellite(Satellite which)
+{
+    const auto slot = static_cast<std::size_t>(which);
+    m_satelliteItems[slot]->setChecked(true);
+    m_satellites[slot]->show();
+    m_satellites[slot]->raise();
+}
+
 void MainWindow::checkVisibleSatellites()
 {
     for (std::size_t i = 0; i < m_satellites.size(); ++i) {
@@ -237,6 +247,11 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     event->accept();
     hideSatellites();
+}
+
+void MainWindow::showStatusNote(const QString& note)
+{
+    m_statusBar->showMessage(note, 8000);
 }
 
 void MainWindow::showEntry(int index)

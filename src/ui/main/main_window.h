@@ -15,6 +15,8 @@ class DragScroller;
 class FieldPanel;
 class FileActions;
 class ProgramFindings;
+class FileWatch;
+class FindActions;
 class QAction;
 class QLabel;
 class QMenu;
@@ -39,6 +41,8 @@ public:
     ~MainWindow() override;
 
     void attachSatellite(Satellite which, QWidget& window, SatelliteBehaviour& behaviour);
+    // Checks the satellite's View item and brings it up, as choosing the item does.
+    void showSatellite(Satellite which);
     // Asked when the window closes instead of its own unsaved-changes question (the
     // application asks every editor in turn); false keeps it open.
     void setCloseQuery(std::function<bool()> mayClose) { m_mayClose = std::move(mayClose); }
@@ -47,6 +51,8 @@ public:
     [[nodiscard]] FileActions& fileActions() const { return *m_files; }
     [[nodiscard]] FieldPanel& fieldPanel() const { return *m_fieldPanel; }
     [[nodiscard]] CommandListPanel& listPanel() const { return *m_listPanel; }
+    [[nodiscard]] FileWatch& fileWatch() const { return *m_fileWatch; }
+    void showStatusNote(const QString& note);
 
 signals:
     // The user asked for the help topic ("glav" is the contents).
@@ -59,6 +65,8 @@ protected:
 
 private:
     void createContent();
+    void createFindActions();
+    void watchProgramFile();
     void createMenus();
     void createFileMenu();
     void createEditMenu();
@@ -89,6 +97,8 @@ private:
     ProgramDocument m_document;
     FormStorage m_storage;
     FileActions* m_files;
+    FileWatch* m_fileWatch = nullptr;
+    FindActions* m_find = nullptr;
     QScrollArea* m_scrollArea = nullptr;
     QWidget* m_content = nullptr;
     FieldPanel* m_fieldPanel = nullptr;

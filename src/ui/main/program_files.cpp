@@ -8,6 +8,7 @@
 #include "ui/main/command_list_panel.h"
 #include "ui/main/main_window.h"
 #include "ui/shell/file_actions.h"
+#include "ui/shell/file_watch.h"
 #include "ui/shell/user_prompts.h"
 
 namespace {
@@ -36,6 +37,18 @@ std::optional<QString> MainWindow::loadProgram(const QString& path)
     if (!loaded.ok()) return LoadFailureReason(loaded.error, korvel::MemFileKind::Program, loaded.systemError, kOpenDataAdvice);
     m_document.reset(std::move(loaded.program), loaded.modified);
     return std::nullopt;
+}
+
+void MainWindow::watchProgramFile()
+{
+    FileWatch::Place entry{[this] { return m_listPanel->currentIndex(); }, [this] { return m_document.size(); },
+                           [this](int index) { m_listPanel->makeCurrent(index); }};
+    m_fileWatch = new FileWatch(m_prompts, *this, m_document, *m_files, std::move(entry), QStringLiteral("Korvel"));
+    // The comments may live in the .RML file beside the program.
+    m_fileWatch->setCompanions([](const QString& path) {
+        return QStringList{QString::fromStdU16String(korvel::CommentFilePath(ToPath(path)).u16string())};
+    });
+    connect(m_fileWatch, &FileWatch::statusNote, this, &MainWindow::showStatusNote);
 }
 
 SaveOutcome MainWindow::saveProgram(const QString& path)

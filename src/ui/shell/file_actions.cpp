@@ -107,7 +107,7 @@ void FileActions::loadFromRecentFiles(const QString& path)
 
 void FileActions::loadLastFile()
 {
-    if (!m_recentFiles.empty()) loadFromRecentFiles(QString::fromStdString(m_recentFiles.front()));
+    if (!m_skipLastFile && !m_recentFiles.empty()) loadFromRecentFiles(QString::fromStdString(m_recentFiles.front()));
 }
 
 void FileActions::openChosenFile(const QString& path)
@@ -120,6 +120,7 @@ void FileActions::openChosenFile(const QString& path)
     m_document.setFileName(path);
     showFileName(path);
     korvel::AddToRecentFiles(m_recentFiles, path.toStdString());
+    emit syncedWithFile(path);
 }
 
 void FileActions::rememberFolder(const QString& path)
@@ -131,10 +132,12 @@ void FileActions::rememberFolder(const QString& path)
 SaveOutcome FileActions::save()
 {
     if (m_document.fileName().isEmpty()) return saveAs();
+    if (m_mayOverwrite && !m_mayOverwrite(m_document.fileName())) return SaveOutcome::Cancelled;
     const SaveOutcome outcome = m_handlers.save(m_document.fileName());
     if (outcome == SaveOutcome::Saved) {
         m_document.markSaved();
         showFileName(m_document.fileName());
+        emit syncedWithFile(m_document.fileName());
     }
     return outcome;
 }

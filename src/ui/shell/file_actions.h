@@ -81,8 +81,15 @@ public:
     // Reads and writes the recent-files list ("MRUList") in the window's settings.
     void restoreRecentFiles(const FormStorage& storage);
     void saveRecentFiles(FormStorage& storage) const;
-    // Opens the newest recent file, as "Load last ... on startup" asks.
+    // Opens the newest recent file, as "Load last ... on startup" asks, unless a file given
+    // at start-up or dropped on the window is to take its place.
     void loadLastFile();
+    void skipLastFile() { m_skipLastFile = true; }
+    // Reads the file into the document as Open does, leaving the name, the title and the
+    // recent files alone; why it failed, or nothing.
+    [[nodiscard]] std::optional<QString> readAgain(const QString& path) { return m_handlers.load(path); }
+    // Asked before Save writes over the document's file; false leaves the file alone.
+    void setOverwriteCheck(std::function<bool(const QString& path)> mayOverwrite) { m_mayOverwrite = std::move(mayOverwrite); }
 
     // The file part of the title, " - [name]", empty for an untitled document.
     [[nodiscard]] QString fileNamePart() const { return m_fileNamePart; }
@@ -91,6 +98,10 @@ public:
     QString openFolder;
     QString openFileName;
     QString saveFolder;
+
+signals:
+    // The document holds what its file holds: it was just opened from there or saved there.
+    void syncedWithFile(const QString& path);
 
 private:
     void openChosenFile(const QString& path);
@@ -106,6 +117,8 @@ private:
     QString m_editorName;
     QString m_fileNamePart;
     std::vector<std::string> m_recentFiles;
+    std::function<bool(const QString&)> m_mayOverwrite;
+    bool m_skipLastFile = false;
 };
 
 class QMenu;

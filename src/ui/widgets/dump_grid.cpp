@@ -225,6 +225,21 @@ std::vector<ByteRun> DumpGrid::markedBytes() const
     return runs;
 }
 
+void DumpGrid::selectBytes(int first, int count)
+{
+    if (first < 0 || first >= m_image.size()) return;
+    makeCurrent(first);
+    const int end = std::min(first + std::max(count, 1), m_image.size());
+    QItemSelection run;
+    const int width = m_image.rowWidth();
+    // One range for each row the run touches.
+    for (int byte = first; byte < end; byte = (byte / width + 1) * width) {
+        const int rowEnd = std::min(end, (byte / width + 1) * width);
+        run.select(m_model->indexOfByte(byte), m_model->indexOfByte(rowEnd - 1));
+    }
+    m_view->selectionModel()->select(run, QItemSelectionModel::ClearAndSelect);
+}
+
 void DumpGrid::relayout()
 {
     if (m_image.size() == 0) {

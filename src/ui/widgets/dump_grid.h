@@ -68,6 +68,8 @@ public:
     void makeCurrent(int byte);
     // The marked rectangle row by row, in address order; the current byte when nothing is marked.
     [[nodiscard]] std::vector<ByteRun> markedBytes() const;
+    // Makes the first byte of a run current and marks the whole run.
+    void selectBytes(int first, int count);
 
     [[nodiscard]] QTableView& view() const { return *m_view; }
     [[nodiscard]] CellEditor& cellEditor() const { return *m_cellEditor; }

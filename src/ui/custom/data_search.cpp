@@ -1,0 +1,48 @@
+#include <span>
+
+#include "document/code_page.h"
+#include "document/search.h"
+#include "ui/custom/custom_editor_window.h"
+#include "ui/shell/find_actions.h"
+#include "ui/widgets/dump_grid.h"
+
+namespace {
+
+enum Kind { kHexBytes, kText1251, kText866 };
+
+}  // namespace
+
+void CustomEditorWindow::createFindActions()
+{
+    FindActions::Handlers handlers{
+        [this](const QString& text, int kind) {
+            const std::string utf8 = text.toStdString();
+            korvel::BytePattern pattern;
+            if (kind == kHexBytes) {
+                const std::optional<korvel::BytePattern> bytes = korvel::ParseBytePattern(utf8);
+                if (!bytes) {
+                    return FindActions::Query{{}, QStringLiteral("«%1» — не байты: нужны пары шестнадцатеричных цифр или ??").arg(text)};
+                }
+                pattern = *bytes;
+            } else if (!korvel::IsCp1251Text(utf8)) {
+                return FindActions::Query{{}, QStringLiteral("«%1» не найдено: в кодовой странице нет таких символов").arg(text)};
+            } else {
+                const std::string cp1251 = korvel::Utf8ToCp1251(utf8);
+                pattern = korvel::ExactPattern(kind == kText866 ? korvel::Cp1251ToCp866(cp1251) : cp1251);
+            }
+            return FindActions::Query{[this, pattern](std::size_t at) {
+                                          const std::span<const std::uint8_t> bytes(m_document.bytes());
+                                          return korvel::MatchesAt(bytes, at, pattern) ? static_cast<int>(pattern.size()) : 0;
+                                      },
+                                      {}};
+        },
+        [this] { return m_grid->currentByte(); },
+        [this] { return m_document.size(); },
+        [this](int first, int length) { m_grid->selectBytes(first, length); },
+    };
+    m_find = new FindActions(*this, std::move(handlers),
+                             {"Поиск байтов или текста", "Байты (?? — любой байт) или текст:", "Переход по адресу",
+                              "Адрес (десятичный, 1Fh или 0x1F; со знаком + или − от текущего):",
+                              {QStringLiteral("Hex bytes"), QStringLiteral("Text, code page 1251"), QStringLiteral("Text, code page 866")}});
+    connect(m_find, &FindActions::statusNote, this, &CustomEditorWindow::showStatusNote);
+}

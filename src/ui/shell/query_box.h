@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+class QComboBox;
+class QLineEdit;
+
+// A small box that asks for one line, a text to find or a place to go to, and goes away once
+// it is given. It is not modal: the editor stays free while it is up.
+class QueryBox : public QDialog {
+    Q_OBJECT
+
+public:
+    // With kinds, a list beside the line says how the line is to be read.
+    QueryBox(QWidget& window, const QString& name, const QString& caption, const QString& prompt, const QStringList& kinds = {});
+
+    // Brings the box up with the last line selected, ready to be typed over.
+    void ask();
+
+    [[nodiscard]] QLineEdit& line() const { return *m_line; }
+    [[nodiscard]] QComboBox* kinds() const { return m_kinds; }
+
+signals:
+    void submitted(const QString& text, int kind);
+
+private:
+    QLineEdit* m_line;
+    QComboBox* m_kinds = nullptr;
+};

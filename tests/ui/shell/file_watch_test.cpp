@@ -1,0 +1,199 @@
+#include <QFile>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include "korvel_fixture.h"
+#include "memory_files.h"
+#include "ui/main/command_list_panel.h"
+#include "ui/shell/file_actions.h"
+#include "ui/shell/file_watch.h"
+#include "ui/widgets/dump_grid.h"
+
+namespace {
+
+using Outcome = FileWatch::Outcome;
+
+class FileWatchTest : public KorvelFixture {
+protected:
+    void SetUp() override
+    {
+        KorvelFixture::SetUp();
+        ShowMainWindow();
+        program = WriteProgramFile(Path(QStringLiteral("prog.mem")), {"zero", "one", "two", "three"});
+        Open(program);
+    }
+
+    void Open(const QString& path)
+    {
+        prompts.openFiles.push_back(path);
+        OpenMenu(mainWindow(), "File1");
+        Trigger(mainWindow(), "Open1");
+        ASSERT_EQ(mainWindow().fileActions().recentFiles().front(), path.toStdString());
+    }
+
+    // What the watch made of the next change it was told of.
+    static Outcome NextCheck(FileWatch& watch)
+    {
+        QSignalSpy checked(&watch, &FileWatch::checked);
+        EXPECT_TRUE(checked.wait(5000)) << "no change reported";
+        return checked.isEmpty() ? Outcome::Unchanged : checked.first().first().value<Outcome>();
+    }
+
+    ProgramDocument& document() { return mainWindow().document(); }
+    QString Comment(int entry) { return QString::fromStdString(document().entry(entry).comment.str()); }
+    QString Status() { return Child<QStatusBar>(mainWindow(), "StatusBar").currentMessage(); }
+    void Insert() { QTest::mouseClick(mainWindow().listPanel().SpeedButton13, Qt::LeftButton); }
+    QByteArray FileBytes(const QString& path)
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+
+    QString program;
+};
+
+TEST_F(FileWatchTest, UnmodifiedProgramIsReadAgainKeepingTheCurrentEntry)
+{
+    mainWindow().listPanel().makeCurrent(2);
+    WriteProgramFile(program, {"new zero", "new one", "new two"});
+    EXPECT_EQ(NextCheck(mainWindow().fileWatch()), Outcome::Reloaded);
+    EXPECT_EQ(document().size(), 3);
+    EXPECT_EQ(Comment(2), QStringLiteral("new two"));
+    EXPECT_EQ(mainWindow().listPanel().currentIndex(), 2);
+    EXPECT_FALSE(document().isModified());
+    EXPECT_TRUE(Status().contains(QStringLiteral("prog.mem")));
+    EXPECT_TRUE(prompts.questions.empty());
+
+    // Shrunk below the current entry: the last one becomes current.
+    WriteProgramFile(program, {"only"});
+    EXPECT_EQ(NextCheck(mainWindow().fileWatch()), Outcome::Reloaded);
+    EXPECT_EQ(mainWindow().listPanel().currentIndex(), 0);
+}
+
+TEST_F(FileWatchTest, CommentFileWrittenInPlaceIsAChangeOfTheProgram)
+{
+    QFile comments(Path(QStringLiteral("prog.RML")));
+    ASSERT_TRUE(comments.exists());
+    ASSERT_TRUE(comments.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    comments.write("edited\r\n");
+    comments.close();
+    EXPECT_EQ(NextCheck(mainWindow().fileWatch()), Outcome::Reloaded);
+    EXPECT_EQ(Comment(0), QStringLiteral("edited"));
+    EXPECT_EQ(Comment(1), QString());
+}
+
+TEST_F(FileWatchTest, OurOwnSaveIsNoChange)
+{
+    Insert();
+    OpenMenu(mainWindow(), "File1");
+    Trigger(mainWindow(), "Save1");
+    ASSERT_FALSE(document().isModified());
+    EXPECT_EQ(NextCheck(mainWindow().fileWatch()), Outcome::Unchanged);
+    EXPECT_EQ(document().size(), 5);
+    EXPECT_TRUE(prompts.questions.empty());
+}
+
+TEST_F(FileWatchTest, ModifiedProgramAsksAndNoKeepsItsContentsUntilSaveAsksAgain)
+{
+    Insert();
+    prompts.answers.push_back(UserPrompts::Answer::No);
+    WriteProgramFile(program, {"theirs"});
+    EXPECT_EQ(NextCheck(mainWindow().fileWatch()), Outcome::Kept);
+    EXPECT_EQ(prompts.questions,
+              std::vector<QString>{QStringLiteral("The file prog.mem has changed on disk. Reload it and lose your changes?")});
+    EXPECT_EQ(prompts.questionCaptions.back(), QStringLiteral("Korvel"));
+    EXPECT_EQ(document().size(), 5);
+    EXPECT_TRUE(document().isModified());
+
+    // Save asks before writing over their file; No leaves it.
+    const QByteArray theirs = FileBytes(program);
+    prompts.answers.push_back(UserPrompts::Answer::No);
+    EXPECT_EQ(mainWindow().fileActions().save(), SaveOutcome::Cancelled);
+    EXPECT_EQ(prompts.questions.back(), QStringLiteral("The file prog.mem has changed on disk. Overwrite it?"));
+    EXPECT_EQ(FileBytes(program), theirs);
+
+    prompts.answers.push_back(UserPrompts::Answer::Yes);
+    EXPECT_EQ(mainWindow().fileActions().save(), SaveOutcome::Saved);
+    EXPECT_EQ(korvel::LoadProgramFile(program.toStdString(), korvel::CommentStyle::Old).program.size(), 5U);
+    // Saved over: the next Save asks nothing.
+    Insert();
+    EXPECT_EQ(mainWindow().fileActions().save(), SaveOutcome::Saved);
+    EXPECT_EQ(prompts.questions.size(), 3U);
+    EXPECT_TRUE(prompts.AllAnswered());
+}
+
+TEST_F(FileWatchTest, YesReadsTheChangedFileInsteadOfTheChanges)
+{
+    Insert();
+    prompts.answers.push_back(UserPrompts::Answer::Yes);
+    WriteProgramFile(program, {"theirs"});
+    EXPECT_EQ(NextCheck(mainWindow().fileWatch()), Outcome::Reloaded);
+    EXPECT_EQ(document().size(), 1);
+    EXPECT_EQ(Comment(0), QStringLiteral("theirs"));
+    EXPECT_FALSE(document().isModified());
+}
+
+TEST_F(FileWatchTest, VanishedFileIsReportedOnceAndSaveWritesItAgain)
+{
+    ASSERT_TRUE(QFile::remove(program));
+    EXPECT_EQ(NextCheck(mainWindow().fileWatch()), Outcome::Disappeared);
+    EXPECT_TRUE(Status().contains(QStringLiteral("удалён")));
+    EXPECT_TRUE(document().isModified());
+    OpenMenu(mainWindow(), "File1");
+    ASSERT_TRUE(Child<QAction>(mainWindow(), "Save1").isEnabled());
+    Trigger(mainWindow(), "Save1");
+    EXPECT_FALSE(document().isModified());
+    EXPECT_EQ(korvel::LoadProgramFile(program.toStdString(), korvel::CommentStyle::Old).program.size(), 4U);
+    EXPECT_TRUE(prompts.questions.empty());
+}
+
+TEST_F(FileWatchTest, FileThatComesBackAsItWasLeavesTheProgramUnmodified)
+{
+    const QByteArray bytes = FileBytes(program);
+    ASSERT_TRUE(QFile::remove(program));
+    ASSERT_EQ(NextCheck(mainWindow().fileWatch()), Outcome::Disappeared);
+    QFile file(program);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    EXPECT_EQ(NextCheck(mainWindow().fileWatch()), Outcome::Unchanged);
+    EXPECT_FALSE(document().isModified());
+}
+
+TEST_F(FileWatchTest, DataImageIsReadAgainKeepingTheCurrentCell)
+{
+    ShowCustomEditor();
+    const QString data = WriteDataFile(Path(QStringLiteral("data.mem")), std::vector<std::uint8_t>(16, 0x11));
+    prompts.openFiles.push_back(data);
+    Trigger(customEditor(), "Open1");
+    customEditor().grid().makeCurrent(9);
+    WriteDataFile(data, std::vector<std::uint8_t>(12, 0x22), 8);
+    EXPECT_EQ(NextCheck(customEditor().fileWatch()), Outcome::Reloaded);
+    EXPECT_EQ(customEditor().document().bytes(), std::vector<std::uint8_t>(12, 0x22));
+    EXPECT_EQ(customEditor().document().rowWidth(), 8);
+    EXPECT_EQ(customEditor().grid().currentByte(), 9);
+    EXPECT_TRUE(Child<QStatusBar>(customEditor(), "StatusBar1").currentMessage().contains(QStringLiteral("data.mem")));
+
+    // Its question carries the custom editor's name.
+    QTest::keyClicks(&customEditor().grid().cellEditor(), QStringLiteral("AB"));
+    prompts.answers.push_back(UserPrompts::Answer::No);
+    WriteDataFile(data, {1, 2, 3});
+    EXPECT_EQ(NextCheck(customEditor().fileWatch()), Outcome::Kept);
+    EXPECT_EQ(prompts.questionCaptions, std::vector<QString>{QStringLiteral("Custom editor")});
+}
+
+TEST_F(FileWatchTest, UnreadableReplacementKeepsTheProgramAndCountsAsAChange)
+{
+    QFile file(program);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("garbage");
+    file.close();
+    EXPECT_EQ(NextCheck(mainWindow().fileWatch()), Outcome::ReloadFailed);
+    EXPECT_EQ(document().size(), 4);
+    EXPECT_TRUE(document().isModified());
+    EXPECT_TRUE(Status().contains(QStringLiteral("не прочитан")));
+}
+
+}  // namespace
