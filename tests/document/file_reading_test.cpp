@@ -15,28 +15,11 @@
 #include "document/comment_line.h"
 #include "document/data_file.h"
 #include "document/program_file.h"
+#include "sample_programs.h"
 #include "temp_folder.h"
 
 namespace korvel {
 namespace {
-
-Microprogram Program(std::initializer_list<const char*> comments)
-{
-    Microprogram program;
-    for (const char* comment : comments) {
-        ProgramEntry entry = MakeEmptyEntry();
-        entry.comment = comment;
-        program.push_back(entry);
-    }
-    return program;
-}
-
-std::vector<std::string> Comments(const Microprogram& program)
-{
-    std::vector<std::string> comments;
-    for (const ProgramEntry& entry : program) comments.push_back(entry.comment.str());
-    return comments;
-}
 
 // Makes the file the given size without writing its bytes (they read as zeros).
 void Extend(const std::filesystem::path& path, std::uint64_t size)
@@ -112,7 +95,7 @@ TEST_F(ReadLimits, ACommentFileThatCannotBeReadMakesTheLoadFail)
     for (const Case& c : cases) {
         for (const CommentStyle style : {CommentStyle::Old, CommentStyle::New}) {
             std::filesystem::remove_all(comments);
-            WriteBytes(program, ProgramFileBytes(Program({"tail"}), CommentStyle::New));
+            WriteBytes(program, ProgramFileBytes(ProgramOf({"tail"}), CommentStyle::New));
             c.make();
             const auto loaded = LoadProgramFile(program, style);
             EXPECT_EQ(loaded.error, LoadError::CommentFileUnreadable) << c.name;
@@ -129,7 +112,7 @@ TEST_F(ReadLimits, ACommentFileThatCannotBeReadMakesTheLoadFail)
 TEST_F(ReadLimits, ACommentFileWithoutReadPermissionMakesTheLoadFail)
 {
     if (::geteuid() == 0) GTEST_SKIP() << "needs another user: root reads any file whatever its permissions";
-    WriteBytes(folder / "P.MEM", ProgramFileBytes(Program({"a"}), CommentStyle::Old));
+    WriteBytes(folder / "P.MEM", ProgramFileBytes(ProgramOf({"a"}), CommentStyle::Old));
     WriteBytes(folder / "P.RML", "a\r\n");
     std::filesystem::permissions(folder / "P.RML", std::filesystem::perms::none);
     const auto loaded = LoadProgramFile(folder / "P.MEM", CommentStyle::Old);
@@ -157,18 +140,18 @@ TEST_F(ReadLimits, HugeFilesAreReadOnlyAsFarAsTheirHeaderCounts)
 
     // The tail holds the lines of both entries and then more than anyone needs.
     const auto program = folder / "P.MEM";
-    WriteBytes(program, ProgramFileBytes(Program({"first", "second"}), CommentStyle::New) + "third\r\n");
+    WriteBytes(program, ProgramFileBytes(ProgramOf({"first", "second"}), CommentStyle::New) + "third\r\n");
     Extend(program, kHuge);
     const auto loaded = LoadProgramFile(program, CommentStyle::New);
     ASSERT_TRUE(loaded.ok());
-    EXPECT_EQ(Comments(loaded.program), (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(CommentsOf(loaded.program), (std::vector<std::string>{"first", "second"}));
 
     // Old style: the comment file is read as far as the entries need, too.
     WriteBytes(folder / "P.RML", "one\r\ntwo\r\nthree\r\n");
     Extend(folder / "P.RML", kHuge);
     const auto oldStyle = LoadProgramFile(program, CommentStyle::Old);
     ASSERT_TRUE(oldStyle.ok());
-    EXPECT_EQ(Comments(oldStyle.program), (std::vector<std::string>{"one", "two"}));
+    EXPECT_EQ(CommentsOf(oldStyle.program), (std::vector<std::string>{"one", "two"}));
 
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
 }
@@ -220,7 +203,7 @@ TEST(CommentLayerTest, PiecesGiveTheSameLinesAsTheWholeBlock)
     CommentLayer layer(two);
     EXPECT_TRUE(layer.Feed("a\r\n"));
     EXPECT_FALSE(layer.Feed("b\r\nmore that is never looked at"));
-    EXPECT_EQ(Comments(two), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(CommentsOf(two), (std::vector<std::string>{"a", "b"}));
 
     Microprogram one = MakeEmptyProgram(1);
     LayCommentsOnto(one, std::string(10000, 'w'));

@@ -5,6 +5,7 @@
 #include "document/comment_line.h"
 #include "document/data_file.h"
 #include "document/program_file.h"
+#include "sample_programs.h"
 #include "temp_folder.h"
 
 namespace korvel {
@@ -35,13 +36,6 @@ Microprogram Commented(std::initializer_list<std::string> comments)
         program.push_back(entry);
     }
     return program;
-}
-
-std::vector<std::string> Comments(const Microprogram& program)
-{
-    std::vector<std::string> comments;
-    for (const ProgramEntry& entry : program) comments.push_back(entry.comment.str());
-    return comments;
 }
 
 class ProgramFileTest : public ::testing::Test {
@@ -172,7 +166,7 @@ TEST_F(ProgramFileTest, PayloadRemainderStartsTheTail)
     WriteBytes(program, ProgramFile(25, 2, "abcdeFIRST\r\nSECOND"));
     const auto loaded = LoadProgramFile(program, CommentStyle::New);
     ASSERT_TRUE(loaded.ok());
-    EXPECT_EQ(Comments(loaded.program), (std::vector<std::string>{"abcdeFIRST", "SECOND"}));
+    EXPECT_EQ(CommentsOf(loaded.program), (std::vector<std::string>{"abcdeFIRST", "SECOND"}));
 }
 
 TEST_F(ProgramFileTest, PayloadBelowOneRecordLoadsEmpty)
@@ -203,7 +197,7 @@ TEST_F(ProgramFileTest, CommentSourceAndModifiedFlagFollowTheStyle)
         if (c.rmlFile) WriteBytes(comments, "r0\r\nr1\r\nr2\r\nr3\r\nr4\r\n");
         const auto loaded = LoadProgramFile(program, c.style);
         ASSERT_TRUE(loaded.ok());
-        EXPECT_EQ(Comments(loaded.program), c.comments);
+        EXPECT_EQ(CommentsOf(loaded.program), c.comments);
         EXPECT_EQ(loaded.modified, c.modified);
     }
 }
@@ -213,7 +207,7 @@ TEST_F(ProgramFileTest, CommentFileWithTooFewLinesLeavesTheRestEmpty)
     WriteBytes(program, ProgramFile(30, 3));
     WriteBytes(comments, "one\ntwo");
     const auto loaded = LoadProgramFile(program, CommentStyle::Old);
-    EXPECT_EQ(Comments(loaded.program), (std::vector<std::string>{"one", "two", ""}));
+    EXPECT_EQ(CommentsOf(loaded.program), (std::vector<std::string>{"one", "two", ""}));
 }
 
 TEST_F(ProgramFileTest, NewStyleSaveMovesCommentsOutOfTheCommentFile)
@@ -276,7 +270,7 @@ TEST_F(ProgramFileTest, ProgramNamedLikeItsCommentFileIsNeverOverwrittenByCommen
     EXPECT_TRUE(std::filesystem::exists(rmlProgram));  // not removed as an old comment file
     const auto loaded = LoadProgramFile(rmlProgram, CommentStyle::Old);
     ASSERT_TRUE(loaded.ok());
-    EXPECT_EQ(Comments(loaded.program), (std::vector<std::string>{""}));
+    EXPECT_EQ(CommentsOf(loaded.program), (std::vector<std::string>{""}));
 
     const std::string before = ReadBytes(rmlProgram);
     const auto saved = SaveProgramFile(rmlProgram, Commented({"b"}), CommentStyle::Old);

@@ -16,21 +16,11 @@
 #include "document/program_file.h"
 #include "document/safe_write.h"
 #include "document/text_export.h"
+#include "sample_programs.h"
 #include "temp_folder.h"
 
 namespace korvel {
 namespace {
-
-Microprogram Program(std::initializer_list<const char*> comments)
-{
-    Microprogram program;
-    for (const char* comment : comments) {
-        ProgramEntry entry = MakeEmptyEntry();
-        entry.comment = comment;
-        program.push_back(entry);
-    }
-    return program;
-}
 
 struct stat StatOf(const std::filesystem::path& path)
 {
@@ -56,11 +46,11 @@ const Saver kSavers[] = {
     {"text export",
      [](const std::filesystem::path& path) {
          std::error_code error;
-         (void)WriteFileSafely(path, ExportProgramText(Program({"x"})), error);
+         (void)WriteFileSafely(path, ExportProgramText(ProgramOf({"x"})), error);
          return error;
      }},
     {"program, new style",
-     [](const std::filesystem::path& path) { return SaveProgramFile(path, Program({"x"}), CommentStyle::New).systemError; }},
+     [](const std::filesystem::path& path) { return SaveProgramFile(path, ProgramOf({"x"}), CommentStyle::New).systemError; }},
 };
 
 TEST(SaveTargets, DevicesAreWrittenInPlaceNeverReplaced)
@@ -146,13 +136,13 @@ TEST(SaveTargets, AReadOnlyFileIsRefusedWithTheReason)
         std::filesystem::remove(target);
     }
     // Also the comment file of an old-style save: neither file changes.
-    WriteBytes(folder / "P.MEM", ProgramFileBytes(Program({"a"}), CommentStyle::Old));
+    WriteBytes(folder / "P.MEM", ProgramFileBytes(ProgramOf({"a"}), CommentStyle::Old));
     WriteBytes(folder / "P.RML", "a\r\n");
     std::filesystem::permissions(folder / "P.RML", std::filesystem::perms::owner_read);
-    const SaveResult saved = SaveProgramFile(folder / "P.MEM", Program({"b", "c"}), CommentStyle::Old);
+    const SaveResult saved = SaveProgramFile(folder / "P.MEM", ProgramOf({"b", "c"}), CommentStyle::Old);
     EXPECT_EQ(saved.error, SaveError::CommentFileCreate);
     EXPECT_EQ(saved.systemError, FileErrc::ReadOnlyFile);
-    EXPECT_EQ(ReadBytes(folder / "P.MEM"), ProgramFileBytes(Program({"a"}), CommentStyle::Old));
+    EXPECT_EQ(ReadBytes(folder / "P.MEM"), ProgramFileBytes(ProgramOf({"a"}), CommentStyle::Old));
     EXPECT_EQ(ReadBytes(folder / "P.RML"), "a\r\n");
 }
 
@@ -252,7 +242,7 @@ TEST(SaveTargets, ANameOfUpTo255BytesStillSaves)
             EXPECT_FALSE(saver.save(target)) << saver.name << ' ' << length << " over itself";
         }
         // Old style: the comment file's name is as long, and both are written.
-        const SaveResult saved = SaveProgramFile(target, Program({"long"}), CommentStyle::Old);
+        const SaveResult saved = SaveProgramFile(target, ProgramOf({"long"}), CommentStyle::Old);
         EXPECT_TRUE(saved.ok()) << DescribeSaveError(saved);
         EXPECT_EQ(ReadBytes(CommentFilePath(target)), "long\r\n");
         std::filesystem::remove(target);
@@ -265,8 +255,8 @@ TEST(SaveTargets, ANameOfUpTo255BytesStillSaves)
 // neither file changes.
 TEST(SaveTargets, OldStyleSaveWithAFolderInThePlaceOfOneFileChangesNeither)
 {
-    const Microprogram before = Program({"old"});
-    const Microprogram after = Program({"new", "newer"});
+    const Microprogram before = ProgramOf({"old"});
+    const Microprogram after = ProgramOf({"new", "newer"});
     const auto setUp = [&](const TempFolder& folder) {
         WriteBytes(folder / "P.MEM", ProgramFileBytes(before, CommentStyle::Old));
         WriteBytes(folder / "P.RML", CommentBlockOf(before));
@@ -296,8 +286,8 @@ TEST(SaveTargets, OldStyleSaveWithAFolderInThePlaceOfOneFileChangesNeither)
 
 TEST(SaveTargets, OldStyleSaveWithAnImmutableFileChangesNeither)
 {
-    const Microprogram before = Program({"old"});
-    const Microprogram after = Program({"new", "newer"});
+    const Microprogram before = ProgramOf({"old"});
+    const Microprogram after = ProgramOf({"new", "newer"});
     const auto setUp = [&](const TempFolder& folder) {
         WriteBytes(folder / "P.MEM", ProgramFileBytes(before, CommentStyle::Old));
         WriteBytes(folder / "P.RML", CommentBlockOf(before));
