@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -70,10 +69,6 @@ CustomEditorWindow::CustomEditorWindow(UserPrompts& prompts, QSettings& settings
     keepSettings();
     resize(318, 239 + menuBar()->sizeHint().height() + m_statusBar->sizeHint().height());
     m_document.reset(korvel::MakeEmptyDataImage(0));
-    // Keystrokes merge into one step until the user moves on to another control.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if ((old != nullptr && old->window() == this) || (now != nullptr && now->window() == this)) m_document.endTyping();
-    });
 }
 
 CustomEditorWindow::~CustomEditorWindow()
@@ -114,7 +109,7 @@ void CustomEditorWindow::createMenus()
     QAction* exit = AddMenuItem(*file, "Exit1", "E&xit", 14, "Выход");
 
     QMenu* edit = AddMenu(*menuBar(), "Edit1", "&Edit", 17, "Редактирование");
-    AddHistoryActions(*edit, m_document.undoStack(), *this);
+    AddHistoryActions(*edit, m_document, *this);
     QAction* copy = AddMenuItem(*edit, "Copy1", "&Copy", 4, "", QKeySequence(Qt::CTRL | Qt::Key_Insert));
     QAction* paste = AddMenuItem(*edit, "Paste1", "&Paste", 5, "", QKeySequence(Qt::SHIFT | Qt::Key_Insert));
     m_exchange->addEditItems(*edit, *copy, *paste);

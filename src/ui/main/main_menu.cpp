@@ -45,7 +45,7 @@ void MainWindow::createFileMenu()
 void MainWindow::createEditMenu()
 {
     QMenu* edit = AddMenu(*menuBar(), "Edit1", "&Edit", 17, "Редактирование списка");
-    AddHistoryActions(*edit, m_document.undoStack(), *this);
+    AddHistoryActions(*edit, m_document, *this);
     QAction* copy = AddMenuItem(*edit, "Copy1", "Copy", 4, "Копировать выделенные строки");
     QAction* paste = AddMenuItem(*edit, "Paste1", "Paste", 5, "Вставить строки");
     m_exchange->addPasteTextItem(*edit);

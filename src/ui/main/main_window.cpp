@@ -1,7 +1,6 @@
 #include "ui/main/main_window.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -69,10 +68,6 @@ MainWindow::MainWindow(UserPrompts& prompts, QSettings& settings, QWidget* paren
     connect(m_listPanel, &CommandListPanel::currentEntryShown, this, &MainWindow::showEntry);
     connect(m_listPanel, &CommandListPanel::statusNote, this, &MainWindow::showStatusNote);
     connect(m_fieldPanel, &FieldPanel::wordEdited, this, &MainWindow::storeEditedWord);
-    // Keystrokes merge into one step until the user moves on to another control.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if ((old != nullptr && old->window() == this) || (now != nullptr && now->window() == this)) m_document.endTyping();
-    });
     // The File menu's items follow the program at once, so that their keys act on what is there now.
     for (const auto signal : {&ProgramDocument::replaced, &ProgramDocument::entriesInserted, &ProgramDocument::entriesRemoved}) {
         connect(&m_document, signal, this, &MainWindow::enableFileItems);

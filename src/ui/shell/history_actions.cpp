@@ -1,10 +1,12 @@
 #include "ui/shell/history_actions.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QUndoStack>
 
+#include "ui/document/editor_document.h"
 #include "ui/shell/window_keys.h"
 
 namespace {
@@ -19,8 +21,9 @@ QAction* HistoryAction(QAction* action, const char* name, const char* hint, QLis
 
 }  // namespace
 
-void AddHistoryActions(QMenu& edit, QUndoStack& history, QWidget& window)
+void AddHistoryActions(QMenu& edit, EditorDocument& document, QWidget& window)
 {
+    QUndoStack& history = document.undoStack();
     const QList<QKeySequence> undoKeys{QKeySequence(Qt::CTRL | Qt::Key_Z)};
     const QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
     QAction* undo = HistoryAction(history.createUndoAction(&edit, QStringLiteral("Undo")), "Undo1",
@@ -34,4 +37,7 @@ void AddHistoryActions(QMenu& edit, QUndoStack& history, QWidget& window)
 
     // What is typed into a text field is in the document's history, so its keys undo there too.
     for (QLineEdit* field : window.findChildren<QLineEdit*>()) GiveKeysToWindow(*field, undoKeys + redoKeys);
+    QObject::connect(qApp, &QApplication::focusChanged, &document, [&document, &window](QWidget* old, QWidget* now) {
+        if ((old != nullptr && old->window() == &window) || (now != nullptr && now->window() == &window)) document.endTyping();
+    });
 }
