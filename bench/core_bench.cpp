@@ -1,22 +1,32 @@
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <string>
-
+// Loading and saving the largest programs against the plain file calls that move the same
+// bytes, checking the largest program against decoding it, and the memory a load and
+// korvel-tool info take.
+#include <fcntl.h>
+#include <malloc.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
 
 #include "document/comment_line.h"
 #include "document/program_checks.h"
 #include "document/program_file.h"
 #include "model/command_word.h"
-#include "ratio_reporter.h"
+#include "pair_runner.h"
+
+extern char** environ;
 
 namespace {
 
 using namespace korvel;
+namespace fs = std::filesystem;
 
 std::vector<CommandWord> RandomWords(std::size_t count)
 {
@@ -28,114 +38,91 @@ std::vector<CommandWord> RandomWords(std::size_t count)
     return words;
 }
 
-void BM_DecodeCommand(benchmark::State& state)
+// A program of random words whose comment lines are all of one length (the colour part
+// included).
+Microprogram ProgramWithComments(std::size_t count, std::size_t lineLength)
 {
-    const auto words = RandomWords(1024);
-    std::size_t i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(DecodeCommand(words[i++ & 1023]));
-}
-BENCHMARK(BM_DecodeCommand);
-
-void BM_EncodeCommand(benchmark::State& state)
-{
-    std::vector<CommandFields> fields;
-    for (const auto& word : RandomWords(1024)) fields.push_back(DecodeCommand(word));
-    std::size_t i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(EncodeCommand(fields[i++ & 1023]));
-}
-BENCHMARK(BM_EncodeCommand);
-
-// The largest program a file can hold, 6553 commands, each with a 60-byte comment, in a
-// folder of its own.
-struct LargestProgram {
-    LargestProgram()
-    {
-        folder = std::filesystem::temp_directory_path() / ("korvel-bench-" + std::to_string(std::random_device()()));
-        std::filesystem::create_directories(folder);
-        const auto words = RandomWords(kMaxProgramFileCommands);
-        for (const auto& word : words) program.push_back({InlineString(MakeCommentLine(std::string(60, 'c'), 0xFF)), TMKObj{word}});
-        bytes = ProgramFileBytes(program, CommentStyle::New);
-        path = folder / "LARGE.MEM";
-        plainPath = folder / "PLAIN.MEM";
-        (void)SaveProgramFile(path, program, CommentStyle::New);
-    }
-    ~LargestProgram() { std::filesystem::remove_all(folder); }
-
-    std::filesystem::path folder, path, plainPath;
     Microprogram program;
-    std::string bytes;
+    program.reserve(count);
+    const std::string line = MakeCommentLine(std::string(lineLength - 10, 'c'), 0xFF);
+    for (const auto& word : RandomWords(count)) program.push_back({SharedString(line), TMKObj{word}});
+    return program;
+}
+
+// A new-style program file whose comment lines are longer than a comment line may be: each
+// is cut when loaded, and the rest of it still has to be read past.
+std::string ProgramWithOverlongLines(std::size_t count, std::size_t lineLength)
+{
+    std::string bytes = ProgramFileBytes(ProgramWithComments(count, 12), CommentStyle::New);
+    bytes.resize(kMemFileHeaderSize + count * kCommandWordSize);
+    for (std::size_t i = 0; i < count; ++i) bytes += std::string(lineLength, 'x') + "\r\n";
+    return bytes;
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+}
+
+struct Folder {
+    Folder() : path(fs::temp_directory_path() / ("korvel-bench-" + std::to_string(std::random_device()())))
+    {
+        fs::create_directories(path);
+    }
+    ~Folder() { fs::remove_all(path); }
+    fs::path path;
 };
 
-const LargestProgram& Largest()
+// One read of the whole file into a buffer of its own, as the least a load must do.
+void ReadPlainly(const fs::path& path)
 {
-    static const LargestProgram largest;
-    return largest;
-}
-
-void BM_LoadLargestProgram(benchmark::State& state)
-{
-    const auto& largest = Largest();
-    for (auto _ : state) benchmark::DoNotOptimize(LoadProgramFile(largest.path, CommentStyle::New));
-}
-BENCHMARK(BM_LoadLargestProgram);
-
-// One read of the whole file into a buffer of its own.
-void BM_ReadSameBytesPlainly(benchmark::State& state)
-{
-    const auto& largest = Largest();
-    for (auto _ : state) {
-        // The bytes need a place of their own, as a loaded program does.
-        std::string buffer(largest.bytes.size(), '\0');
-        std::FILE* file = std::fopen(largest.path.c_str(), "rb");
-        benchmark::DoNotOptimize(std::fread(buffer.data(), 1, buffer.size(), file));
-        std::fclose(file);
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    ::fstat(descriptor, &status);
+    const auto size = static_cast<std::size_t>(status.st_size);
+    const std::unique_ptr<char[]> buffer(new char[size]);
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t read = ::read(descriptor, buffer.get() + got, size - got);
+        if (read <= 0) break;
+        got += static_cast<std::size_t>(read);
     }
+    ::close(descriptor);
+    if (got != size) std::abort();
 }
-BENCHMARK(BM_ReadSameBytesPlainly);
 
-// The same bytes read plainly in the pieces the format is made of: the header, each command
-// record, then the comment text line by line.
-void BM_ReadSameBytesAsRecordsAndLines(benchmark::State& state)
+// The same bytes written plainly with one call to a temporary file and renamed over the
+// target, the file and then the folder synced: the least a save that survives a crash does.
+void WritePlainly(const fs::path& folder, const std::string& bytes)
 {
-    const auto& largest = Largest();
-    for (auto _ : state) {
-        std::ifstream file(largest.path, std::ios::binary);
-        char header[kMemFileHeaderSize];
-        file.read(header, sizeof header);
-        char record[kCommandWordSize];
-        for (std::size_t i = 0; i < largest.program.size(); ++i) file.read(record, sizeof record);
-        std::string line;
-        std::size_t lines = 0;
-        while (std::getline(file, line)) ++lines;
-        benchmark::DoNotOptimize(lines);
-    }
+    const fs::path temporary = folder / "plain.tmp";
+    int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (::write(descriptor, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) std::abort();
+    ::fsync(descriptor);
+    ::close(descriptor);
+    if (::rename(temporary.c_str(), (folder / "PLAIN.MEM").c_str()) != 0) std::abort();
+    descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::fsync(descriptor);
+    ::close(descriptor);
 }
-BENCHMARK(BM_ReadSameBytesAsRecordsAndLines);
 
-void BM_SaveLargestProgram(benchmark::State& state)
+PairCheck LoadCheck(const std::string& what, const fs::path& path, double limit)
 {
-    const auto& largest = Largest();
-    for (auto _ : state) benchmark::DoNotOptimize(SaveProgramFile(largest.path, largest.program, CommentStyle::New));
+    return {"load " + what,
+            "one plain read of the file",
+            InProcess([path] {
+                const ProgramLoadResult loaded = LoadProgramFile(path, CommentStyle::New);
+                if (!loaded.ok()) std::abort();
+            }),
+            InProcess([path] { ReadPlainly(path); }),
+            {Clock::Cpu, Clock::Wall},
+            limit};
 }
-BENCHMARK(BM_SaveLargestProgram);
 
-// The same bytes written plainly and made durable, as a save must make them (fsync).
-void BM_WriteSameBytesPlainly(benchmark::State& state)
-{
-    const auto& largest = Largest();
-    for (auto _ : state) {
-        std::FILE* file = std::fopen(largest.plainPath.c_str(), "wb");
-        benchmark::DoNotOptimize(std::fwrite(largest.bytes.data(), 1, largest.bytes.size(), file));
-        std::fflush(file);
-        ::fsync(::fileno(file));
-        std::fclose(file);
-    }
-}
-BENCHMARK(BM_WriteSameBytesPlainly);
-
-// The largest program as the editor checks it after every change. Random words jump early
-// to where the words cannot tell, which ends the search for unreached entries; in the second
-// program no word does, so that search follows every entry.
+// Random words jump early to where the words cannot tell, which ends the search for
+// unreached entries; without such jumps that search follows every entry.
 Microprogram WithoutUntoldJumps(Microprogram program)
 {
     for (auto& entry : program) {
@@ -146,42 +133,98 @@ Microprogram WithoutUntoldJumps(Microprogram program)
     return program;
 }
 
-void BM_CheckLargestProgram(benchmark::State& state)
+// The resident memory a loaded program holds, against twice what its entries and their
+// comment lines take.
+bool CheckLoadMemory(const std::string& what, const fs::path& path)
 {
-    const Microprogram program = state.range(0) == 0 ? Largest().program : WithoutUntoldJumps(Largest().program);
-    std::size_t findings = 0;
-    for (auto _ : state) {
-        const auto found = CheckProgram(program);
-        findings = found.size();
-        benchmark::DoNotOptimize(found.data());
-    }
-    state.counters["entries"] = static_cast<double>(program.size());
-    state.counters["findings"] = static_cast<double>(findings);
+    malloc_trim(0);
+    const std::size_t before = ResidentBytes();
+    const ProgramLoadResult loaded = LoadProgramFile(path, CommentStyle::New);
+    malloc_trim(0);
+    const std::size_t after = ResidentBytes();
+    std::size_t content = loaded.program.size() * sizeof(ProgramEntry);
+    for (const ProgramEntry& entry : loaded.program) content += entry.comment.size();
+    return CheckMemoryGrowth("load " + what + " (" + std::to_string(fs::file_size(path)) + "-byte file)",
+                             static_cast<long long>(after) - static_cast<long long>(before),
+                             2 * static_cast<long long>(content));
 }
-BENCHMARK(BM_CheckLargestProgram)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// Decoding every word of the largest program once, the least a check of all of them costs.
-void BM_DecodeLargestProgram(benchmark::State& state)
+// The peak resident memory of a run of korvel-tool info on the file, in bytes.
+long long PeakOfInfo(const fs::path& path)
 {
-    const Microprogram& program = Largest().program;
-    for (auto _ : state) {
-        for (const auto& entry : program) benchmark::DoNotOptimize(DecodeCommand(entry.command.word));
-    }
+    const std::string tool = KORVEL_TOOL;
+    std::vector<std::string> words{tool, "info", path.string()};
+    std::vector<char*> argv;
+    for (auto& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    if (posix_spawn(&child, tool.c_str(), &actions, nullptr, argv.data(), environ) != 0) std::abort();
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) std::abort();
+    return usage.ru_maxrss * 1024LL;
 }
-BENCHMARK(BM_DecodeLargestProgram)->Unit(benchmark::kMicrosecond);
+
+bool CheckInfoMemory(const fs::path& small, const fs::path& large)
+{
+    long long smallPeak = 0, largePeak = 0;
+    for (int run = 0; run < 5; ++run) {
+        smallPeak = std::max(smallPeak, PeakOfInfo(small));
+        largePeak = std::max(largePeak, PeakOfInfo(large));
+    }
+    constexpr long long kLimit = 256 * 1024;
+    return CheckMemoryGrowth("korvel-tool info, " + std::to_string(fs::file_size(large)) + "-byte file against " +
+                                 std::to_string(fs::file_size(small)) + "-byte file (peak)",
+                             largePeak - smallPeak, kLimit);
+}
 
 }  // namespace
 
-int main(int argc, char** argv)
+int main()
 {
-    // Load and save of the largest program stay within 3 times the plain file calls; the
-    // load is also compared, for information, with one read of the whole file. Checking the
-    // largest program, which the editor does after every change, stays within 10 times a
-    // decode of every word.
-    return RunBenchmarksWithRatios(argc, argv,
-                                   {{"BM_LoadLargestProgram", "BM_ReadSameBytesAsRecordsAndLines", 3.0},
-                                    {"BM_SaveLargestProgram", "BM_WriteSameBytesPlainly", 3.0},
-                                    {"BM_LoadLargestProgram", "BM_ReadSameBytesPlainly", 0},
-                                    {"BM_CheckLargestProgram/1", "BM_DecodeLargestProgram", 10.0},
-                                    {"BM_CheckLargestProgram/0", "BM_DecodeLargestProgram", 0}});
+    PrintBenchmarkPreamble("core_bench");
+    const Folder folder;
+    const fs::path short256 = folder.path / "C256.MEM", short60 = folder.path / "C60.MEM", long4000 = folder.path / "C4000.MEM",
+                   tail = folder.path / "TAIL.MEM", small = folder.path / "SMALL.MEM";
+    const Microprogram largest = ProgramWithComments(kMaxProgramFileCommands, 60);
+    const std::string largestBytes = ProgramFileBytes(largest, CommentStyle::New);
+    WriteFile(short60, largestBytes);
+    WriteFile(short256, ProgramFileBytes(ProgramWithComments(256, 60), CommentStyle::New));
+    WriteFile(long4000, ProgramFileBytes(ProgramWithComments(kMaxProgramFileCommands, 4000), CommentStyle::New));
+    // 256 lines of 40,000 bytes: a comment tail of 10 MB.
+    WriteFile(tail, ProgramWithOverlongLines(256, 40000));
+    WriteFile(small, ProgramFileBytes(ProgramWithComments(16, 20), CommentStyle::New));
+    const fs::path saved = folder.path / "SAVED.MEM";
+    const Microprogram checked = WithoutUntoldJumps(largest);
+
+    const bool timesOk = RunPairChecks({
+        LoadCheck("256 commands, 60-byte comment lines", short256, 2.0),
+        LoadCheck("6553 commands, 60-byte comment lines", short60, 2.0),
+        LoadCheck("6553 commands, 4000-byte comment lines", long4000, 2.0),
+        LoadCheck("256 commands, a 10 MB comment tail", tail, 2.0),
+        {"save 6553 commands, 60-byte comment lines",
+         "one plain write of its bytes to a temporary file, a rename and the syncs",
+         InProcess([&] {
+             if (!SaveProgramFile(saved, largest, CommentStyle::New).ok()) std::abort();
+         }),
+         InProcess([&] { WritePlainly(folder.path, largestBytes); }),
+         {Clock::Cpu},
+         1.5},
+        // The editor checks the program after every change.
+        {"check 6553 commands",
+         "decode every word once",
+         InProcess([&] { (void)CheckProgram(checked); }),
+         InProcess([&] {
+             for (const auto& entry : checked) (void)DecodeCommand(entry.command.word);
+         }),
+         {Clock::Cpu},
+         10.0},
+    });
+    const bool memoryOk = CheckLoadMemory("6553 commands, 60-byte comment lines", short60) &
+                          CheckLoadMemory("256 commands, a 10 MB comment tail", tail) & CheckInfoMemory(small, tail);
+    return timesOk && memoryOk ? 0 : 1;
 }

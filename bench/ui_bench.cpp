@@ -58,7 +58,7 @@ struct Fixture {
         for (const int count : {256, 6553}) {
             korvel::Microprogram program;
             for (int i = 0; i < count; ++i) {
-                program.push_back({korvel::InlineString(korvel::MakeCommentLine(std::string(60, 'c'), 0xFF)),
+                program.push_back({korvel::SharedString(korvel::MakeCommentLine(std::string(60, 'c'), 0xFF)),
                                    korvel::TMKObj{korvel::kEmptyCommandWord}});
             }
             (void)korvel::SaveProgramFile(ProgramPath(count), program, korvel::CommentStyle::Old);

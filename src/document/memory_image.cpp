@@ -138,6 +138,7 @@ InputFile::~InputFile()
 InputFile::InputFile(InputFile&& other) noexcept
     : m_descriptor(std::exchange(other.m_descriptor, -1)),
       m_size(other.m_size),
+      m_position(other.m_position),
       m_error(other.m_error),
       m_systemError(other.m_systemError)
 {
@@ -149,6 +150,7 @@ InputFile& InputFile::operator=(InputFile&& other) noexcept
     if (m_descriptor != -1) ::close(m_descriptor);
     m_descriptor = std::exchange(other.m_descriptor, -1);
     m_size = other.m_size;
+    m_position = other.m_position;
     m_error = other.m_error;
     m_systemError = other.m_systemError;
     return *this;
@@ -162,14 +164,12 @@ void InputFile::Fail(const std::error_code& error)
     m_systemError = error;
 }
 
-std::size_t InputFile::ReadInto(std::string& bytes, std::size_t count)
+std::size_t InputFile::Read(char* buffer, std::size_t count)
 {
-    if (m_descriptor == -1 || count == 0) return 0;
-    const std::size_t start = bytes.size();
-    bytes.resize(start + count);
+    if (m_descriptor == -1) return 0;
     std::size_t got = 0;
     while (got < count) {
-        const ssize_t read = ::read(m_descriptor, bytes.data() + start + got, count - got);
+        const ssize_t read = ::read(m_descriptor, buffer + got, count - got);
         if (read == -1 && errno == EINTR) continue;
         if (read == -1) {
             Fail(LastError());
@@ -178,6 +178,16 @@ std::size_t InputFile::ReadInto(std::string& bytes, std::size_t count)
         if (read == 0) break;
         got += static_cast<std::size_t>(read);
     }
+    m_position += got;
+    return got;
+}
+
+std::size_t InputFile::ReadInto(std::string& bytes, std::size_t count)
+{
+    if (m_descriptor == -1 || count == 0) return 0;
+    const std::size_t start = bytes.size();
+    bytes.resize(start + count);
+    const std::size_t got = Read(bytes.data() + start, count);
     bytes.resize(start + got);
     return got;
 }

@@ -76,11 +76,14 @@ public:
     [[nodiscard]] bool ok() const { return m_error == LoadError::None; }
     [[nodiscard]] LoadError Error() const { return m_error; }
     [[nodiscard]] const std::error_code& SystemError() const { return m_systemError; }
-    // The size the system told when the file was opened.
+    // The size the system told when the file was opened, and how much of it is not read yet.
     [[nodiscard]] std::uint64_t Size() const { return m_size; }
+    [[nodiscard]] std::uint64_t Unread() const { return m_size > m_position ? m_size - m_position : 0; }
 
-    // Appends up to count bytes to the string, fewer only at the end of the file or on a
-    // failure; the number appended.
+    // Reads up to count bytes into the buffer, fewer only at the end of the file or on a
+    // failure; the number read.
+    std::size_t Read(char* buffer, std::size_t count);
+    // Appends up to count bytes to the string, as Read.
     std::size_t ReadInto(std::string& bytes, std::size_t count);
 
 private:
@@ -89,6 +92,7 @@ private:
 
     int m_descriptor = -1;
     std::uint64_t m_size = 0;
+    std::uint64_t m_position = 0;
     LoadError m_error = LoadError::None;
     std::error_code m_systemError;
 };

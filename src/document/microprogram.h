@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "document/inline_string.h"
+#include "document/shared_string.h"
 #include "model/command_word.h"
 
 namespace korvel {
@@ -18,12 +18,11 @@ struct TMKObj {
 
 // One command of the microprogram; its position in the list is its address.
 struct ProgramEntry {
-    // An empty comment line and an all-zero word; made without clearing the comment's
-    // unused bytes, so that a large program loads quickly.
-    ProgramEntry() noexcept {}  // NOLINT(modernize-use-equals-default)
-    ProgramEntry(InlineString commentLine, const TMKObj& word) : comment(std::move(commentLine)), command(word) {}
+    // An empty comment line and an all-zero word.
+    ProgramEntry() noexcept = default;
+    ProgramEntry(SharedString commentLine, const TMKObj& word) : comment(std::move(commentLine)), command(word) {}
 
-    InlineString comment;  // a comment line, code page 1251
+    SharedString comment;  // a comment line, code page 1251
     TMKObj command;
     friend bool operator==(const ProgramEntry&, const ProgramEntry&) = default;
 };

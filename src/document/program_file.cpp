@@ -1,6 +1,8 @@
 #include "document/program_file.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <system_error>
 
 #include "document/comment_line.h"
@@ -8,8 +10,6 @@
 
 namespace korvel {
 namespace {
-
-constexpr std::size_t kReadPiece = std::size_t{1} << 16;
 
 // A program file that is itself named *.RML has no separate comment file.
 bool IsOwnCommentFile(const std::filesystem::path& programPath, const std::filesystem::path& commentPath)
@@ -26,15 +26,14 @@ bool HasCommentFile(const std::filesystem::path& programPath, const std::filesys
     return (error || info.exists) && !IsOwnCommentFile(programPath, commentPath);
 }
 
-// Feeds the rest of the file to the layer a piece at a time, until it wants no more or the
-// file ends; false when reading fails.
-bool LayCommentsFrom(InputFile& file, CommentLayer& layer)
+// Feeds the rest of the file to the layer until it wants no more or the file ends; false
+// when reading fails. A piece is at most what the lines still wanted can take unless they are
+// cut, so that a short program in a large file reads little.
+bool LayCommentsFrom(InputFile& file, CommentLayer& layer, std::size_t wantedLines)
 {
-    std::string piece;
-    while (true) {
-        piece.clear();
-        if (file.ReadInto(piece, kReadPiece) == 0) break;
-        if (!layer.Feed(piece)) return file.ok();
+    constexpr std::size_t kLeastPiece = std::size_t{1} << 16;
+    const std::size_t mostPiece = std::max(kLeastPiece, wantedLines * (kMaxCommentLineLength + 2));
+    while (layer.FeedFrom(file, static_cast<std::size_t>(std::clamp<std::uint64_t>(file.Unread(), kLeastPiece, mostPiece)))) {
     }
     if (!file.ok()) return false;
     layer.Finish();
@@ -42,64 +41,6 @@ bool LayCommentsFrom(InputFile& file, CommentLayer& layer)
 }
 
 }  // namespace
-
-CommentLayer::CommentLayer(Microprogram& program) : m_program(program), m_done(program.empty())
-{
-}
-
-void CommentLayer::EndLine()
-{
-    m_program[m_next++].comment.assign(m_line);
-    m_line.clear();
-    m_lineStarted = false;
-    if (m_next == m_program.size()) m_done = true;
-}
-
-bool CommentLayer::Feed(std::string_view piece)
-{
-    std::size_t pos = 0;
-    const std::size_t size = piece.size();
-    while (pos < size && !m_done) {
-        if (m_afterCr) {
-            // CR LF is one line end, also when a piece ends between the two.
-            m_afterCr = false;
-            if (piece[pos] == '\n') {
-                ++pos;
-                continue;
-            }
-        }
-        std::size_t end = pos;
-        while (end < size && piece[end] != '\r' && piece[end] != '\n' && piece[end] != '\0') ++end;
-        if (end > pos) {
-            m_lineStarted = true;
-            const std::size_t room = kMaxCommentLineLength - m_line.size();
-            m_line.append(piece.substr(pos, std::min(room, end - pos)));
-        }
-        if (end == size) break;
-        if (piece[end] == '\0') {
-            // The block ends at its first NUL.
-            Finish();
-            break;
-        }
-        m_afterCr = piece[end] == '\r';
-        EndLine();
-        pos = end + 1;
-    }
-    return !m_done;
-}
-
-void CommentLayer::Finish()
-{
-    if (!m_done && m_lineStarted) EndLine();
-    m_done = true;
-}
-
-void LayCommentsOnto(Microprogram& program, std::string_view block)
-{
-    CommentLayer layer(program);
-    layer.Feed(block);
-    layer.Finish();
-}
 
 ProgramImage ReadProgramImage(std::string_view bytes)
 {
@@ -113,11 +54,12 @@ ProgramImage ReadProgramImage(std::string_view bytes)
         image.error = LoadError::Truncated;
         return image;
     }
-    image.program.resize(count);
+    image.program.reserve(count);
     const char* record = bytes.data() + kMemFileHeaderSize;
-    for (ProgramEntry& entry : image.program) {
-        std::copy_n(record, kCommandWordSize, entry.command.word.begin());
-        record += kCommandWordSize;
+    for (std::size_t i = 0; i < count; ++i, record += kCommandWordSize) {
+        TMKObj command;
+        std::memcpy(command.word.data(), record, kCommandWordSize);
+        image.program.emplace_back(SharedString(), command);
     }
     return image;
 }
@@ -132,16 +74,19 @@ ProgramLoadResult LoadProgramFile(const std::filesystem::path& path, CommentStyl
         return std::move(result);
     };
     InputFile file(path);
-    // The header first, then just the records it counts.
-    std::string bytes;
-    file.ReadInto(bytes, kMemFileHeaderSize);
+    // The header first, then just the records it counts, behind it in one buffer.
+    char header[kMemFileHeaderSize];
+    const std::string_view headerBytes(header, file.Read(header, kMemFileHeaderSize));
     if (!file.ok()) return failed(file.Error(), file.SystemError());
-    if (const LoadError error = CheckMemFileHeader(bytes, MemFileKind::Program); error != LoadError::None) {
+    if (const LoadError error = CheckMemFileHeader(headerBytes, MemFileKind::Program); error != LoadError::None) {
         return failed(error, {});
     }
-    file.ReadInto(bytes, ParseMemFileHeader(bytes).payloadSize / kCommandWordSize * kCommandWordSize);
+    const std::size_t recordBytes = ParseMemFileHeader(headerBytes).payloadSize / kCommandWordSize * kCommandWordSize;
+    const std::unique_ptr<char[]> bytes(new char[kMemFileHeaderSize + recordBytes]);
+    std::memcpy(bytes.get(), header, kMemFileHeaderSize);
+    const std::size_t got = file.Read(bytes.get() + kMemFileHeaderSize, recordBytes);
     if (!file.ok()) return failed(file.Error(), file.SystemError());
-    ProgramImage image = ReadProgramImage(bytes);
+    ProgramImage image = ReadProgramImage({bytes.get(), kMemFileHeaderSize + got});
     if (image.error != LoadError::None) return failed(image.error, {});
     result.program = std::move(image.program);
 
@@ -149,7 +94,7 @@ ProgramLoadResult LoadProgramFile(const std::filesystem::path& path, CommentStyl
     CommentLayer layer(result.program);
     if (style == CommentStyle::New && !HasCommentFile(path, commentPath)) {
         // The tail runs from the end of the last record.
-        if (!LayCommentsFrom(file, layer)) return failed(file.Error(), file.SystemError());
+        if (!LayCommentsFrom(file, layer, result.program.size())) return failed(file.Error(), file.SystemError());
         result.modified = false;
         return result;
     }
@@ -158,7 +103,7 @@ ProgramLoadResult LoadProgramFile(const std::filesystem::path& path, CommentStyl
     InputFile comments(commentPath);
     // A missing comment file gives empty comments; one that is there must be read.
     if (comments.Error() == LoadError::NotFound) return result;
-    if (!LayCommentsFrom(comments, layer)) return failed(LoadError::CommentFileUnreadable, comments.SystemError());
+    if (!LayCommentsFrom(comments, layer, result.program.size())) return failed(LoadError::CommentFileUnreadable, comments.SystemError());
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "document/comment_layer.h"
 #include "document/memory_image.h"
 #include "document/microprogram.h"
 #include "document/safe_write.h"
@@ -37,33 +38,6 @@ struct ProgramImage {
 };
 
 [[nodiscard]] ProgramImage ReadProgramImage(std::string_view bytes);
-
-// Lays the lines of a comment text block onto the entries of a program as the block's bytes
-// arrive, in pieces of any size: line i becomes the comment line of entry i. The block ends
-// at its first NUL; lines end at CR, LF or CR LF, and a last line without an end is still a
-// line; lines are cut to kMaxCommentLineLength. Extra lines are dropped, so the layer wants
-// no more bytes once every entry has its line; entries beyond the last line keep theirs.
-class CommentLayer {
-public:
-    explicit CommentLayer(Microprogram& program);
-    // Takes the next piece; false once no more bytes are wanted.
-    bool Feed(std::string_view piece);
-    // The block has ended.
-    void Finish();
-
-private:
-    void EndLine();
-
-    Microprogram& m_program;
-    std::size_t m_next = 0;
-    std::string m_line;
-    bool m_lineStarted = false;
-    bool m_afterCr = false;
-    bool m_done = false;
-};
-
-// The whole block at once.
-void LayCommentsOnto(Microprogram& program, std::string_view block);
 
 // Reads a program file with its comments (from the .RML file, or from the tail when the
 // style is new and no .RML file exists). Only the header, the records and as many comment

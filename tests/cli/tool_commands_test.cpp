@@ -33,8 +33,8 @@ class ToolTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        program = {{InlineString(MakeCommentLine(Utf8ToCp1251("первая"), 0xFF)), TMKObj{kEmptyCommandWord}},
-                   {InlineString("tab\there"), TMKObj{}}};
+        program = {{SharedString(MakeCommentLine(Utf8ToCp1251("первая"), 0xFF)), TMKObj{kEmptyCommandWord}},
+                   {SharedString("tab\there"), TMKObj{}}};
         ASSERT_TRUE(SaveProgramFile(input, program, CommentStyle::Old).ok());
     }
 

@@ -156,6 +156,31 @@ TEST_F(ReadLimits, HugeFilesAreReadOnlyAsFarAsTheirHeaderCounts)
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
 }
 
+// Lines far longer than a comment line may be run across the pieces a file is read in: each
+// keeps its first bytes, and what the lines keep does not hold the whole file in memory.
+TEST_F(ReadLimits, OverlongLinesAcrossReadPiecesKeepTheirFirstBytes)
+{
+    const auto program = folder / "LONG.MEM";
+    std::string bytes = ProgramFileBytes(ProgramOf({"", "", "", ""}), CommentStyle::Old);
+    for (const char mark : {'a', 'b', 'c'}) bytes += std::string(1, mark) + std::string(150000, '.') + "\r\n";
+    bytes += "last";
+    WriteBytes(program, bytes);
+    const auto loaded = LoadProgramFile(program, CommentStyle::New);
+    ASSERT_TRUE(loaded.ok());
+    ASSERT_EQ(loaded.program.size(), 4U);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::string_view line = loaded.program[i].comment;
+        ASSERT_EQ(line.size(), kMaxCommentLineLength);
+        EXPECT_EQ(line.front(), "abc"[i]);
+        EXPECT_EQ(line.find_first_not_of('.', 1), std::string_view::npos);
+        // Gathered together: the lines lie one after the other, not in the pieces read.
+        if (i > 0) {
+            EXPECT_EQ(loaded.program[i - 1].comment.data() + kMaxCommentLineLength, line.data());
+        }
+    }
+    EXPECT_EQ(loaded.program[3].comment, "last");
+}
+
 TEST_F(ReadLimits, TheHeaderIsCheckedBeforeAnythingElseIsRead)
 {
     const auto started = std::chrono::steady_clock::now();

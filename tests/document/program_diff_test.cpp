@@ -9,7 +9,7 @@ namespace {
 
 ProgramEntry Entry(std::string_view hex, std::string comment = {})
 {
-    return {InlineString(comment), TMKObj{ParseCommandHex(hex)}};
+    return {SharedString(comment), TMKObj{ParseCommandHex(hex)}};
 }
 
 const Microprogram kReference{

@@ -95,9 +95,9 @@ TEST(WordTextTest, EmptyLinesCountOnlyBetweenCommands)
 TEST(WordTextTest, CopiedTextReadsBackAsTheSameWordsAndCommentTexts)
 {
     const Microprogram program{
-        {InlineString(MakeCommentLine(Utf8ToCp1251("сложение, шаг 1"), 0xFF)), TMKObj{kCounting}},
-        {InlineString("tab\there"), TMKObj{kEmptyCommandWord}},
-        {InlineString(""), TMKObj{}},
+        {SharedString(MakeCommentLine(Utf8ToCp1251("сложение, шаг 1"), 0xFF)), TMKObj{kCounting}},
+        {SharedString("tab\there"), TMKObj{kEmptyCommandWord}},
+        {SharedString(""), TMKObj{}},
     };
     const std::string text = FormatWordText(program, {2, 0, 1});
     EXPECT_EQ(text, "00-00-00-00-00-00-00-00-00-00\t\n"

@@ -32,7 +32,7 @@ void ProgramDocument::setWord(int index, const korvel::CommandWord& word, Edit e
     pushSetEntry(edit == Edit::Typing ? tr("typing") : tr("Change command"), index, std::move(after), edit);
 }
 
-void ProgramDocument::setComment(int index, const korvel::InlineString& line, Edit edit)
+void ProgramDocument::setComment(int index, const korvel::SharedString& line, Edit edit)
 {
     if (!contains(index) || entry(index).comment == line) return;
     korvel::ProgramEntry after = entry(index);

@@ -28,7 +28,7 @@ public:
     // Typing merges the keystrokes given to one entry until the typing ends.
     enum class Edit { Single, Typing };
     void setWord(int index, const korvel::CommandWord& word, Edit edit = Edit::Single);
-    void setComment(int index, const korvel::InlineString& line, Edit edit = Edit::Single);
+    void setComment(int index, const korvel::SharedString& line, Edit edit = Edit::Single);
 
     void insertCommand(int current);
     void deleteCommand(int current);

@@ -199,7 +199,7 @@ void CommandListPanel::commentEdited(bool typing)
     if (currentIndex() < 0 || marked.size() != 1) return;
     refuseForeignCharacters();
     const std::string text = korvel::CleanCommentText(korvel::Utf8ToCp1251(Edit2->text().toStdString()));
-    m_document.setComment(marked.front(), korvel::InlineString(korvel::MakeCommentLine(text, ColorComboBox1->colour())),
+    m_document.setComment(marked.front(), korvel::SharedString(korvel::MakeCommentLine(text, ColorComboBox1->colour())),
                           typing ? ProgramDocument::Edit::Typing : ProgramDocument::Edit::Single);
     SetTextColour(*Edit2, ColorComboBox1->colour());
 }

@@ -13,7 +13,7 @@
 namespace {
 
 using korvel::CommentStyle;
-using korvel::InlineString;
+using korvel::SharedString;
 
 // What Save writes for the document, in both comment styles.
 std::string SavedBytes(const ProgramDocument& document)
@@ -29,7 +29,7 @@ korvel::Microprogram Letters(int count)
     for (int i = 0; i < count; ++i) {
         korvel::TMKObj command{korvel::kEmptyCommandWord};
         command.word[9] = static_cast<std::uint8_t>(i);
-        program.push_back({InlineString(std::string(1, static_cast<char>('A' + i)) + "\x7F$000000FF"), command});
+        program.push_back({SharedString(std::string(1, static_cast<char>('A' + i)) + "\x7F$000000FF"), command});
     }
     return program;
 }
@@ -91,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"Grow", [](ProgramDocument& d) { d.changeSize(9, 2); }, 2},
         Change{"ShrinkBelowTheCurrentEntry", [](ProgramDocument& d) { d.changeSize(2, 4); }, 1},
         Change{"Word", [](ProgramDocument& d) { d.setWord(3, Changed(d, 3)); }, 3},
-        Change{"Comment", [](ProgramDocument& d) { d.setComment(3, InlineString("new\x7F$000000FF")); }, 3},
-        Change{"Colour", [](ProgramDocument& d) { d.setComment(3, InlineString("D\x7F$00FF0000")); }, 3}),
+        Change{"Comment", [](ProgramDocument& d) { d.setComment(3, SharedString("new\x7F$000000FF")); }, 3},
+        Change{"Colour", [](ProgramDocument& d) { d.setComment(3, SharedString("D\x7F$00FF0000")); }, 3}),
     [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
 
 TEST(ProgramDocumentTest, ChangesThatChangeNothingLeaveNoStep)
@@ -178,14 +178,14 @@ TEST(ProgramDocumentTest, TypingIntoOneEntryIsOneStepUntilItEnds)
     std::string text;
     for (const char c : std::string("ten chars!")) {
         text += c;
-        document.setComment(1, InlineString(text), ProgramDocument::Edit::Typing);
+        document.setComment(1, SharedString(text), ProgramDocument::Edit::Typing);
     }
     EXPECT_EQ(document.undoStack().count(), 1);
     EXPECT_EQ(document.undoStack().undoText(), QStringLiteral("typing"));
     // Another entry, or the end of the typing, starts the next step.
-    document.setComment(2, InlineString("x"), ProgramDocument::Edit::Typing);
+    document.setComment(2, SharedString("x"), ProgramDocument::Edit::Typing);
     document.endTyping();
-    document.setComment(2, InlineString("xy"), ProgramDocument::Edit::Typing);
+    document.setComment(2, SharedString("xy"), ProgramDocument::Edit::Typing);
     EXPECT_EQ(document.undoStack().count(), 3);
     document.undoStack().undo();
     document.undoStack().undo();
@@ -228,7 +228,7 @@ TEST(ProgramDocumentTest, RandomEditsUndoneInFullGiveBackTheOriginalFile)
             }
             break;
         case 7:
-            document.setComment(current, InlineString(std::string(static_cast<std::size_t>(pick(5)), 'q')),
+            document.setComment(current, SharedString(std::string(static_cast<std::size_t>(pick(5)), 'q')),
                                 ProgramDocument::Edit::Typing);
             break;
         default: document.endTyping(); break;

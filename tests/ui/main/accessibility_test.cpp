@@ -20,7 +20,7 @@ protected:
     {
         KorvelFixture::SetUp();
         ShowMainWindow();
-        mainWindow().document().reset({{korvel::InlineString("c"), korvel::TMKObj{korvel::kEmptyCommandWord}}}, false);
+        mainWindow().document().reset({{korvel::SharedString("c"), korvel::TMKObj{korvel::kEmptyCommandWord}}}, false);
     }
 
     FieldControls& c() { return mainWindow().fieldPanel().controls(); }

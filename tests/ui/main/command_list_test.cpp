@@ -16,7 +16,7 @@
 
 namespace {
 
-using korvel::InlineString;
+using korvel::SharedString;
 
 class CommandListTest : public KorvelFixture {
 protected:
@@ -33,7 +33,7 @@ protected:
         for (const std::string& comment : comments) {
             korvel::TMKObj command{korvel::kEmptyCommandWord};
             command.word[9] = static_cast<std::uint8_t>(program.size());
-            program.push_back({InlineString(comment), command});
+            program.push_back({SharedString(comment), command});
         }
         document().reset(std::move(program), false);
     }

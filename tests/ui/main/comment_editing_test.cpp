@@ -21,7 +21,7 @@ protected:
         ShowMainWindow();
         korvel::Microprogram program;
         for (const char* comment : {"a", "b", "c", "d", "e", "f"}) {
-            program.push_back({korvel::InlineString(comment), korvel::TMKObj{korvel::kEmptyCommandWord}});
+            program.push_back({korvel::SharedString(comment), korvel::TMKObj{korvel::kEmptyCommandWord}});
         }
         mainWindow().document().reset(std::move(program), false);
     }
@@ -63,7 +63,7 @@ TEST_F(CommentEditingTest, WhereTypingCannotBeStoredTheEditorTakesNone)
     // No entry at all.
     mainWindow().document().reset({}, false);
     EXPECT_TRUE(list().Edit2->isReadOnly());
-    mainWindow().document().reset({{korvel::InlineString("x"), korvel::TMKObj{}}}, false);
+    mainWindow().document().reset({{korvel::SharedString("x"), korvel::TMKObj{}}}, false);
     EXPECT_FALSE(list().Edit2->isReadOnly());
     EXPECT_EQ(list().Edit2->statusTip(), QStringLiteral("Текст комментария"));
 }

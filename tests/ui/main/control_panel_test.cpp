@@ -41,7 +41,7 @@ protected:
     // A program of one entry holding the word, current and shown.
     void Hold(const CommandWord& word)
     {
-        document().reset({{korvel::InlineString("c"), korvel::TMKObj{word}}}, false);
+        document().reset({{korvel::SharedString("c"), korvel::TMKObj{word}}}, false);
         ASSERT_EQ(mainWindow().listPanel().currentIndex(), 0);
     }
 

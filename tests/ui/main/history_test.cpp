@@ -22,7 +22,7 @@ protected:
         KorvelFixture::SetUp();
         ShowMainWindow();
         korvel::Microprogram program;
-        for (const char* comment : {"A", "B", "C", "D"}) program.push_back({korvel::InlineString(comment), {korvel::kEmptyCommandWord}});
+        for (const char* comment : {"A", "B", "C", "D"}) program.push_back({korvel::SharedString(comment), {korvel::kEmptyCommandWord}});
         mainWindow().document().reset(std::move(program), false);
         mainWindow().document().setFileName(Path(QStringLiteral("p.mem")));
     }

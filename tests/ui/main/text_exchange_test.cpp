@@ -14,7 +14,7 @@
 
 namespace {
 
-using korvel::InlineString;
+using korvel::SharedString;
 using Answer = UserPrompts::Answer;
 
 // Entry i: comment "A", "B" ... in red, constant byte i.
@@ -24,7 +24,7 @@ korvel::Microprogram Lettered(int count)
     for (int i = 0; i < count; ++i) {
         korvel::TMKObj command{korvel::kEmptyCommandWord};
         command.word[9] = static_cast<std::uint8_t>(i);
-        program.push_back({InlineString(korvel::MakeCommentLine(std::string(1, static_cast<char>('A' + i % 26)), 0xFF)), command});
+        program.push_back({SharedString(korvel::MakeCommentLine(std::string(1, static_cast<char>('A' + i % 26)), 0xFF)), command});
     }
     return program;
 }
