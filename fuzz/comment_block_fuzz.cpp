@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(line.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos);
         (void)korvel::GetCommentColor(line);
         FUZZ_CHECK(korvel::GetCommentText(line).size() <= line.size());
-        program.push_back({korvel::InlineString(line), {}});
+        program.push_back({korvel::SharedString(line), {}});
     }
     FUZZ_CHECK(korvel::SplitCommentBlock(korvel::CommentBlockOf(program)) == lines);
     return 0;
