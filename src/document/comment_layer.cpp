@@ -27,7 +27,13 @@ bool CommentLayer::Feed(std::string_view piece)
     if (m_done || piece.empty()) return !m_done;
     SharedBytes bytes = StartPiece(piece.size());
     std::memcpy(bytes.data() + m_carried.size(), piece.data(), piece.size());
-    Lay(bytes, m_carried.size() + piece.size());
+    Lay(bytes, 0, m_carried.size() + piece.size());
+    return !m_done;
+}
+
+bool CommentLayer::Take(SharedBytes& piece, std::size_t begin, std::size_t size)
+{
+    if (!m_done && begin < size) Lay(piece, begin, size);
     return !m_done;
 }
 
@@ -36,12 +42,12 @@ bool CommentLayer::FeedFrom(InputFile& file, std::size_t count)
     if (m_done || count == 0) return !m_done;
     SharedBytes bytes = StartPiece(count);
     const std::size_t got = file.Read(bytes.data() + m_carried.size(), count);
-    if (got > 0) Lay(bytes, m_carried.size() + got);
+    if (got > 0) Lay(bytes, 0, m_carried.size() + got);
     // A file read to the size it had when opened has ended: no read to be told so.
     return !m_done && got == count && file.ok() && file.Unread() > 0;
 }
 
-void CommentLayer::Lay(SharedBytes& piece, std::size_t size)
+void CommentLayer::Lay(SharedBytes& piece, std::size_t begin, std::size_t size)
 {
     const char* const bytes = piece.data();
     // Kept in locals while the lines are laid: the entries' stores could be taken for them.
@@ -53,8 +59,8 @@ void CommentLayer::Lay(SharedBytes& piece, std::size_t size)
     bool passingOver = m_passingOver;
     bool blockEnded = false;
 
-    std::size_t lineStart = 0;
-    std::size_t pos = m_carried.size();  // the carried bytes hold no line end
+    std::size_t lineStart = begin;
+    std::size_t pos = begin + m_carried.size();  // the carried bytes hold no line end
     m_carried.clear();
     if (m_afterCr && bytes[pos] == '\n') lineStart = ++pos;  // CR LF, split between the pieces
     std::size_t lastCr = SIZE_MAX;
@@ -66,30 +72,42 @@ void CommentLayer::Lay(SharedBytes& piece, std::size_t size)
         }
         passingOver = false;
     };
-    for (std::size_t base = pos; base < size && next < lineCount && !blockEnded; base += kBreakCandidateSpan) {
-        std::uint64_t candidates = size - base >= kBreakCandidateSpan ? BreakCandidatesAt(bytes + base)
-                                                                      : BreakCandidatesBefore(bytes + base, bytes + size);
-        for (; candidates != 0 && next < lineCount; candidates &= candidates - 1) {
-            const std::size_t at = base + static_cast<std::size_t>(__builtin_ctzll(candidates));
-            switch (bytes[at]) {
-            case '\r':
-                endLine(at);
-                lineStart = at + 1;
-                lastCr = at;
-                break;
-            case '\n':
-                // CR LF is one line end.
-                if (lastCr + 1 != at) endLine(at);
-                lineStart = at + 1;
-                break;
-            case '\0':
-                // The block ends at its first NUL; what stands before it is still a line.
-                if (at > lineStart) endLine(at);
-                blockEnded = true;
-                break;
-            default: continue;
+    // The candidates of a few kilobytes at a time, so that their bits stay at hand.
+    constexpr std::size_t kChunkBlocks = 64;
+    std::uint64_t chunk[kChunkBlocks];
+    for (std::size_t base = pos, blocks = 0; base < size && next < lineCount && !blockEnded; base += blocks * kBreakCandidateSpan) {
+        blocks = std::min((size - base) / kBreakCandidateSpan, kChunkBlocks);
+        if (blocks > 0) {
+            MarkBreakCandidates(bytes + base, blocks, chunk);
+        } else {
+            chunk[0] = BreakCandidatesBefore(bytes + base, bytes + size);
+            blocks = 1;
+        }
+        for (std::size_t block = 0; block < blocks && next < lineCount && !blockEnded; ++block) {
+            const std::size_t blockBase = base + block * kBreakCandidateSpan;
+            for (std::uint64_t candidates = chunk[block]; candidates != 0 && next < lineCount; candidates &= candidates - 1) {
+                const auto offset = static_cast<unsigned>(__builtin_ctzll(candidates));
+                const std::size_t at = blockBase + offset;
+                const char c = bytes[at];
+                if (c == '\r') {
+                    endLine(at);
+                    lineStart = at + 1;
+                    lastCr = at;
+                    // CR LF is one line end: its LF is no candidate of its own.
+                    if (lineStart < size && bytes[lineStart] == '\n') {
+                        ++lineStart;
+                        if (offset < kBreakCandidateSpan - 1) candidates &= ~(std::uint64_t{2} << offset);
+                    }
+                } else if (c == '\n') {
+                    if (lastCr + 1 != at) endLine(at);
+                    lineStart = at + 1;
+                } else if (c == '\0') {
+                    // The block ends at its first NUL; what stands before it is still a line.
+                    if (at > lineStart) endLine(at);
+                    blockEnded = true;
+                    break;
+                }
             }
-            if (blockEnded) break;
         }
     }
 

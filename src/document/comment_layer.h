@@ -31,12 +31,15 @@ public:
     // Reads the next piece of up to count bytes from the file; false once no more bytes are
     // wanted, the file has ended (or is read to the size it had when opened) or reading failed.
     bool FeedFrom(InputFile& file, std::size_t count);
+    // Takes the bytes from begin to size of a piece the caller has read, the first piece.
+    bool Take(SharedBytes& piece, std::size_t begin, std::size_t size);
     // The block has ended.
     void Finish();
 
 private:
     SharedBytes StartPiece(std::size_t size);
-    void Lay(SharedBytes& piece, std::size_t size);
+    // Lays the lines of the piece's bytes from begin, where the carried bytes lie, to size.
+    void Lay(SharedBytes& piece, std::size_t begin, std::size_t size);
     void SetNextLine(SharedString line);
     void GatherLines();
 

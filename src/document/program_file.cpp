@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <system_error>
 
 #include "document/comment_line.h"
@@ -26,18 +25,30 @@ bool HasCommentFile(const std::filesystem::path& programPath, const std::filesys
     return (error || info.exists) && !IsOwnCommentFile(programPath, commentPath);
 }
 
-// Feeds the rest of the file to the layer until it wants no more or the file ends; false
-// when reading fails. A piece is at most what the lines still wanted can take unless they are
-// cut, so that a short program in a large file reads little.
-bool LayCommentsFrom(InputFile& file, CommentLayer& layer, std::size_t wantedLines)
+// Feeds the rest of the file, to the size it had when opened, to the layer until it wants no
+// more; false when reading fails. The pieces are small enough to be looked at while the read
+// has left them in the processor's cache.
+bool LayCommentsFrom(InputFile& file, CommentLayer& layer)
 {
-    constexpr std::size_t kLeastPiece = std::size_t{1} << 16;
-    const std::size_t mostPiece = std::max(kLeastPiece, wantedLines * (kMaxCommentLineLength + 2));
-    while (layer.FeedFrom(file, static_cast<std::size_t>(std::clamp<std::uint64_t>(file.Unread(), kLeastPiece, mostPiece)))) {
+    constexpr std::uint64_t kPiece = std::uint64_t{32} << 20;
+    while (file.Unread() > 0 && layer.FeedFrom(file, static_cast<std::size_t>(std::min(file.Unread(), kPiece)))) {
     }
     if (!file.ok()) return false;
     layer.Finish();
     return true;
+}
+
+// The entries of the records, with empty comment lines.
+Microprogram EntriesOf(const char* records, std::size_t count)
+{
+    Microprogram program;
+    program.reserve(count);
+    for (std::size_t i = 0; i < count; ++i, records += kCommandWordSize) {
+        TMKObj command;
+        std::memcpy(command.word.data(), records, kCommandWordSize);
+        program.emplace_back(SharedString(), command);
+    }
+    return program;
 }
 
 }  // namespace
@@ -54,13 +65,7 @@ ProgramImage ReadProgramImage(std::string_view bytes)
         image.error = LoadError::Truncated;
         return image;
     }
-    image.program.reserve(count);
-    const char* record = bytes.data() + kMemFileHeaderSize;
-    for (std::size_t i = 0; i < count; ++i, record += kCommandWordSize) {
-        TMKObj command;
-        std::memcpy(command.word.data(), record, kCommandWordSize);
-        image.program.emplace_back(SharedString(), command);
-    }
+    image.program = EntriesOf(bytes.data() + kMemFileHeaderSize, count);
     return image;
 }
 
@@ -74,27 +79,34 @@ ProgramLoadResult LoadProgramFile(const std::filesystem::path& path, CommentStyl
         return std::move(result);
     };
     InputFile file(path);
-    // The header first, then just the records it counts, behind it in one buffer.
     char header[kMemFileHeaderSize];
     const std::string_view headerBytes(header, file.Read(header, kMemFileHeaderSize));
     if (!file.ok()) return failed(file.Error(), file.SystemError());
     if (const LoadError error = CheckMemFileHeader(headerBytes, MemFileKind::Program); error != LoadError::None) {
         return failed(error, {});
     }
-    const std::size_t recordBytes = ParseMemFileHeader(headerBytes).payloadSize / kCommandWordSize * kCommandWordSize;
-    const std::unique_ptr<char[]> bytes(new char[kMemFileHeaderSize + recordBytes]);
-    std::memcpy(bytes.get(), header, kMemFileHeaderSize);
-    const std::size_t got = file.Read(bytes.get() + kMemFileHeaderSize, recordBytes);
-    if (!file.ok()) return failed(file.Error(), file.SystemError());
-    ProgramImage image = ReadProgramImage({bytes.get(), kMemFileHeaderSize + got});
-    if (image.error != LoadError::None) return failed(image.error, {});
-    result.program = std::move(image.program);
-
+    const std::size_t count = ParseMemFileHeader(headerBytes).payloadSize / kCommandWordSize;
+    const std::size_t recordBytes = count * kCommandWordSize;
     const auto commentPath = CommentFilePath(path);
+    const bool commentsInTail = style == CommentStyle::New && !HasCommentFile(path, commentPath);
+
+    // The records, and the comment tail when the comments are there, come with one read; a
+    // tail longer than its first part comes in further pieces.
+    constexpr std::uint64_t kFirstTailPart = std::uint64_t{1} << 20;
+    const std::uint64_t unread = file.Unread();
+    const std::size_t tailPart =
+        commentsInTail && unread > recordBytes ? static_cast<std::size_t>(std::min(unread - recordBytes, kFirstTailPart)) : 0;
+    SharedBytes bytes(recordBytes + tailPart);
+    const std::size_t got = file.Read(bytes.data(), recordBytes + tailPart);
+    if (!file.ok()) return failed(file.Error(), file.SystemError());
+    if (got < recordBytes) return failed(LoadError::Truncated, {});
+    result.program = EntriesOf(bytes.data(), count);
+
     CommentLayer layer(result.program);
-    if (style == CommentStyle::New && !HasCommentFile(path, commentPath)) {
+    if (commentsInTail) {
         // The tail runs from the end of the last record.
-        if (!LayCommentsFrom(file, layer, result.program.size())) return failed(file.Error(), file.SystemError());
+        layer.Take(bytes, recordBytes, got);
+        if (!LayCommentsFrom(file, layer)) return failed(file.Error(), file.SystemError());
         result.modified = false;
         return result;
     }
@@ -103,7 +115,7 @@ ProgramLoadResult LoadProgramFile(const std::filesystem::path& path, CommentStyl
     InputFile comments(commentPath);
     // A missing comment file gives empty comments; one that is there must be read.
     if (comments.Error() == LoadError::NotFound) return result;
-    if (!LayCommentsFrom(comments, layer, result.program.size())) return failed(LoadError::CommentFileUnreadable, comments.SystemError());
+    if (!LayCommentsFrom(comments, layer)) return failed(LoadError::CommentFileUnreadable, comments.SystemError());
     return result;
 }
 
