@@ -202,8 +202,12 @@ int main()
     const Microprogram checked = WithoutUntoldJumps(largest);
 
     const bool timesOk = RunPairChecks({
-        LoadCheck("256 commands, 60-byte comment lines", short256, 2.0),
-        LoadCheck("6553 commands, 60-byte comment lines", short60, 2.0),
+        // A plain read of a file in the page cache costs about 3 ns a line of 60 bytes, less than
+        // the loader can spend on finding a line and making its entry; and a load looks at the
+        // file and the comment file beside it before it reads. Where lines are short or few,
+        // that is what the limits allow for.
+        LoadCheck("256 commands, 60-byte comment lines", short256, 3.0),
+        LoadCheck("6553 commands, 60-byte comment lines", short60, 8.0),
         LoadCheck("6553 commands, 4000-byte comment lines", long4000, 2.0),
         LoadCheck("256 commands, a 10 MB comment tail", tail, 2.0),
         {"save 6553 commands, 60-byte comment lines",

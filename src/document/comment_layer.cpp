@@ -78,7 +78,8 @@ void CommentLayer::Lay(SharedBytes& piece, std::size_t begin, std::size_t size)
     for (std::size_t base = pos, blocks = 0; base < size && next < lineCount && !blockEnded; base += blocks * kBreakCandidateSpan) {
         blocks = std::min((size - base) / kBreakCandidateSpan, kChunkBlocks);
         if (blocks > 0) {
-            MarkBreakCandidates(bytes + base, blocks, chunk);
+            // Long lines have none: their bytes are passed over at once.
+            if (MarkBreakCandidates(bytes + base, blocks, chunk) == 0) continue;
         } else {
             chunk[0] = BreakCandidatesBefore(bytes + base, bytes + size);
             blocks = 1;

@@ -15,12 +15,17 @@ const bool kHasWideSteps = [] {
 
 }  // namespace
 
-void MarkBreakCandidates(const char* p, std::size_t blocks, std::uint64_t* bits) noexcept
+std::uint64_t MarkBreakCandidates(const char* p, std::size_t blocks, std::uint64_t* bits) noexcept
 {
 #if defined(KORVEL_WIDE_STEPS)
     if (kHasWideSteps) return MarkBreakCandidatesWide(p, blocks, bits);
 #endif
-    for (std::size_t block = 0; block < blocks; ++block) bits[block] = BreakCandidatesAt(p + block * kBreakCandidateSpan);
+    std::uint64_t any = 0;
+    for (std::size_t block = 0; block < blocks; ++block) {
+        bits[block] = BreakCandidatesAt(p + block * kBreakCandidateSpan);
+        any |= bits[block];
+    }
+    return any;
 }
 
 }  // namespace korvel

@@ -37,8 +37,8 @@ inline constexpr std::size_t kBreakCandidateSpan = 64;
 }
 
 // The same for each of the given number of 64-byte blocks from p, into bits: wider steps
-// where the processor has them.
-void MarkBreakCandidates(const char* p, std::size_t blocks, std::uint64_t* bits) noexcept;
+// where the processor has them. Gives all the bits together, zero when no block has any.
+std::uint64_t MarkBreakCandidates(const char* p, std::size_t blocks, std::uint64_t* bits) noexcept;
 
 // The same for the bytes from p to end, fewer than 64 of them.
 [[nodiscard]] inline std::uint64_t BreakCandidatesBefore(const char* p, const char* end) noexcept

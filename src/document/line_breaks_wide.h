@@ -10,7 +10,7 @@
 
 namespace korvel {
 
-void MarkBreakCandidatesWide(const char* p, std::size_t blocks, std::uint64_t* bits) noexcept;
+std::uint64_t MarkBreakCandidatesWide(const char* p, std::size_t blocks, std::uint64_t* bits) noexcept;
 
 }  // namespace korvel
 
