@@ -71,6 +71,9 @@ TEST_F(WindowShellTest, MenusCarryCaptionsShortcutsTagsAndEnabling)
         EXPECT_EQ(action->text(), QString::fromLatin1(item.caption));
         EXPECT_EQ(action->property("Tag").toInt(), item.tag) << item.caption;
         EXPECT_EQ(action->icon().isNull(), item.tag == 0) << item.caption;
+        if (item.tag != 0) {
+            EXPECT_FALSE(action->icon().pixmap(16, 16).toImage().allGray()) << item.caption;  // drawn when asked for
+        }
         EXPECT_EQ(action->shortcut(), item.shortcut) << item.caption;
     }
     EXPECT_FALSE(Child<QAction>(mainWindow(), "Fulllist1").isEnabled());
