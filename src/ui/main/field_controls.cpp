@@ -205,11 +205,11 @@ FieldControls::FieldControls(QWidget& content)
                           "Триггер перехода по префиксу");
 
     MaskEdit1 = Place(new QLineEdit(&content), "MaskEdit1", QRect(188, 286, 184, 25), "Шестнадцатеричное представление команды");
+    // In the form's own face, as the command list beside it, not in the panel's.
+    MaskEdit1->setFont(FormFont(13));
     // Ten groups of two letters or digits, upper case, between fixed "-". An empty place shows
     // as a blank (a digit would vanish from the field's text, which screen readers read) and
     // reads as 0.
-    // In the form's own font, as the command list beside it.
-    MaskEdit1->setFont(FormFont(13));
     MaskEdit1->setInputMask(QStringLiteral(">NN-NN-NN-NN-NN-NN-NN-NN-NN-NN; "));
     MaskEdit1->setAccessibleName(QStringLiteral("Команда"));
 }
