@@ -2,10 +2,12 @@
 // plain main window. Each run is a new process with a fresh, empty home folder (no stored
 // settings, no recent files), on the offscreen platform.
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -53,13 +55,18 @@ std::vector<std::string> ProbeEnvironment(const fs::path& home)
     return variables;
 }
 
-std::string ReadAll(int descriptor)
+// What the probe writes until it ends; false if it is still running after the time allowed.
+bool ReadAll(int descriptor, std::string& text)
 {
-    std::string text;
+    constexpr int kAllowedMilliseconds = 30'000;
+    pollfd waiting{descriptor, POLLIN, 0};
     char buffer[256];
-    ssize_t count = 0;
-    while ((count = read(descriptor, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(count));
-    return text;
+    while (poll(&waiting, 1, kAllowedMilliseconds) > 0) {
+        const ssize_t count = read(descriptor, buffer, sizeof buffer);
+        if (count <= 0) return true;
+        text.append(buffer, static_cast<std::size_t>(count));
+    }
+    return false;
 }
 
 // One run of a probe: wall time from just before the spawn to the probe's first paint, and
@@ -97,8 +104,11 @@ RunTimes RunProbe(const fs::path& probe)
         close(output[0]);
         throw std::runtime_error("cannot start " + program + ": " + std::strerror(failure));
     }
-    const std::string report = ReadAll(output[0]);
+    std::string report;
+    const bool ended = ReadAll(output[0], report);
     close(output[0]);
+    // A probe that never paints is stopped rather than waited for.
+    if (!ended) kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
 
