@@ -16,9 +16,9 @@ class UserPrompts;
 // the calculator, the custom editor and the help window are built the first time they are
 // needed (shown by their View item or stored check, given a file, asked for help), so that
 // start-up builds only what it shows. They go before the main window, each writing its
-// settings if it was shown. Closing the main window asks each editor that exists
-// its unsaved-changes question in turn. Files given at start-up or dropped on an editor open
-// in the editor of their kind.
+// settings if it was shown. Closing the main window asks each editor that exists its
+// unsaved-changes question in turn. Files given at start-up or dropped on an editor open in
+// the editor of their kind.
 class KorvelWindows {
 public:
     KorvelWindows(UserPrompts& prompts, QSettings& settings);
