@@ -50,8 +50,8 @@ struct Fixture {
         settings = std::make_unique<QSettings>(QString::fromStdString((folder / "settings.ini").string()), QSettings::IniFormat);
         windows = std::make_unique<KorvelWindows>(prompts, *settings);
         windows->mainWindow.show();
-        windows->fullView.show();
-        windows->customEditor.show();
+        windows->fullView().show();
+        windows->customEditor().show();
         for (const int size : {255, 65535}) {
             (void)korvel::SaveDataFile(DataPath(size), {std::vector<std::uint8_t>(static_cast<std::size_t>(size), 0x5A), 1});
         }
@@ -74,7 +74,7 @@ struct Fixture {
     std::filesystem::path DataPath(int size) const { return folder / ("DATA" + std::to_string(size) + ".MEM"); }
     std::filesystem::path ProgramPath(int count) const { return folder / ("PROG" + std::to_string(count) + ".MEM"); }
 
-    void OpenData(int size) { Open(windows->customEditor, DataPath(size)); }
+    void OpenData(int size) { Open(windows->customEditor(), DataPath(size)); }
     void OpenProgram(int count) { Open(windows->mainWindow, ProgramPath(count)); }
 
     // Chooses Open in the window's File menu and the file in the dialog.
@@ -97,7 +97,7 @@ void BM_OpenDataImageAndPaint(benchmark::State& state)
     const int size = static_cast<int>(state.range(0));
     for (auto _ : state) {
         g_fixture->OpenData(size);
-        benchmark::DoNotOptimize(g_fixture->windows->customEditor.grid().view().grab());
+        benchmark::DoNotOptimize(g_fixture->windows->customEditor().grid().view().grab());
     }
 }
 BENCHMARK(BM_OpenDataImageAndPaint)->Arg(255)->Arg(65535)->Unit(benchmark::kMicrosecond);
@@ -117,7 +117,7 @@ void BM_OpenProgramAndPaintFullView(benchmark::State& state)
     const int count = static_cast<int>(state.range(0));
     for (auto _ : state) {
         g_fixture->OpenProgram(count);
-        benchmark::DoNotOptimize(g_fixture->windows->fullView.grid().grab());
+        benchmark::DoNotOptimize(g_fixture->windows->fullView().grid().grab());
     }
 }
 BENCHMARK(BM_OpenProgramAndPaintFullView)->Arg(256)->Arg(6553)->Unit(benchmark::kMicrosecond);
@@ -164,12 +164,12 @@ int main(int argc, char** argv)
 
     const auto paintData = [](int size) {
         g_fixture->OpenData(size);
-        (void)g_fixture->windows->customEditor.grid().view().grab();
+        (void)g_fixture->windows->customEditor().grid().view().grab();
     };
     const auto paintProgram = [](int count) {
         g_fixture->OpenProgram(count);
         (void)g_fixture->windows->mainWindow.listPanel().ListBox1->grab();
-        (void)g_fixture->windows->fullView.grid().grab();
+        (void)g_fixture->windows->fullView().grid().grab();
     };
     const bool memoryOk = CheckMemory("data image", paintData, 255, 65535, 1) &
                           CheckMemory("program", paintProgram, 256, 6553, sizeof(korvel::ProgramEntry));

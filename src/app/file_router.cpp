@@ -11,13 +11,17 @@
 #include "ui/shell/file_drop.h"
 #include "ui/shell/user_prompts.h"
 
-FileRouter::FileRouter(UserPrompts& prompts, MainWindow& mainWindow, CustomEditorWindow& customEditor)
-    : m_prompts(prompts), m_mainWindow(mainWindow), m_customEditor(customEditor)
+FileRouter::FileRouter(UserPrompts& prompts, MainWindow& mainWindow, std::function<CustomEditorWindow&()> customEditor)
+    : m_prompts(prompts), m_mainWindow(mainWindow), m_customEditor(std::move(customEditor))
 {
     // The drop is over before the files open: a question asked meanwhile would hold up the
     // program the files were dragged from.
     connect(new FileDropTarget(mainWindow), &FileDropTarget::filesDropped, this,
             [this](const QStringList& paths) { open(paths, Window::Main); }, Qt::QueuedConnection);
+}
+
+void FileRouter::acceptDrops(CustomEditorWindow& customEditor)
+{
     connect(new FileDropTarget(customEditor), &FileDropTarget::filesDropped, this,
             [this](const QStringList& paths) { open(paths, Window::CustomEditor); }, Qt::QueuedConnection);
 }
@@ -50,7 +54,7 @@ void FileRouter::openAtStartup(const QStringList& paths)
     const std::vector<Step> steps = Plan(paths);
     for (const Step& step : steps) {
         if (step.role == Role::Program) m_mainWindow.fileActions().skipLastFile();
-        if (step.role == Role::Data) m_customEditor.fileActions().skipLastFile();
+        if (step.role == Role::Data) m_customEditor().fileActions().skipLastFile();
     }
     m_mainWindow.show();
     carryOut(steps, Window::Main);
@@ -63,7 +67,7 @@ void FileRouter::open(const QStringList& paths, Window window)
 
 void FileRouter::carryOut(const std::vector<Step>& steps, Window window)
 {
-    QWidget& target = window == Window::Main ? static_cast<QWidget&>(m_mainWindow) : static_cast<QWidget&>(m_customEditor);
+    QWidget& target = window == Window::Main ? static_cast<QWidget&>(m_mainWindow) : static_cast<QWidget&>(m_customEditor());
     QStringList extra;
     for (const Step& step : steps) {
         switch (step.role) {
@@ -71,9 +75,9 @@ void FileRouter::carryOut(const std::vector<Step>& steps, Window window)
         case Role::Program: m_mainWindow.fileActions().loadFromRecentFiles(step.path); break;
         case Role::Data:
             // Shown first: the editor reads its settings, and its last file, when it first comes up.
-            m_customEditor.fileActions().skipLastFile();
+            m_customEditor().fileActions().skipLastFile();
             m_mainWindow.showSatellite(MainWindow::Satellite::CustomEditor);
-            m_customEditor.fileActions().loadFromRecentFiles(step.path);
+            m_customEditor().fileActions().loadFromRecentFiles(step.path);
             break;
         case Role::Extra: extra.append(NameWithoutFolder(step.path)); break;
         }
@@ -88,6 +92,6 @@ void FileRouter::noteExtraFiles(const QStringList& names, Window window)
     if (window == Window::Main) {
         m_mainWindow.showStatusNote(note);
     } else {
-        m_customEditor.showStatusNote(note);
+        m_customEditor().showStatusNote(note);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QObject>
 #include <QStringList>
 
@@ -16,7 +18,11 @@ class FileRouter : public QObject {
     Q_OBJECT
 
 public:
-    FileRouter(UserPrompts& prompts, MainWindow& mainWindow, CustomEditorWindow& customEditor);
+    // The custom editor is asked for when a data file comes; it may be built then.
+    FileRouter(UserPrompts& prompts, MainWindow& mainWindow, std::function<CustomEditorWindow&()> customEditor);
+
+    // Files dropped on the custom editor open from there on.
+    void acceptDrops(CustomEditorWindow& customEditor);
 
     // Brings the main window up, then opens the files; an editor given a file does not load
     // its last one.
@@ -43,5 +49,5 @@ private:
 
     UserPrompts& m_prompts;
     MainWindow& m_mainWindow;
-    CustomEditorWindow& m_customEditor;
+    std::function<CustomEditorWindow&()> m_customEditor;
 };

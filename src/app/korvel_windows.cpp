@@ -4,19 +4,52 @@
 
 KorvelWindows::KorvelWindows(UserPrompts& prompts, QSettings& settings)
     : mainWindow(prompts, settings),
-      fullView(settings, mainWindow.document()),
-      calculator(settings),
-      customEditor(prompts, settings),
-      router(prompts, mainWindow, customEditor)
+      router(prompts, mainWindow, [this]() -> CustomEditorWindow& { return customEditor(); }),
+      m_prompts(prompts),
+      m_settings(settings)
 {
-    mainWindow.attachSatellite(MainWindow::Satellite::FullView, fullView, fullView.satellite());
-    mainWindow.attachSatellite(MainWindow::Satellite::Calculator, calculator, calculator.satellite());
-    mainWindow.attachSatellite(MainWindow::Satellite::CustomEditor, customEditor, customEditor.satellite());
+    mainWindow.setSatelliteBuilder(MainWindow::Satellite::FullView, [this] { (void)fullView(); });
+    mainWindow.setSatelliteBuilder(MainWindow::Satellite::Calculator, [this] { (void)calculator(); });
+    mainWindow.setSatelliteBuilder(MainWindow::Satellite::CustomEditor, [this] { (void)customEditor(); });
     mainWindow.setCloseQuery([this] {
-        for (FileActions* editor : {&mainWindow.fileActions(), &customEditor.fileActions()}) {
-            if (!editor->querySave()) return false;
-        }
-        return true;
+        if (!mainWindow.fileActions().querySave()) return false;
+        return m_customEditor == nullptr || m_customEditor->fileActions().querySave();
     });
-    QObject::connect(&mainWindow, &MainWindow::helpRequested, &help, &HelpWindow::showTopic);
+    QObject::connect(&mainWindow, &MainWindow::helpRequested, &mainWindow, [this](const QString& topic) { help().showTopic(topic); });
+}
+
+KorvelWindows::~KorvelWindows() = default;
+
+FullViewWindow& KorvelWindows::fullView()
+{
+    if (m_fullView == nullptr) {
+        m_fullView = std::make_unique<FullViewWindow>(m_settings, mainWindow.document());
+        mainWindow.attachSatellite(MainWindow::Satellite::FullView, *m_fullView, m_fullView->satellite());
+    }
+    return *m_fullView;
+}
+
+CalculatorWindow& KorvelWindows::calculator()
+{
+    if (m_calculator == nullptr) {
+        m_calculator = std::make_unique<CalculatorWindow>(m_settings);
+        mainWindow.attachSatellite(MainWindow::Satellite::Calculator, *m_calculator, m_calculator->satellite());
+    }
+    return *m_calculator;
+}
+
+CustomEditorWindow& KorvelWindows::customEditor()
+{
+    if (m_customEditor == nullptr) {
+        m_customEditor = std::make_unique<CustomEditorWindow>(m_prompts, m_settings);
+        mainWindow.attachSatellite(MainWindow::Satellite::CustomEditor, *m_customEditor, m_customEditor->satellite());
+        router.acceptDrops(*m_customEditor);
+    }
+    return *m_customEditor;
+}
+
+HelpWindow& KorvelWindows::help()
+{
+    if (m_help == nullptr) m_help = std::make_unique<HelpWindow>();
+    return *m_help;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "app/file_router.h"
 #include "app/help_window.h"
 #include "ui/accessory/calculator_window.h"
@@ -10,18 +12,35 @@
 class QSettings;
 class UserPrompts;
 
-// The application's long-lived windows, created in their fixed order: the main window, the
-// full view, the calculator, the custom editor and the help window. They are destroyed in the
-// reverse order, each writing its settings. Closing the main window asks each editor's
+// The application's long-lived windows. The main window comes up at start-up; the full view,
+// the calculator, the custom editor and the help window are built the first time they are
+// needed (shown by their View item or stored check, given a file, asked for help), so that
+// start-up builds only what it shows. They go before the main window, each writing its
+// settings if it was shown. Closing the main window asks each editor that exists its
 // unsaved-changes question in turn. Files given at start-up or dropped on an editor open in
 // the editor of their kind.
-struct KorvelWindows {
+class KorvelWindows {
+public:
     KorvelWindows(UserPrompts& prompts, QSettings& settings);
+    ~KorvelWindows();
+    KorvelWindows(const KorvelWindows&) = delete;
+    KorvelWindows& operator=(const KorvelWindows&) = delete;
+
+    // Each built on the first call.
+    [[nodiscard]] FullViewWindow& fullView();
+    [[nodiscard]] CalculatorWindow& calculator();
+    [[nodiscard]] CustomEditorWindow& customEditor();
+    [[nodiscard]] HelpWindow& help();
 
     MainWindow mainWindow;
-    FullViewWindow fullView;
-    CalculatorWindow calculator;
-    CustomEditorWindow customEditor;
-    HelpWindow help;
     FileRouter router;
+
+private:
+    UserPrompts& m_prompts;
+    QSettings& m_settings;
+    // Destroyed before the main window, whose program the full view shows.
+    std::unique_ptr<FullViewWindow> m_fullView;
+    std::unique_ptr<CalculatorWindow> m_calculator;
+    std::unique_ptr<CustomEditorWindow> m_customEditor;
+    std::unique_ptr<HelpWindow> m_help;
 };

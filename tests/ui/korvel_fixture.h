@@ -1,11 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -71,8 +73,17 @@ protected:
         QApplication::setActiveWindow(&customEditor());
     }
 
+    // The window of that designer name, if it exists: the windows beside the main one are
+    // built when first needed.
+    static QWidget* BuiltWindow(const char* name)
+    {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const auto found = std::find_if(windows.begin(), windows.end(), [name](const QWidget* w) { return w->objectName() == QLatin1String(name); });
+        return found != windows.end() ? *found : nullptr;
+    }
+
     MainWindow& mainWindow() { return windows->mainWindow; }
-    CustomEditorWindow& customEditor() { return windows->customEditor; }
+    CustomEditorWindow& customEditor() { return windows->customEditor(); }
     QString Path(const QString& name) const { return folder.filePath(name); }
 
     QTemporaryDir folder;

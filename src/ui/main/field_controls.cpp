@@ -13,6 +13,7 @@
 #include "model/hex_digits.h"
 #include "ui/widgets/combo_panel.h"
 #include "ui/widgets/constant_combo_box.h"
+#include "ui/widgets/frame_group_box.h"
 #include "ui/shell/form_font.h"
 #include "ui/widgets/number_edit.h"
 #include "ui/widgets/speed_button.h"
@@ -38,34 +39,21 @@ Control* Place(Control* control, const char* name, QRect place, const char* hint
     return control;
 }
 
-// The caption sits on the frame's top line, so that the controls keep their design places
-// below it.
-const QString kGroupStyle = QStringLiteral(
-    "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
-    "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 7px; padding: 0 2px; }");
-
 QGroupBox* Group(QWidget& content, const char* name, const char* caption, QRect place, const char* hint)
 {
-    auto* group = Place(new QGroupBox(QString::fromUtf8(caption), &content), name, place, hint);
-    // Set before the style sheet, which would otherwise give the caption the window's font.
-    group->setStyleSheet(kGroupStyle);
-    group->setFont(FormFont(10, true));
-    return group;
+    return Place(new FrameGroupBox(QString::fromUtf8(caption), &content), name, place, hint);
 }
 
-QLabel* Label(QWidget* group, const char* name, QPoint at, const char* caption, const char* hint)
+// A caption at its design place and size.
+QLabel* Label(QWidget* group, const char* name, QRect place, const char* caption, const char* hint)
 {
-    auto* label = new QLabel(QString::fromUtf8(caption), group);
-    label->setFont(FormFont(10, true));
-    label->adjustSize();
-    return Place(label, name, QRect(at, label->size()), hint);
+    return Place(new QLabel(QString::fromUtf8(caption), group), name, place, hint);
 }
 
 template <typename Texts>
 QComboBox* List(QWidget* group, const char* name, QRect place, const Texts& items, const char* hint, QLabel* label = nullptr)
 {
     auto* list = Place(new QComboBox(group), name, place, hint);
-    list->setFont(FormFont(10, true));
     for (const std::string_view item : items) list->addItem(Utf8(item));
     list->setAccessibleName(label != nullptr ? label->text() : QString::fromUtf8(hint));
     if (label != nullptr) label->setBuddy(list);
@@ -102,15 +90,19 @@ QComboBox* AddressList(QWidget* group, const char* name, QRect place, const char
 
 FieldControls::FieldControls(QWidget& content)
 {
+    // One font for the whole panel, set before any control exists so that each takes it as it
+    // is made: a font set on a drop-down list builds its list at once.
+    content.setFont(FormFont(10, true));
+
     GroupBox1 = Group(content, "GroupBox1", "Номер Регистра", QRect(188, 4, 185, 71), "Управление внутренним РЗУ");
-    Label1 = Label(GroupBox1, "Label1", QPoint(9, 22), "A:", nullptr);
+    Label1 = Label(GroupBox1, "Label1", QRect(9, 22, 10, 11), "A:", nullptr);
     ComboBox1 = AddressList(GroupBox1, "ComboBox1", QRect(24, 20, 43, 19), "Адрес в РЗУ по каналу А (зависит от НУ)");
     Panel2 = Place(new ComboPanel(*ComboBox1, GroupBox1), "Panel2", QRect(24, 20, 43, 19), nullptr);
     SpeedButton3 = Picture(GroupBox1, "SpeedButton3", QRect(70, 20, 40, 18), texts::kAddressSource[0],
                            "Адрес в РЗУ (по каналу A) берется из регистра РОН/СА");
     SpeedButton4 = Picture(GroupBox1, "SpeedButton4", QRect(113, 20, 40, 18), texts::kAddressSource[1],
                            "Адрес в РЗУ (по каналу А) берется из микрокоманды");
-    Label2 = Label(GroupBox1, "Label2", QPoint(8, 47), "B:", nullptr);
+    Label2 = Label(GroupBox1, "Label2", QRect(8, 47, 10, 11), "B:", nullptr);
     // The one label that is no drag source: a press on it does not reach its group box.
     Label2->setAttribute(Qt::WA_NoMousePropagation);
     ComboBox2 = AddressList(GroupBox1, "ComboBox2", QRect(24, 44, 43, 19), "Адрес в РЗУ по каналу В (зависит от НУ)");
@@ -135,8 +127,7 @@ FieldControls::FieldControls(QWidget& content)
                            "Установка старшей части в 00 или FF в зависимости от знака младшей");
     SpeedButton38 = Toggle(GroupBox3, "SpeedButton38", QRect(8, 40, 169, 18), "Разрешение на S (A)",
                            "Разрешение данных из РЗУ на первуй вход АЛУ");
-    Label3 = Label(GroupBox3, "Label3", QPoint(8, 64), "Источник по входу R (B)", "Выбор источника данных на второй вход АЛУ");
-    Label3->setGeometry(8, 64, 170, 13);
+    Label3 = Label(GroupBox3, "Label3", QRect(8, 64, 170, 13), "Источник по входу R (B)", "Выбор источника данных на второй вход АЛУ");
     Label3->setAlignment(Qt::AlignCenter);
     SpeedButton29 = Toggle(GroupBox3, "SpeedButton29", QRect(8, 80, 40, 18), "0", "Просто 0");
     SpeedButton30 = Toggle(GroupBox3, "SpeedButton30", QRect(51, 80, 40, 18), "РЗУ", "Из канала В в РЗУ");
@@ -147,30 +138,28 @@ FieldControls::FieldControls(QWidget& content)
     GroupBox11 = Group(content, "GroupBox11", "Константа", QRect(188, 232, 185, 47), "Константа или адрес перехода");
     RxCalcEdit1 = Place(new NumberEdit(0, 255, GroupBox11), "RxCalcEdit1", QRect(8, 16, 65, 22), "Константа в десятичном виде");
     RxCalcEdit1->setAccessibleName(QStringLiteral("Константа"));
-    RxCalcEdit1->setFont(FormFont(10, true));
     ComboBox14 = Place(new ConstantComboBox(GroupBox11), "ComboBox14", QRect(80, 16, 97, 22),
                        "Константа в шестнадцатеричной форме");
     for (int i = 0; i < 256; ++i) ComboBox14->addItem(QString::fromStdString(korvel::FormatHexByte(static_cast<std::uint8_t>(i))));
-    ComboBox14->setFont(FormFont(10, true));
     ComboBox14->setAccessibleName(QStringLiteral("Константа (шестнадцатеричная)"));
 
     GroupBox4 = Group(content, "GroupBox4", "АЛУ", QRect(376, 4, 185, 275), "Управление работой АЛУ");
-    Label4 = Label(GroupBox4, "Label4", QPoint(8, 16), "Функция АЛУ :", "Выбор операции выполняемой на АЛУ");
+    Label4 = Label(GroupBox4, "Label4", QRect(8, 16, 66, 11), "Функция АЛУ :", "Выбор операции выполняемой на АЛУ");
     ComboBox4 = List(GroupBox4, "ComboBox4", QRect(8, 29, 170, 21), texts::kAluFunc, "Выбор операции выполняемой на АЛУ", Label4);
-    Label5 = Label(GroupBox4, "Label5", QPoint(8, 52), "Сдвигатель :", "Управление сдвигателями на выходе АЛУ");
+    Label5 = Label(GroupBox4, "Label5", QRect(8, 52, 59, 11), "Сдвигатель :", "Управление сдвигателями на выходе АЛУ");
     ComboBox5 = List(GroupBox4, "ComboBox5", QRect(8, 65, 170, 21), texts::kShifter, "Управление сдвигателями на выходе АЛУ", Label5);
-    Label6 = Label(GroupBox4, "Label6", QPoint(8, 88), "Мульт. входного переноса :", "Выбор источника для входного переноса");
+    Label6 = Label(GroupBox4, "Label6", QRect(8, 88, 123, 11), "Мульт. входного переноса :", "Выбор источника для входного переноса");
     ComboBox6 = List(GroupBox4, "ComboBox6", QRect(8, 101, 170, 21), texts::kCarryInSel,
                      "Выбор источника для входного переноса", Label6);
-    Label12 = Label(GroupBox4, "Label12", QPoint(8, 124), "MSpn :", "При сдвиге вправо");
+    Label12 = Label(GroupBox4, "Label12", QRect(8, 124, 30, 11), "MSpn :", "При сдвиге вправо");
     ComboBox7 = List(GroupBox4, "ComboBox7", QRect(8, 137, 170, 21), texts::kShiftInRight, "При сдвиге вправо", Label12);
-    Label10 = Label(GroupBox4, "Label10", QPoint(8, 160), "MSp0 :", "При сдвиге влево");
+    Label10 = Label(GroupBox4, "Label10", QRect(8, 160, 30, 11), "MSp0 :", "При сдвиге влево");
     ComboBox13 = List(GroupBox4, "ComboBox13", QRect(8, 173, 170, 21), texts::kShiftInLeft, "При сдвиге влево", Label10);
-    Label8 = Label(GroupBox4, "Label8", QPoint(8, 196), "Мульт. призн. переноса :", "Выбор источника для признака переноса");
+    Label8 = Label(GroupBox4, "Label8", QRect(8, 196, 111, 11), "Мульт. призн. переноса :", "Выбор источника для признака переноса");
     ComboBox8 = List(GroupBox4, "ComboBox8", QRect(8, 209, 170, 21), texts::kCarryFlagSel,
                      "Выбор источника для признака переноса", Label8);
     const char* nvzHint = "Выбор младшего или старшего байта как источника для признаков N,VиZ";
-    Label9 = Label(GroupBox4, "Label9", QPoint(8, 233), "Признаки N,V,Z :", nvzHint);
+    Label9 = Label(GroupBox4, "Label9", QRect(8, 233, 73, 11), "Признаки N,V,Z :", nvzHint);
     ComboBox9 = List(GroupBox4, "ComboBox9", QRect(8, 246, 170, 21), texts::kNvzSource, nvzHint, Label9);
 
     GroupBox6 = Group(content, "GroupBox6", "Переход", QRect(376, 280, 361, 71), "Управление типом переходов");
@@ -216,6 +205,8 @@ FieldControls::FieldControls(QWidget& content)
                           "Триггер перехода по префиксу");
 
     MaskEdit1 = Place(new QLineEdit(&content), "MaskEdit1", QRect(188, 286, 184, 25), "Шестнадцатеричное представление команды");
+    // In the form's own face, as the command list beside it, not in the panel's.
+    MaskEdit1->setFont(FormFont(13));
     // Ten groups of two letters or digits, upper case, between fixed "-". An empty place shows
     // as a blank (a digit would vanish from the field's text, which screen readers read) and
     // reads as 0.

@@ -68,10 +68,13 @@ void MainWindow::createViewMenu()
         AddMenuItem(*view, "Customeditor1", "Custom editor", 8, "Редактор в формате запоминающего устройства",
                     QKeySequence(Qt::CTRL | Qt::Key_E)),
     };
-    for (QAction* item : m_satelliteItems) {
+    for (std::size_t i = 0; i < m_satelliteItems.size(); ++i) {
+        QAction* item = m_satelliteItems[i];
         item->setCheckable(true);
         // A picture would stand where the check mark is drawn.
         item->setIconVisibleInMenu(false);
+        const auto which = static_cast<Satellite>(i);
+        connect(item, &QAction::triggered, this, [this, which](bool checked) { setSatelliteVisible(which, checked); });
     }
     AddSeparator(*view, "N9");
     QAction* check = AddMenuItem(*view, "Checkprogram1", "Check program", 0, "Проверка программы: список ошибок и предупреждений",

@@ -180,34 +180,56 @@ void MainWindow::saveSettings()
     });
 }
 
+void MainWindow::setSatelliteBuilder(Satellite which, std::function<void()> build)
+{
+    m_satelliteBuilders[static_cast<std::size_t>(which)] = std::move(build);
+}
+
 void MainWindow::attachSatellite(Satellite which, QWidget& window, SatelliteBehaviour& behaviour)
 {
     const auto slot = static_cast<std::size_t>(which);
     m_satellites[slot] = &window;
     QAction* item = m_satelliteItems[slot];
     connect(&behaviour, &SatelliteBehaviour::closedByUser, item, [item] { item->setChecked(false); });
-    connect(item, &QAction::triggered, &window, &QWidget::setVisible);
+}
+
+QWidget* MainWindow::satellite(Satellite which)
+{
+    const auto slot = static_cast<std::size_t>(which);
+    if (m_satellites[slot] == nullptr && m_satelliteBuilders[slot]) m_satelliteBuilders[slot]();
+    return m_satellites[slot];
+}
+
+void MainWindow::setSatelliteVisible(Satellite which, bool visible)
+{
+    // A window never built is hidden already.
+    if (visible) {
+        if (QWidget* window = satellite(which)) window->show();
+    } else if (QWidget* window = m_satellites[static_cast<std::size_t>(which)]) {
+        window->hide();
+    }
 }
 
 void MainWindow::showSatellite(Satellite which)
 {
-    const auto slot = static_cast<std::size_t>(which);
-    m_satelliteItems[slot]->setChecked(true);
-    m_satellites[slot]->show();
-    m_satellites[slot]->raise();
+    m_satelliteItems[static_cast<std::size_t>(which)]->setChecked(true);
+    if (QWidget* window = satellite(which)) {
+        window->show();
+        window->raise();
+    }
 }
 
 void MainWindow::checkVisibleSatellites()
 {
     for (std::size_t i = 0; i < m_satellites.size(); ++i) {
-        if (m_satellites[i] != nullptr) m_satelliteItems[i]->setChecked(m_satellites[i]->isVisible());
+        m_satelliteItems[i]->setChecked(m_satellites[i] != nullptr && m_satellites[i]->isVisible());
     }
 }
 
 void MainWindow::showSatellitesByChecks()
 {
     for (std::size_t i = 0; i < m_satellites.size(); ++i) {
-        if (m_satellites[i] != nullptr) m_satellites[i]->setVisible(m_satelliteItems[i]->isChecked());
+        setSatelliteVisible(static_cast<Satellite>(i), m_satelliteItems[i]->isChecked());
     }
 }
 

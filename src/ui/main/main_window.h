@@ -40,6 +40,8 @@ public:
     MainWindow(UserPrompts& prompts, QSettings& settings, QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    // A satellite is built the first time it is to be shown; its builder attaches it.
+    void setSatelliteBuilder(Satellite which, std::function<void()> build);
     void attachSatellite(Satellite which, QWidget& window, SatelliteBehaviour& behaviour);
     // Checks the satellite's View item and brings it up, as choosing the item does.
     void showSatellite(Satellite which);
@@ -81,6 +83,9 @@ private:
     void changeSize();
     void exportText();
     void enableFileItems();
+    // The satellite, built if it is not yet; none if it has neither window nor builder.
+    QWidget* satellite(Satellite which);
+    void setSatelliteVisible(Satellite which, bool visible);
     void checkVisibleSatellites();
     void showSatellitesByChecks();
     void hideSatellites();
@@ -108,6 +113,7 @@ private:
     DragScroller* m_dragScroller = nullptr;
     WheelGuard* m_wheelGuard = nullptr;
     std::array<QWidget*, 3> m_satellites{};
+    std::array<std::function<void()>, 3> m_satelliteBuilders;
     std::array<QAction*, 3> m_satelliteItems{};
     std::function<bool()> m_mayClose;
     ProgramFindings* m_findings = nullptr;

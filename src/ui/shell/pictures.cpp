@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -24,6 +25,49 @@ QIcon Draw(int size, const std::function<void(QPainter&)>& draw)
     painter.setPen(QPen(kInk, 1));
     draw(painter);
     return QIcon(pixmap);
+}
+
+// A picture drawn the first time it is shown: most menu pictures are never looked at in a
+// run, and each letter in one loads a font of its own size.
+class DrawnWhenShown : public QIconEngine {
+public:
+    DrawnWhenShown(int size, std::function<void(QPainter&)> draw) : m_size(size), m_draw(std::move(draw)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return drawn().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return drawn().pixmap(size, 1.0, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return drawn().pixmap(size / scale, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override { return drawn().availableSizes(mode, state); }
+    QIconEngine* clone() const override { return new DrawnWhenShown(*this); }
+    bool isNull() override { return false; }
+
+private:
+    const QIcon& drawn()
+    {
+        if (m_icon.isNull()) m_icon = Draw(m_size, m_draw);
+        return m_icon;
+    }
+
+    int m_size;
+    std::function<void(QPainter&)> m_draw;
+    QIcon m_icon;
+};
+
+QIcon DrawWhenShown(int size, std::function<void(QPainter&)> draw)
+{
+    return QIcon(new DrawnWhenShown(size, std::move(draw)));
 }
 
 void Page(QPainter& p, QRectF r)
@@ -176,12 +220,12 @@ void Tagged(int tag, QPainter& p)
 QIcon MenuPicture(int tag)
 {
     if (tag < 1 || tag > 18) return {};
-    return Draw(16, [tag](QPainter& p) { Tagged(tag, p); });
+    return DrawWhenShown(16, [tag](QPainter& p) { Tagged(tag, p); });
 }
 
 QIcon EditButtonPicture(ButtonPicture picture)
 {
-    return Draw(20, [picture](QPainter& p) {
+    return DrawWhenShown(20, [picture](QPainter& p) {
         switch (picture) {
         case ButtonPicture::MoveUp: Arrow(p, {10, 17}, {10, 3}, QColor(0, 0, 160)); break;
         case ButtonPicture::MoveDown: Arrow(p, {10, 3}, {10, 17}, QColor(0, 0, 160)); break;

@@ -1,6 +1,7 @@
 #include "ui/widgets/constant_combo_box.h"
 
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
 
@@ -26,13 +27,27 @@ public:
     }
 };
 
+// The open list drops below the box and shows as many entries as the box allows, also in
+// styles whose lists would cover the box or fill the screen.
+class ListBelowStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
 }  // namespace
 
 ConstantComboBox::ConstantComboBox(QWidget* parent) : QComboBox(parent)
 {
     setItemDelegate(new ConstantDelegate(this));
-    // The open list shows 16 entries, also in styles whose lists would fill the screen.
-    setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    // A style of its own rather than a style sheet, under which the box would no longer take
+    // the font of its form.
+    auto* style = new ListBelowStyle;
+    style->setParent(this);
+    setStyle(style);
     setMaxVisibleItems(16);
 }
 

@@ -101,7 +101,6 @@ CellEditor::CellEditor(QTableView& grid, QWidget* parent) : QLineEdit(parent), m
     // Two letters or digits in upper case; an empty place shows, and reads, as 0.
     setInputMask(QStringLiteral(">nn;0"));
     setFrame(false);
-    setFont(FormFont(13, true));
     setAlignment(Qt::AlignCenter);
     QPalette colours = palette();
     colours.setColor(QPalette::Base, colours.color(QPalette::Highlight));
@@ -144,12 +143,13 @@ void CellEditor::keyPressEvent(QKeyEvent* event)
 DumpGrid::DumpGrid(DataImageDocument& image, QWidget* parent) : QWidget(parent), m_image(image)
 {
     setObjectName(QStringLiteral("Panel1"));
+    // Set before the view and the cell editor exist, which take it as they are made.
+    setFont(FormFont(13, true));
     m_model = new DumpGridModel(image, this);
 
     m_view = new QTableView(this);
     m_view->setObjectName(QStringLiteral("StringGrid1"));
     m_view->setModel(m_model);
-    m_view->setFont(FormFont(13, true));
     m_view->horizontalHeader()->setDefaultSectionSize(kColumnWidth);
     m_view->horizontalHeader()->setMinimumSectionSize(kColumnWidth);
     m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -32,7 +32,7 @@ private:
 };
 
 // The cell editor: two hexadecimal places over the current cell. Keys that move between
-// cells go to the grid.
+// cells go to the grid. It takes the font of the grid it is on.
 class CellEditor : public QLineEdit {
     Q_OBJECT
 

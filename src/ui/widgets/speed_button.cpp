@@ -5,7 +5,6 @@
 
 #include "ui/widgets/button_accessibility.h"
 #include "ui/widgets/focus_frame.h"
-#include "ui/shell/form_font.h"
 
 namespace {
 
@@ -23,7 +22,6 @@ SpeedButton::SpeedButton(const QString& text, Look look, QWidget* parent) : QAbs
     setText(text);
     setCheckable(true);
     setFocusPolicy(Qt::StrongFocus);
-    setFont(FormFont(10, true));
     // Pictures show their letters; screen readers get them as the name.
     setAccessibleName(QString(text).replace(QLatin1Char('\n'), QString()));
 }

@@ -109,7 +109,7 @@ TEST_F(OpeningFilesTest, WithoutArgumentsTheLastFilesLoadAsBefore)
     RememberLastFiles(last, Data("lastdata.mem", {9}));
     windows->router.openAtStartup({});
     EXPECT_EQ(mainWindow().document().fileName(), last);
-    EXPECT_FALSE(customEditor().isVisible());
+    EXPECT_EQ(BuiltWindow("Form5"), nullptr);
 }
 
 TEST_F(OpeningFilesTest, BadArgumentsAreReportedAndTheOthersStillOpen)
@@ -158,18 +158,23 @@ TEST_F(OpeningFilesTest, DroppedProgramOpensAfterTheQuestionWhereverItLands)
 TEST_F(OpeningFilesTest, DroppingSeveralFilesOpensTheFirstOfEachKind)
 {
     ShowMainWindow();
-    ShowCustomEditor();
     const QString p1 = Program("p1.mem", {"first"});
     const QString p2 = Program("p2.mem", {"second"});
     const QString d1 = Data("d1.mem", {1});
     const QString d2 = Data("d2.mem", {2});
+    // A data image dropped on the main window brings the custom editor up, built for it.
+    ASSERT_EQ(BuiltWindow("Form5"), nullptr);
+    ASSERT_TRUE(Drop(mainWindow(), {d2}));
+    EXPECT_TRUE(customEditor().isVisible());
+    EXPECT_TRUE(Child<QAction>(mainWindow(), "Customeditor1").isChecked());
+    EXPECT_EQ(customEditor().document().bytes(), std::vector<std::uint8_t>{2});
+
     ASSERT_TRUE(Drop(customEditor(), {d1, p1, d2, p2}));
     EXPECT_EQ(mainWindow().document().fileName(), p1);
     EXPECT_EQ(customEditor().document().fileName(), d1);
     EXPECT_EQ(mainWindow().fileActions().recentFiles().size(), 1U);
     EXPECT_TRUE(Child<QStatusBar>(customEditor(), "StatusBar1").currentMessage().contains(QStringLiteral("d2.mem, p2.mem")));
 
-    // A data image dropped on the main window brings the custom editor up.
     customEditor().close();
     ASSERT_FALSE(customEditor().isVisible());
     ASSERT_TRUE(Drop(mainWindow(), {d2}));

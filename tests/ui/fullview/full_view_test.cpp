@@ -8,7 +8,7 @@ namespace {
 
 class FullViewTest : public KorvelFixture {
 protected:
-    QAbstractItemModel& model() { return *windows->fullView.grid().model(); }
+    QAbstractItemModel& model() { return *windows->fullView().grid().model(); }
     QString Cell(int address, int column) { return model().index(address, column - 1).data().toString(); }
 };
 
@@ -53,9 +53,9 @@ TEST_F(FullViewTest, ClosingUnchecksFullList)
 {
     ShowMainWindow();
     Child<QAction>(mainWindow(), "Fulllist1").setChecked(true);
-    windows->fullView.show();
-    windows->fullView.close();
-    EXPECT_FALSE(windows->fullView.isVisible());
+    windows->fullView().show();
+    windows->fullView().close();
+    EXPECT_FALSE(windows->fullView().isVisible());
     EXPECT_FALSE(Child<QAction>(mainWindow(), "Fulllist1").isChecked());
 }
 

@@ -3,6 +3,9 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QComboBox>
+#include <QAbstractItemView>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QWheelEvent>
 
@@ -12,6 +15,7 @@
 #include "ui/main/command_list_panel.h"
 #include "ui/main/field_controls.h"
 #include "ui/main/field_panel.h"
+#include "ui/shell/form_font.h"
 #include "ui/widgets/combo_panel.h"
 #include "ui/widgets/constant_combo_box.h"
 #include "ui/widgets/number_edit.h"
@@ -236,6 +240,28 @@ TEST_F(ControlPanelTest, CaptionsAreGreenWhileDownAndMaroonWhileUp)
     QTest::mouseClick(c().SpeedButton23, Qt::LeftButton);
     EXPECT_EQ(c().SpeedButton23->textColour(), QColor(0, 128, 0));
     EXPECT_TRUE(korvel::DecodeCommand(Stored()).RegWriteLow);
+}
+
+// The panel's small bold face reaches every control and the open lists, also those that draw
+// themselves; the jump type, the hex field and the address panels keep the faces they show.
+TEST_F(ControlPanelTest, ControlsAndTheirListsTakeThePanelsFont)
+{
+    const QFont panel = FormFont(10, true);
+    struct Case {
+        QWidget* control;
+        QFont font;
+    };
+    const Case cases[] = {
+        {c().GroupBox4, panel},          {c().Label4, panel},        {c().ComboBox4, panel},
+        {c().ComboBox4->view(), panel},  {c().ComboBox14, panel},    {c().ComboBox14->view(), panel},
+        {c().RxCalcEdit1, panel},        {c().SpeedButton23, panel}, {c().SpeedButton9, panel},
+        {c().SpeedButton25, panel},      {c().ComboBox10, FormFont(13)}, {c().ComboBox10->view(), FormFont(13)},
+        {c().MaskEdit1, FormFont(13)},   {c().Panel2, FormFont(13, true)},
+    };
+    for (const Case& k : cases) {
+        EXPECT_EQ(k.control->font().pixelSize(), k.font.pixelSize()) << k.control->objectName().toStdString();
+        EXPECT_EQ(k.control->font().bold(), k.font.bold()) << k.control->objectName().toStdString();
+    }
 }
 
 TEST_F(ControlPanelTest, ShowingAndCollectingGivesThePanelFormOfAnyWord)

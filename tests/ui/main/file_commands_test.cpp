@@ -232,6 +232,9 @@ TEST_F(FileCommandsTest, ClosingAsksAndCancelKeepsTheWindowOpen)
     EXPECT_TRUE(mainWindow().isVisible());
     prompts.answers.push_back(UserPrompts::Answer::No);
     EXPECT_TRUE(mainWindow().close());
+    // The custom editor, never built, is neither asked nor built to be asked.
+    EXPECT_EQ(prompts.questions.size(), 2U);
+    EXPECT_EQ(BuiltWindow("Form5"), nullptr);
 }
 
 TEST_F(FileCommandsTest, ExportWritesTheTableAndReportsFailure)

@@ -41,12 +41,12 @@ protected:
     QWidget& Window(const Editor& editor)
     {
         if (editor.kind == MemFileKind::Program) return mainWindow();
-        return windows->customEditor;
+        return windows->customEditor();
     }
     EditorDocument& Document(const Editor& editor)
     {
         if (editor.kind == MemFileKind::Program) return mainWindow().document();
-        return windows->customEditor.document();
+        return windows->customEditor().document();
     }
 
     QString Write(const QString& name, const std::string& bytes)

@@ -40,9 +40,7 @@ TEST_F(WindowShellTest, FirstRunShowsTheEmptyEditorAlone)
     EXPECT_EQ(mainWindow().size(), QSize(740, 380 + chrome));
     EXPECT_EQ(mainWindow().maximumSize(), mainWindow().size());
     EXPECT_EQ(mainWindow().minimumSize(), QSize(320, 200));
-    EXPECT_FALSE(windows->fullView.isVisible());
-    EXPECT_FALSE(windows->calculator.isVisible());
-    EXPECT_FALSE(windows->customEditor.isVisible());
+    for (const char* satellite : {"Form2", "Form4", "Form5", "HelpWindow"}) EXPECT_EQ(BuiltWindow(satellite), nullptr) << satellite;
     EXPECT_TRUE(mainWindow().fileActions().recentFiles().empty());
     EXPECT_EQ(mainWindow().document().size(), 0);
     EXPECT_FALSE(mainWindow().document().isModified());
@@ -73,6 +71,9 @@ TEST_F(WindowShellTest, MenusCarryCaptionsShortcutsTagsAndEnabling)
         EXPECT_EQ(action->text(), QString::fromLatin1(item.caption));
         EXPECT_EQ(action->property("Tag").toInt(), item.tag) << item.caption;
         EXPECT_EQ(action->icon().isNull(), item.tag == 0) << item.caption;
+        if (item.tag != 0) {
+            EXPECT_FALSE(action->icon().pixmap(16, 16).toImage().allGray()) << item.caption;  // drawn when asked for
+        }
         EXPECT_EQ(action->shortcut(), item.shortcut) << item.caption;
     }
     EXPECT_FALSE(Child<QAction>(mainWindow(), "Fulllist1").isEnabled());
@@ -109,15 +110,15 @@ TEST_F(WindowShellTest, SettingsComeBackInTheNextRun)
     mainWindow().resize(600, 300);
     Settle();
     VerticalScroll().setValue(25);
-    EXPECT_TRUE(windows->calculator.isVisible());
+    EXPECT_TRUE(windows->calculator().isVisible());
     EndRun();
 
     StartRun();
     ShowMainWindow();
     Settle();
-    EXPECT_TRUE(windows->calculator.isVisible());
+    EXPECT_TRUE(windows->calculator().isVisible());
     EXPECT_TRUE(Child<QAction>(mainWindow(), "Calculator1").isChecked());
-    EXPECT_FALSE(windows->customEditor.isVisible());
+    EXPECT_EQ(BuiltWindow("Form5"), nullptr);
     EXPECT_EQ(mainWindow().fileActions().recentFiles(), std::vector<std::string>{program.toStdString()});
     EXPECT_EQ(mainWindow().document().size(), 3);  // loaded at start-up
     EXPECT_EQ(mainWindow().document().fileName(), program);
@@ -140,26 +141,62 @@ TEST_F(WindowShellTest, GarbledOrForeignSettingsReadAsDefaults)
     StartRun();
     ShowMainWindow();
     EXPECT_FALSE(mainWindow().isMaximized());
-    EXPECT_FALSE(windows->calculator.isVisible());
-    EXPECT_TRUE(windows->customEditor.isVisible());
+    EXPECT_EQ(BuiltWindow("Form4"), nullptr);
+    EXPECT_TRUE(windows->customEditor().isVisible());
     EXPECT_EQ(mainWindow().fileActions().recentFiles(), (std::vector<std::string>{"/a.mem", "/b.mem"}));
     EXPECT_GT(mainWindow().y(), -1000);  // brought back onto a screen
 }
 
 TEST_F(WindowShellTest, WindowNeverShownLeavesItsSettingsAlone)
 {
+    const char* sections[] = {"1.0/FullView", "1.0/Calculator", "1.0/CustomEditor"};
     EndRun();
     {
         QSettings stored(Path(QStringLiteral("settings.ini")), QSettings::IniFormat);
-        stored.setValue(QStringLiteral("1.0/CustomEditor/Left"), QStringLiteral("123"));
+        for (const char* section : sections) stored.setValue(QString::fromLatin1(section) + QStringLiteral("/Left"), QStringLiteral("123"));
     }
     StartRun();
     ShowMainWindow();
     EndRun();
     QSettings stored(Path(QStringLiteral("settings.ini")), QSettings::IniFormat);
-    EXPECT_EQ(stored.value(QStringLiteral("1.0/CustomEditor/Left")).toString(), QStringLiteral("123"));
+    for (const char* section : sections) {
+        const QString prefix = QString::fromLatin1(section) + QLatin1Char('/');
+        EXPECT_EQ(stored.value(prefix + QStringLiteral("Left")).toString(), QStringLiteral("123")) << section;
+        EXPECT_FALSE(stored.contains(prefix + QStringLiteral("Top"))) << section;
+    }
     EXPECT_TRUE(stored.contains(QStringLiteral("1.5/Left")));
     StartRun();
+}
+
+TEST_F(WindowShellTest, WindowsBesideTheMainOneAreBuiltWhenFirstAskedFor)
+{
+    ShowMainWindow();
+    // Shown and hidden again: the View menu shows none of them up.
+    Trigger(mainWindow(), "Calculator1");
+    Trigger(mainWindow(), "Calculator1");
+    QWidget* calculator = BuiltWindow("Form4");
+    ASSERT_NE(calculator, nullptr);
+    EXPECT_FALSE(calculator->isVisible());
+    OpenMenu(mainWindow(), "View1");
+    for (const char* item : {"Fulllist1", "Calculator1", "Customeditor1"}) EXPECT_FALSE(Child<QAction>(mainWindow(), item).isChecked()) << item;
+
+    struct Case {
+        const char* item;
+        const char* window;
+    };
+    const Case cases[] = {{"Customeditor1", "Form5"}, {"Contents1", "HelpWindow"}, {"Calculator1", "Form4"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(BuiltWindow(c.window) != nullptr, c.window == std::string("Form4")) << c.window;
+        Trigger(mainWindow(), c.item);
+        QWidget* window = BuiltWindow(c.window);
+        ASSERT_NE(window, nullptr) << c.window;
+        EXPECT_TRUE(window->isVisible()) << c.window;
+    }
+    OpenMenu(mainWindow(), "View1");
+    EXPECT_TRUE(Child<QAction>(mainWindow(), "Customeditor1").isChecked());
+    EXPECT_TRUE(Child<QAction>(mainWindow(), "Calculator1").isChecked());
+    EXPECT_FALSE(Child<QAction>(mainWindow(), "Fulllist1").isChecked());
+    EXPECT_EQ(BuiltWindow("Form2"), nullptr);
 }
 
 TEST_F(WindowShellTest, MinimiseHidesSatellitesAndRestoreShowsThemByTheirChecks)
@@ -167,18 +204,18 @@ TEST_F(WindowShellTest, MinimiseHidesSatellitesAndRestoreShowsThemByTheirChecks)
     ShowMainWindow();
     Trigger(mainWindow(), "Calculator1");
     Trigger(mainWindow(), "Customeditor1");
-    windows->customEditor.close();  // closing unchecks its View item
+    windows->customEditor().close();  // closing unchecks its View item
     EXPECT_FALSE(Child<QAction>(mainWindow(), "Customeditor1").isChecked());
 
     mainWindow().setWindowState(Qt::WindowMinimized);
     Settle();
-    EXPECT_FALSE(windows->calculator.isVisible());
+    EXPECT_FALSE(windows->calculator().isVisible());
     mainWindow().setWindowState(Qt::WindowNoState);
     Settle();
-    EXPECT_TRUE(windows->calculator.isVisible());
-    EXPECT_FALSE(windows->customEditor.isVisible());
+    EXPECT_TRUE(windows->calculator().isVisible());
+    EXPECT_FALSE(windows->customEditor().isVisible());
 
-    windows->calculator.hide();  // hidden some other way: the View menu shows the truth when opened
+    windows->calculator().hide();  // hidden some other way: the View menu shows the truth when opened
     OpenMenu(mainWindow(), "View1");
     EXPECT_FALSE(Child<QAction>(mainWindow(), "Calculator1").isChecked());
 }
@@ -292,8 +329,8 @@ TEST_F(WindowShellTest, StoredPlacesAndSizesAreBroughtOntoTheScreen)
         ShowMainWindow();
         Settle();
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        for (QWidget* window : {static_cast<QWidget*>(&mainWindow()), static_cast<QWidget*>(&windows->fullView),
-                                static_cast<QWidget*>(&windows->calculator), static_cast<QWidget*>(&windows->customEditor)}) {
+        for (QWidget* window : {static_cast<QWidget*>(&mainWindow()), static_cast<QWidget*>(&windows->fullView()),
+                                static_cast<QWidget*>(&windows->calculator()), static_cast<QWidget*>(&windows->customEditor())}) {
             ASSERT_TRUE(window->isVisible()) << window->objectName().toStdString();
             EXPECT_TRUE(area.contains(window->frameGeometry())) << window->objectName().toStdString() << ' ' << values[0].toStdString();
             EXPECT_LE(window->width(), area.width());
