@@ -252,6 +252,8 @@ int main(int argc, char** argv)
             (void)windows.fullView().grab();
         });
     };
+    // Opening a program still reads, checks and watches every command, which the list and the
+    // full view pairs carry; the views' own work is the same for both sizes.
     const std::vector<Clock> clocks{Clock::Cpu, Clock::Wall};
     within = RunPairChecks({
                  {"open + paint data image 65535 bytes", "255 bytes", openImage(kLargeImage), openImage(kSmallImage), clocks,
@@ -261,7 +263,7 @@ int main(int argc, char** argv)
                  {"open + paint command list 6553 commands", "256 commands", openList(kLargeProgram),
                   openList(kSmallProgram), clocks, 3.0, kPairs},
                  {"open + paint full view 6553 commands", "256 commands", openFullView(kLargeProgram),
-                  openFullView(kSmallProgram), clocks, 3.0, kPairs},
+                  openFullView(kSmallProgram), clocks, 2.5, kPairs},
              }) &&
              within;
     return within ? 0 : 1;
