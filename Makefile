@@ -39,7 +39,8 @@ test-asan: deps
 bench: deps
 	cmake -S . -B build-bench $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DKORVEL_TESTS=OFF -DKORVEL_BENCH=ON
 	cmake --build build-bench
-	cd build-bench && for b in bench/*_bench; do $(TEST_ENV) ./$$b || exit 1; done
+	@# Every benchmark runs and prints its ratios; make fails when any is over its limit.
+	cd build-bench && status=0; for b in bench/*_bench; do $(TEST_ENV) ./$$b || status=1; done; exit $$status
 
 fuzz: deps
 	CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -29,6 +29,13 @@ QString CommentText(const korvel::ProgramEntry& entry)
 
 }  // namespace
 
+QFont CommentFont(const QFont& listFont)
+{
+    QFont small = listFont;
+    small.setPointSize(6);
+    return small;
+}
+
 QString HexAddress(int address)
 {
     return QString::asprintf("%.2Xh", address);
@@ -61,6 +68,11 @@ void CommandListModel::setFindings(const ProgramFindings& findings)
     connect(&findings, &ProgramFindings::changed, this, [this] {
         if (rowCount() > 0) emit dataChanged(index(0), index(rowCount() - 1), {FindingSeverityRole});
     });
+}
+
+std::string_view CommandListModel::commentText(int row) const
+{
+    return m_document.contains(row) ? korvel::GetCommentText(m_document.entry(row).comment) : std::string_view();
 }
 
 int CommandListModel::rowCount(const QModelIndex& parent) const
@@ -115,9 +127,7 @@ void CommandListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         painter->restore();
     }
 
-    QFont small = option.font;
-    small.setPointSize(6);
-    painter->setFont(small);
+    painter->setFont(CommentFont(option.font));
     const QRect comment(row.left() + kCommentColumn, row.top(), row.width() - kCommentColumn, row.height());
     painter->setClipRect(comment);
     painter->drawText(comment.adjusted(kCommentTextLeft - kCommentColumn, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
@@ -135,20 +145,23 @@ void CommandListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
 
 QSize CommandListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    // As wide as the row's comment, so that the list scrolls sideways only for a longer one.
-    QFont small = option.font;
-    small.setPointSize(6);
-    const int comment = QFontMetrics(small).horizontalAdvance(index.data(CommandListModel::CommentTextRole).toString());
+    // As wide as the widest comment in the list, else as the row's own.
+    const auto* list = qobject_cast<const CommandListView*>(option.widget);
+    const int comment = list != nullptr ? list->widestComment()
+                                        : QFontMetrics(CommentFont(option.font))
+                                              .horizontalAdvance(index.data(CommandListModel::CommentTextRole).toString());
     return {kCommentTextLeft + comment + 2, kRowHeight};
 }
 
-CommandListView::CommandListView(QWidget* parent) : QListView(parent)
+CommandListView::CommandListView(QWidget* parent)
+    : QListView(parent), m_commentWidths([this](int row) { return m_listModel->commentText(row); })
 {
     setObjectName(QStringLiteral("ListBox1"));
     setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setUniformItemSizes(false);
+    setUniformItemSizes(true);
     setMouseTracking(true);
     setItemDelegate(new CommandListDelegate(this));
+    m_commentWidths.setFont(CommentFont(font()));
 }
 
 std::vector<int> CommandListView::markedRows() const
@@ -162,10 +175,56 @@ std::vector<int> CommandListView::markedRows() const
 
 void CommandListView::setModel(QAbstractItemModel* model)
 {
+    m_listModel = qobject_cast<CommandListModel*>(model);
+    measureComments();
     QListView::setModel(model);
+    if (selectionModel() == nullptr) return;
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         if (!m_inMouseMove) emit entryChosen();
     });
+}
+
+void CommandListView::measureComments()
+{
+    m_commentWidths.reset(m_listModel != nullptr ? m_listModel->rowCount() : 0);
+}
+
+void CommandListView::reset()
+{
+    measureComments();
+    QListView::reset();
+}
+
+void CommandListView::rowsInserted(const QModelIndex& parent, int start, int end)
+{
+    if (m_listModel != nullptr && !parent.isValid()) m_commentWidths.insert(start, end);
+    QListView::rowsInserted(parent, start, end);
+}
+
+void CommandListView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
+{
+    if (m_listModel != nullptr && !parent.isValid()) m_commentWidths.remove(start, end);
+    QListView::rowsAboutToBeRemoved(parent, start, end);
+}
+
+void CommandListView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
+{
+    QListView::dataChanged(topLeft, bottomRight, roles);
+    // The findings' marks change every row at once and none of the comments.
+    const bool comments = roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(CommandListModel::CommentTextRole);
+    if (m_listModel == nullptr || !comments || !topLeft.isValid() || !bottomRight.isValid()) return;
+    // The rows take the new width when laid out again.
+    if (m_commentWidths.change(topLeft.row(), bottomRight.row())) scheduleDelayedItemsLayout();
+}
+
+void CommandListView::changeEvent(QEvent* event)
+{
+    QListView::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        m_commentWidths.setFont(CommentFont(font()));
+        measureComments();
+        scheduleDelayedItemsLayout();
+    }
 }
 
 void CommandListView::mouseMoveEvent(QMouseEvent* event)

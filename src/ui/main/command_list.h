@@ -5,6 +5,7 @@
 #include <QStyledItemDelegate>
 
 #include "document/comment_line.h"
+#include "ui/main/comment_widths.h"
 
 class ProgramDocument;
 class ProgramFindings;
@@ -25,6 +26,8 @@ public:
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    // The comment text of a row in code page 1251, for measuring it without converting it.
+    [[nodiscard]] std::string_view commentText(int row) const;
 
 private:
     ProgramDocument& m_document;
@@ -45,6 +48,8 @@ public:
 };
 
 // ListBox1: extended selection; the pointer over a row makes its comment the list's hint.
+// Every row is as wide as the widest comment, so the list scrolls sideways only for a longer
+// line, and it lays out thousands of rows without sizing each.
 class CommandListView : public QListView {
     Q_OBJECT
 
@@ -52,8 +57,11 @@ public:
     explicit CommandListView(QWidget* parent = nullptr);
 
     void setModel(QAbstractItemModel* model) override;
+    void reset() override;
     // The rows marked, in list order.
     [[nodiscard]] std::vector<int> markedRows() const;
+    // The width of the widest comment in the rows' small type.
+    [[nodiscard]] int widestComment() const { return m_commentWidths.widest(); }
 
 signals:
     // The user chose the current row: with a click, the keyboard, at the end of a sweep, or
@@ -64,10 +72,21 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles = {}) override;
 
 private:
+    void measureComments();
+
+    CommandListModel* m_listModel = nullptr;
+    CommentWidths m_commentWidths;
     bool m_inMouseMove = false;
 };
+
+// The small type of the comments, from the list's font.
+[[nodiscard]] QFont CommentFont(const QFont& listFont);
 
 // The two address columns of a row: "%.2Xh" and "%.3d".
 [[nodiscard]] QString HexAddress(int address);

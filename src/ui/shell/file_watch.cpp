@@ -1,11 +1,12 @@
 #include "ui/shell/file_watch.h"
 
 #include <algorithm>
+#include <array>
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QHash>
 #include <QTimer>
 #include <QUndoStack>
 #include <QWidget>
@@ -59,18 +60,23 @@ QStringList FileWatch::pathsOf(const QString& path) const
 
 FileWatch::Contents FileWatch::readContents(const QString& path) const
 {
-    QCryptographicHash digest(QCryptographicHash::Sha256);
+    // A digest is only ever compared with another of the same file taken by this process, so a
+    // fast hash with the length serves: a cryptographic one took longer than loading the file.
+    QByteArray digest;
     bool exists = false;
     for (const QString& part : pathsOf(path)) {
         QFile file(part);
         const bool present = file.open(QIODevice::ReadOnly);
         if (part == path) exists = present;
         // A companion that comes or goes changes the digest as its contents do.
-        digest.addData(present ? QByteArrayView("+") : QByteArrayView("-"));
-        if (present) digest.addData(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256));
+        digest += present ? '+' : '-';
+        if (!present) continue;
+        const QByteArray bytes = file.readAll();
+        const std::array<quint64, 2> summary{static_cast<quint64>(bytes.size()), qHash(QByteArrayView(bytes), 0)};
+        digest.append(reinterpret_cast<const char*>(summary.data()), sizeof(summary));
     }
     if (!exists) return {};
-    return {true, digest.result()};
+    return {true, digest};
 }
 
 void FileWatch::follow(const QString& path)

@@ -3,12 +3,10 @@
 #include <algorithm>
 
 #include <QCoreApplication>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <limits>
 
 #include "model/hex_digits.h"
@@ -95,7 +93,7 @@ QVariant DumpGridModel::headerData(int section, Qt::Orientation /*orientation*/,
     return {};
 }
 
-CellEditor::CellEditor(QTableView& grid, QWidget* parent) : QLineEdit(parent), m_grid(grid)
+CellEditor::CellEditor(QAbstractItemView& grid, QWidget* parent) : QLineEdit(parent), m_grid(grid)
 {
     setObjectName(QStringLiteral("MaskEdit1"));
     // Two letters or digits in upper case; an empty place shows, and reads, as 0.
@@ -147,19 +145,11 @@ DumpGrid::DumpGrid(DataImageDocument& image, QWidget* parent) : QWidget(parent),
     setFont(FormFont(13, true));
     m_model = new DumpGridModel(image, this);
 
-    m_view = new QTableView(this);
+    m_view = new DumpGridView(this);
     m_view->setObjectName(QStringLiteral("StringGrid1"));
     m_view->setModel(m_model);
-    m_view->horizontalHeader()->setDefaultSectionSize(kColumnWidth);
-    m_view->horizontalHeader()->setMinimumSectionSize(kColumnWidth);
-    m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_view->verticalHeader()->setDefaultSectionSize(kRowHeight);
-    m_view->verticalHeader()->setMinimumSectionSize(kRowHeight);
-    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_view->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    // The row numbers keep their column also while there are no rows.
-    m_view->verticalHeader()->setMinimumWidth(m_view->fontMetrics().horizontalAdvance(QStringLiteral("00")) + 12);
-    m_view->setCornerButtonEnabled(false);
+    m_view->setCellSize({kColumnWidth, kRowHeight});
+    m_view->setRowNumberMinimumWidth(m_view->fontMetrics().horizontalAdvance(QStringLiteral("00")) + 12);
     m_view->setSelectionMode(QAbstractItemView::ContiguousSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setTabKeyNavigation(true);

@@ -4,8 +4,9 @@
 
 #include <QAbstractTableModel>
 #include <QLineEdit>
-#include <QTableView>
 #include <QWidget>
+
+#include "ui/widgets/dump_grid_view.h"
 
 class DataImageDocument;
 
@@ -37,13 +38,13 @@ class CellEditor : public QLineEdit {
     Q_OBJECT
 
 public:
-    explicit CellEditor(QTableView& grid, QWidget* parent);
+    explicit CellEditor(QAbstractItemView& grid, QWidget* parent);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QTableView& m_grid;
+    QAbstractItemView& m_grid;
 };
 
 // The bytes of one grid row that are marked: count bytes from first on.
@@ -71,7 +72,7 @@ public:
     // Makes the first byte of a run current and marks the whole run.
     void selectBytes(int first, int count);
 
-    [[nodiscard]] QTableView& view() const { return *m_view; }
+    [[nodiscard]] DumpGridView& view() const { return *m_view; }
     [[nodiscard]] CellEditor& cellEditor() const { return *m_cellEditor; }
 
 private:
@@ -81,7 +82,7 @@ private:
 
     DataImageDocument& m_image;
     DumpGridModel* m_model;
-    QTableView* m_view;
+    DumpGridView* m_view;
     CellEditor* m_cellEditor;
     int m_lastByte = -1;
     bool m_redirecting = false;

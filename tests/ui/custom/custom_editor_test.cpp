@@ -1,7 +1,5 @@
 #include <QAction>
-#include <QHeaderView>
 #include <QMenu>
-#include <QTableView>
 
 #include "document/data_file.h"
 #include "document/program_file.h"
@@ -21,7 +19,7 @@ protected:
     }
 
     DataImageDocument& image() { return customEditor().document(); }
-    QTableView& grid() { return customEditor().grid().view(); }
+    DumpGridView& grid() { return customEditor().grid().view(); }
     CellEditor& editor() { return customEditor().grid().cellEditor(); }
     int CurrentByte() { return customEditor().grid().currentByte(); }
 

@@ -1,5 +1,4 @@
 #include <QFile>
-#include <QTableView>
 #include <QUndoStack>
 
 #include "korvel_fixture.h"

@@ -1,6 +1,5 @@
 #include <QClipboard>
 #include <QStatusBar>
-#include <QTableView>
 #include <QUndoStack>
 
 #include "document/data_exchange.h"
@@ -50,7 +49,7 @@ protected:
 
     void Mark(int fromRow, int fromColumn, int toRow, int toColumn)
     {
-        QTableView& view = grid().view();
+        DumpGridView& view = grid().view();
         const QItemSelection rectangle(view.model()->index(fromRow, fromColumn), view.model()->index(toRow, toColumn));
         view.selectionModel()->select(rectangle, QItemSelectionModel::ClearAndSelect);
     }

@@ -1,7 +1,10 @@
 #include <algorithm>
 
+#include <functional>
+
 #include <QImage>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -230,6 +233,68 @@ TEST_F(CommandListTest, ChangeSizeAppendsOrRemovesAndShowsTheCurrentEntry)
     prompts.memorySizes.push_back(3);
     Trigger(mainWindow(), "Changesize1");
     EXPECT_EQ(Letters(), "A__");
+}
+
+TEST_F(CommandListTest, RowsAreAsWideAsTheWidestCommentInEitherFont)
+{
+    const std::string wide = korvel::Utf8ToCp1251("Ширина строки ") + std::string(40, 'W');
+    Load({"short", wide, "mid length"});
+    for (const QFont& font : {list().font(), QFont(QStringLiteral("Liberation Mono"), 9, QFont::Bold)}) {
+        list().setFont(font);
+        QCoreApplication::processEvents();  // the list lays out its rows again before it paints
+        // A row measured on its own, as a delegate without the list does.
+        QStyleOptionViewItem option;
+        option.font = list().font();
+        const int expected = list().itemDelegate()->sizeHint(option, list().model()->index(1, 0)).width();
+        const int contents = list().horizontalScrollBar()->maximum() + list().viewport()->width();
+        EXPECT_NEAR(contents, expected, 3) << font.family().toStdString();
+    }
+}
+
+TEST_F(CommandListTest, TheListScrollsSidewaysOnlyWhileSomeCommentIsWiderThanIt)
+{
+    Load({"A", "B", "C"});
+    const auto type = [this](int row, const QString& text) {
+        ClickRow(row);
+        panel().Edit2->selectAll();
+        QTest::keyClicks(panel().Edit2, text);
+        panel().Edit2->clearFocus();  // ends the typing step
+    };
+    const QString wide(200, QLatin1Char('w'));
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool scrolls;
+    };
+    const Step steps[] = {
+        {"a comment typed wide", [&] { type(1, wide); }, true},
+        {"undone", [&] { Trigger(mainWindow(), "Undo1"); }, false},
+        {"redone", [&] { Trigger(mainWindow(), "Redo1"); }, true},
+        {"another made as wide", [&] { type(2, wide); }, true},
+        {"one of the two made short", [&] { type(1, QStringLiteral("b")); }, true},
+        {"the other deleted",
+         [&] {
+             ClickRow(2);
+             QTest::mouseClick(panel().SpeedButton14, Qt::LeftButton);
+         },
+         false},
+        {"the deletion undone", [&] { Trigger(mainWindow(), "Undo1"); }, true},
+        {"copied over a short entry and the original made short",
+         [&] {
+             ClickRow(2);
+             QTest::mouseClick(panel().SpeedButton40, Qt::LeftButton);
+             ClickRow(0);
+             QTest::mouseClick(panel().SpeedButton41, Qt::LeftButton);
+             type(2, QStringLiteral("c"));
+         },
+         true},
+        {"a new program", [&] { Load({"A", "B"}); }, false},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list().horizontalScrollBar()->isVisible(), step.scrolls) << step.what;
+    }
 }
 
 TEST_F(CommandListTest, DeletingTheLastEntryShowsTheEmptyCommandWord)

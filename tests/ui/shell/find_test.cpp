@@ -3,7 +3,6 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QStatusBar>
-#include <QTableView>
 
 #include "document/code_page.h"
 #include "korvel_fixture.h"
@@ -137,7 +136,7 @@ protected:
     // The bytes whose cells are marked, in order.
     std::vector<int> Marked()
     {
-        QTableView& view = customEditor().grid().view();
+        DumpGridView& view = customEditor().grid().view();
         std::vector<int> bytes;
         for (const QModelIndex& cell : view.selectionModel()->selectedIndexes()) bytes.push_back(cell.row() * 8 + cell.column());
         std::sort(bytes.begin(), bytes.end());

@@ -1,0 +1,78 @@
+#include "ui/main/comment_widths.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QFontMetricsF>
+
+#include "document/code_page.h"
+
+void CommentWidths::setFont(const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    for (std::size_t byte = 0; byte < m_advances.size(); ++byte) {
+        const char32_t character = korvel::Cp1251ToUnicode(static_cast<std::uint8_t>(byte));
+        m_advances[byte] = metrics.horizontalAdvance(QChar(static_cast<char16_t>(character)));
+    }
+}
+
+int CommentWidths::measure(int row) const
+{
+    double width = 0;
+    for (const char byte : m_textOf(row)) width += m_advances[static_cast<std::uint8_t>(byte)];
+    return static_cast<int>(std::ceil(width));
+}
+
+void CommentWidths::findWidest()
+{
+    m_widest = m_widths.empty() ? 0 : *std::max_element(m_widths.begin(), m_widths.end());
+}
+
+void CommentWidths::reset(int rowCount)
+{
+    m_widths.resize(static_cast<std::size_t>(std::max(rowCount, 0)));
+    for (int row = 0; row < rowCount; ++row) m_widths[static_cast<std::size_t>(row)] = measure(row);
+    findWidest();
+}
+
+void CommentWidths::insert(int first, int last)
+{
+    first = std::clamp(first, 0, static_cast<int>(m_widths.size()));
+    std::vector<int> added;
+    added.reserve(static_cast<std::size_t>(last - first + 1));
+    for (int row = first; row <= last; ++row) {
+        added.push_back(measure(row));
+        m_widest = std::max(m_widest, added.back());
+    }
+    m_widths.insert(m_widths.begin() + first, added.begin(), added.end());
+}
+
+void CommentWidths::remove(int first, int last)
+{
+    first = std::max(first, 0);
+    last = std::min(last, static_cast<int>(m_widths.size()) - 1);
+    if (first > last) return;
+    const auto begin = m_widths.begin() + first;
+    const auto end = m_widths.begin() + last + 1;
+    // Only losing a widest row can make the list narrower.
+    const bool widestGoes = std::find(begin, end, m_widest) != end;
+    m_widths.erase(begin, end);
+    if (widestGoes) findWidest();
+}
+
+bool CommentWidths::change(int first, int last)
+{
+    first = std::max(first, 0);
+    last = std::min(last, static_cast<int>(m_widths.size()) - 1);
+    const int before = m_widest;
+    bool narrowed = false;
+    for (int row = first; row <= last; ++row) {
+        int& width = m_widths[static_cast<std::size_t>(row)];
+        const int now = measure(row);
+        narrowed = narrowed || (width == m_widest && now < width);
+        width = now;
+        m_widest = std::max(m_widest, now);
+    }
+    if (narrowed) findWidest();
+    return m_widest != before;
+}
