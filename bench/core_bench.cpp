@@ -118,7 +118,8 @@ PairCheck LoadCheck(const std::string& what, const fs::path& path, double limit)
             }),
             InProcess([path] { ReadPlainly(path); }),
             {Clock::Cpu, Clock::Wall},
-            limit};
+            limit,
+            15};
 }
 
 // Random words jump early to where the words cannot tell, which ends the search for
@@ -217,7 +218,9 @@ int main()
          }),
          InProcess([&] { WritePlainly(folder.path, largestBytes); }),
          {Clock::Cpu},
-         1.5},
+         1.5,
+         // A sync takes more or less time from one run to the next: more pairs for a steady median.
+         15},
         // The editor checks the program after every change.
         {"check 6553 commands",
          "decode every word once",

@@ -36,22 +36,10 @@ using CopyBuffer = std::vector<ProgramEntry>;
 [[nodiscard]] ProgramEntry MakeEmptyEntry();
 [[nodiscard]] Microprogram MakeEmptyProgram(std::size_t size);
 
-// Writes the comment lines of all entries, each followed by CR LF, to a sink that has
-// Write(std::string_view).
-template <typename Sink>
-void WriteCommentBlock(const Microprogram& program, Sink& sink)
-{
-    for (const ProgramEntry& entry : program) {
-        sink.Write(entry.comment);
-        sink.Write("\r\n");
-    }
-}
-
-// A sink that collects what is written in a string.
-struct StringSink {
-    std::string& text;
-    void Write(std::string_view bytes) { text += bytes; }
-};
+// The comment block of a program: the comment lines of all entries, each followed by CR LF.
+// Its size, and a copy of it to the bytes at `to`, which gives the end of the copy.
+[[nodiscard]] std::size_t CommentBlockSize(const Microprogram& program);
+char* CopyCommentBlock(const Microprogram& program, char* to);
 
 [[nodiscard]] std::string CommentBlockOf(const Microprogram& program);
 

@@ -121,20 +121,17 @@ ProgramLoadResult LoadProgramFile(const std::filesystem::path& path, CommentStyl
 
 std::string ProgramFileBytes(const Microprogram& program, CommentStyle style)
 {
-    std::string bytes;
-    std::size_t size = kMemFileHeaderSize + program.size() * kCommandWordSize;
-    if (style == CommentStyle::New) {
-        for (const ProgramEntry& entry : program) size += entry.comment.size() + 2;
-    }
-    bytes.reserve(size);
-    StringSink sink{bytes};
+    const std::size_t recordBytes = program.size() * kCommandWordSize;
+    std::string bytes(kMemFileHeaderSize + recordBytes + (style == CommentStyle::New ? CommentBlockSize(program) : 0), '\0');
     // payloadSize counts only the records.
-    const auto payloadSize = static_cast<std::uint16_t>(program.size() * kCommandWordSize);
-    sink.Write(SerializeMemFileHeader(MakeMemFileHeader(MemFileKind::Program, payloadSize, kProgramWidthByte)));
+    const std::string header = SerializeMemFileHeader(
+        MakeMemFileHeader(MemFileKind::Program, static_cast<std::uint16_t>(recordBytes), kProgramWidthByte));
+    char* to = std::copy(header.begin(), header.end(), bytes.data());
     for (const ProgramEntry& entry : program) {
-        sink.Write({reinterpret_cast<const char*>(entry.command.word.data()), kCommandWordSize});
+        std::memcpy(to, entry.command.word.data(), kCommandWordSize);
+        to += kCommandWordSize;
     }
-    if (style == CommentStyle::New) WriteCommentBlock(program, sink);
+    if (style == CommentStyle::New) CopyCommentBlock(program, to);
     return bytes;
 }
 
