@@ -9,19 +9,14 @@
 #include <QEvent>
 #include <QWidget>
 
-namespace {
+#include "clock_reading.h"
 
-long long Nanoseconds(clockid_t clock)
-{
-    timespec now{};
-    clock_gettime(clock, &now);
-    return static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
+namespace {
 
 [[noreturn]] void ReportAndExit()
 {
-    const long long wall = Nanoseconds(CLOCK_MONOTONIC);
-    const long long cpu = Nanoseconds(CLOCK_PROCESS_CPUTIME_ID);
+    const long long wall = ClockNanoseconds(CLOCK_MONOTONIC);
+    const long long cpu = ClockNanoseconds(CLOCK_PROCESS_CPUTIME_ID);
     char line[64];
     const int length = std::snprintf(line, sizeof line, "%lld %lld\n", wall, cpu);
     // Straight to the pipe: _exit flushes no stdio buffer, and the toolkit's tear-down is no

@@ -8,13 +8,13 @@
 #include <ctime>
 #include <fstream>
 
+#include "clock_reading.h"
+
 namespace {
 
 double Seconds(clockid_t clock)
 {
-    timespec now{};
-    clock_gettime(clock, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    return static_cast<double>(ClockNanoseconds(clock)) * 1e-9;
 }
 
 RunTimes Measure(const std::function<void()>& work, int repeat)

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "clock_reading.h"
 #include "pair_runner.h"
 
 extern char** environ;
@@ -25,13 +26,6 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
-
-long long Nanoseconds(clockid_t clock)
-{
-    timespec now{};
-    clock_gettime(clock, &now);
-    return static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
 
 // The probes are built beside this program.
 fs::path ProbePath(const char* name)
@@ -96,7 +90,7 @@ RunTimes RunProbe(const fs::path& probe, const char* option = nullptr)
     posix_spawn_file_actions_addclose(&actions, output[1]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
-    const long long spawned = Nanoseconds(CLOCK_MONOTONIC);
+    const long long spawned = ClockNanoseconds(CLOCK_MONOTONIC);
     pid_t child = 0;
     const int failure = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environment.data());
     posix_spawn_file_actions_destroy(&actions);
