@@ -1,18 +1,23 @@
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <optional>
 #include <string_view>
+#include <vector>
 
+#include "document/comment_line.h"
 #include "document/data_file.h"
 #include "document/program_file.h"
 #include "fuzz_check.h"
 
 // The bytes go through the file-reading functions as real files: a program file and, when
 // asked for, a comment file beside it. Whatever the files hold, the reads give exactly what
-// the same bytes give read in memory, however much (or little) of the files they read.
+// the same bytes give read in memory, however much (or little) of the files they read, and
+// what a plain model of the format gives.
 //
 // Input: one byte of choices (bit 0: a comment file beside the program; bit 1: new style),
 // two bytes of the program file's length (little-endian, cut to what there is), the program
@@ -67,16 +72,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::filesystem::remove(comments, ignored);
     if (commentFile) Write(comments, commentBytes);
 
-    // The program, as its reader reads it and as the bytes say.
+    // The program, as its reader reads the files and as it reads the same bytes in memory.
     const korvel::ProgramLoadResult loaded = korvel::LoadProgramFile(program, style);
-    korvel::ProgramImage image = korvel::ReadProgramImage(programBytes);
-    FUZZ_CHECK(loaded.error == image.error);
-    if (image.error == korvel::LoadError::None) {
+    const korvel::ProgramLoadResult read =
+        korvel::ReadProgramBytes(programBytes, commentFile ? std::optional(commentBytes) : std::nullopt, style);
+    FUZZ_CHECK(loaded.error == read.error);
+    FUZZ_CHECK(loaded.program == read.program);
+    FUZZ_CHECK(loaded.modified == read.modified);
+    if (loaded.ok()) {
+        // And as a plain model of the format says: the records the header counts, then line i
+        // of the comment block (the tail, or the comment file) as the comment of entry i.
+        const std::size_t count = korvel::ParseMemFileHeader(programBytes).payloadSize / korvel::kCommandWordSize;
+        const std::size_t tailStart = korvel::kMemFileHeaderSize + count * korvel::kCommandWordSize;
+        FUZZ_CHECK(loaded.program.size() == count && programBytes.size() >= tailStart);
         const bool fromTail = style == korvel::CommentStyle::New && !commentFile;
-        // Without a comment file an old-style program has empty comments.
-        const std::string_view block = fromTail ? programBytes.substr(image.tailStart) : commentFile ? commentBytes : "";
-        korvel::LayCommentsOnto(image.program, block);
-        FUZZ_CHECK(loaded.program == image.program);
+        const std::string_view block = fromTail ? programBytes.substr(tailStart) : commentFile ? commentBytes : "";
+        const std::vector<std::string> lines = korvel::SplitCommentBlock(block);
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string_view word(programBytes.data() + korvel::kMemFileHeaderSize + i * korvel::kCommandWordSize,
+                                        korvel::kCommandWordSize);
+            FUZZ_CHECK(std::equal(word.begin(), word.end(), loaded.program[i].command.word.begin(),
+                                  [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; }));
+            FUZZ_CHECK(loaded.program[i].comment == (i < lines.size() ? std::string_view(lines[i]) : std::string_view()));
+        }
         FUZZ_CHECK(loaded.modified == (!fromTail && style == korvel::CommentStyle::New));
     }
 

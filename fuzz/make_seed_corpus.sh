@@ -62,12 +62,15 @@ data_seeds() {
 program_seeds program_file_fuzz
 data_seeds data_file_fuzz
 
-seed comment_block_fuzz crlf "first$red\r\nsecond\r\n"
-seed comment_block_fuzz bare-lf 'a\nb\nc'
-seed comment_block_fuzz bare-cr 'a\rb\r\r\n'
-seed comment_block_fuzz nul 'one\r\ntwo\x00three\r\n'
-seed comment_block_fuzz cyrillic '\xc0\xe1\xe2\x7f$0000FF00\r\n\r\n'
-seed comment_block_fuzz empty-lines '\r\n\r\n\r\n'
+# comment_block_fuzz: how many entries, a byte that picks where the block is cut, the block.
+seed comment_block_fuzz crlf '\x02\x05' "first$red\r\nsecond\r\n"
+seed comment_block_fuzz bare-lf '\x03\x01' 'a\nb\nc'
+seed comment_block_fuzz bare-cr '\x04\x02' 'a\rb\r\r\n'
+seed comment_block_fuzz nul '\x03\x03' 'one\r\ntwo\x00three\r\n'
+seed comment_block_fuzz cyrillic '\x02\x09' '\xc0\xe1\xe2\x7f$0000FF00\r\n\r\n'
+seed comment_block_fuzz empty-lines '\x04\x00' '\r\n\r\n\r\n'
+seed comment_block_fuzz leading-lf '\x02\x01' '\nb\r\n'
+seed comment_block_fuzz long-line '\x02\x07' "$(printf 'L%.0s' $(seq 1 5000))\r\nshort"
 
 seed command_hex_fuzz empty-word '00-0C-00-00-00-00-00-48-00-00'
 seed command_hex_fuzz lower-case '1b-2c-3d-4e-5f-60-71-82-93-a4'
@@ -96,3 +99,6 @@ program_with_comments rml-with-nul 01 "$(header 14 00 08 01)$empty_word$empty_wo
 program_with_comments data-image 00 "$(header 02 00 10 02)ab" ""
 program_with_comments no-commands 02 "$(header 00 00 08 01)" ""
 program_with_comments short-header 02 '\x0d\x91\xae' ""
+# The last record ends in CR and the tail starts with LF: that LF ends a line of its own.
+printf '%s' 'Aj0ADZGupKVwpqisrqUgh5MUAAAAAAAAAAAAAAAAAAAAAAAACAEASAAAGyw9Tv7//7ZfYHGCk6RhDQpiDQo=' | base64 -d \
+  > "$out/file_read_fuzz/record-ends-in-cr"

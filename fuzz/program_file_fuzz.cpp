@@ -1,5 +1,6 @@
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "document/program_file.h"
@@ -9,15 +10,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    korvel::ProgramImage image = korvel::ReadProgramImage(bytes);
-    if (image.error != korvel::LoadError::None) return 0;
-    FUZZ_CHECK(image.tailStart <= size);
-    korvel::LayCommentsOnto(image.program, bytes.substr(image.tailStart));
+    const korvel::ProgramLoadResult read = korvel::ReadProgramBytes(bytes, std::nullopt, korvel::CommentStyle::New);
+    if (!read.ok()) return 0;
 
-    const auto again = korvel::ReadProgramImage(korvel::ProgramFileBytes(image.program, korvel::CommentStyle::New));
-    FUZZ_CHECK(again.error == korvel::LoadError::None);
-    korvel::Microprogram reloaded = again.program;
-    korvel::LayCommentsOnto(reloaded, korvel::ProgramFileBytes(image.program, korvel::CommentStyle::New).substr(again.tailStart));
-    FUZZ_CHECK(reloaded == image.program);
+    const auto again =
+        korvel::ReadProgramBytes(korvel::ProgramFileBytes(read.program, korvel::CommentStyle::New), std::nullopt, korvel::CommentStyle::New);
+    FUZZ_CHECK(again.ok());
+    FUZZ_CHECK(again.program == read.program);
     return 0;
 }

@@ -37,14 +37,14 @@ bool CommentLayer::Take(SharedBytes& piece, std::size_t begin, std::size_t size)
     return !m_done;
 }
 
-bool CommentLayer::FeedFrom(InputFile& file, std::size_t count)
+bool CommentLayer::FeedFrom(ByteSource& source, std::size_t count)
 {
     if (m_done || count == 0) return !m_done;
     SharedBytes bytes = StartPiece(count);
-    const std::size_t got = file.Read(bytes.data() + m_carried.size(), count);
+    const std::size_t got = source.Read(bytes.data() + m_carried.size(), count);
     if (got > 0) Lay(bytes, 0, m_carried.size() + got);
     // A file read to the size it had when opened has ended: no read to be told so.
-    return !m_done && got == count && file.ok() && file.Unread() > 0;
+    return !m_done && got == count && source.ok() && source.Unread() > 0;
 }
 
 void CommentLayer::Lay(SharedBytes& piece, std::size_t begin, std::size_t size)
@@ -63,7 +63,8 @@ void CommentLayer::Lay(SharedBytes& piece, std::size_t begin, std::size_t size)
     std::size_t pos = begin + m_carried.size();  // the carried bytes hold no line end
     m_carried.clear();
     if (m_afterCr && bytes[pos] == '\n') lineStart = ++pos;  // CR LF, split between the pieces
-    std::size_t lastCr = SIZE_MAX;
+    constexpr std::size_t kNoCr = SIZE_MAX;
+    std::size_t lastCr = kNoCr;
     const auto endLine = [&](std::size_t end) {
         if (!passingOver) {
             const std::size_t length = std::min(end - lineStart, kMaxCommentLineLength);
@@ -100,7 +101,8 @@ void CommentLayer::Lay(SharedBytes& piece, std::size_t begin, std::size_t size)
                         if (offset < kBreakCandidateSpan - 1) candidates &= ~(std::uint64_t{2} << offset);
                     }
                 } else if (c == '\n') {
-                    if (lastCr + 1 != at) endLine(at);
+                    // The LF of a CR LF whose CR ended the last block ends no line of its own.
+                    if (lastCr == kNoCr || lastCr + 1 != at) endLine(at);
                     lineStart = at + 1;
                 } else if (c == '\0') {
                     // The block ends at its first NUL; what stands before it is still a line.
@@ -115,7 +117,7 @@ void CommentLayer::Lay(SharedBytes& piece, std::size_t begin, std::size_t size)
     m_next = next;
     m_lineBytes += lineBytes;
     m_passingOver = passingOver;
-    m_afterCr = lastCr == size - 1;
+    m_afterCr = lastCr != kNoCr && lastCr == size - 1;
     m_done = blockEnded || next == lineCount;
     if (!m_done && lineStart < size && !m_passingOver) {
         if (size - lineStart >= kMaxCommentLineLength) {

@@ -8,7 +8,7 @@
 
 namespace korvel {
 
-class InputFile;
+class ByteSource;
 class SharedBytes;
 
 // Lays the lines of a comment text block onto the entries of a program as the block's bytes
@@ -28,9 +28,10 @@ public:
 
     // Takes the next piece; false once no more bytes are wanted.
     bool Feed(std::string_view piece);
-    // Reads the next piece of up to count bytes from the file; false once no more bytes are
-    // wanted, the file has ended (or is read to the size it had when opened) or reading failed.
-    bool FeedFrom(InputFile& file, std::size_t count);
+    // Reads the next piece of up to count bytes from the source; false once no more bytes are
+    // wanted, the source has ended (a file is read to the size it had when opened) or reading
+    // failed.
+    bool FeedFrom(ByteSource& source, std::size_t count);
     // Takes the bytes from begin to size of a piece the caller has read, the first piece.
     bool Take(SharedBytes& piece, std::size_t begin, std::size_t size);
     // The block has ended.

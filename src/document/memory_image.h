@@ -7,6 +7,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "document/byte_source.h"
+
 namespace korvel {
 
 // "Содеpжимое ЗУ" in code page 866 behind its length byte; the fifth letter is a Latin p.
@@ -27,22 +29,6 @@ struct TMemFileHeader {
     std::uint8_t kind = 0;
 };
 
-// Why a file was not read. NotFound, PermissionDenied, CannotRead, NotRegularFile and
-// CommentFileUnreadable come with the system's error.
-enum class LoadError : std::uint8_t {
-    None,
-    NotFound,          // no such file, or a folder on its path is missing
-    PermissionDenied,  // the file may not be read
-    CannotRead,        // any other failure to open or read it
-    TooShort,          // shorter than the header
-    NotMemoryImage,    // another signature
-    WrongKind,         // a data file where a program is wanted, or the reverse
-    UnknownKind,       // the signature of a memory image, but a kind byte that is neither
-    Truncated,         // ends inside the payload
-    NotRegularFile,    // a named pipe, a device or a socket, refused before any read
-    CommentFileUnreadable,  // the program's .RML file is there but cannot be read
-};
-
 // Why a file was not read, in plain sentences for the user. The wanted kind matters only for
 // WrongKind; the system's error words CannotRead.
 [[nodiscard]] std::string DescribeLoadError(LoadError error, MemFileKind wanted, const std::error_code& systemError = {});
@@ -61,11 +47,11 @@ enum class LoadError : std::uint8_t {
 // A regular file open for reading. Anything else (a named pipe, a device, a socket) is
 // refused at once with the reason: it is looked at before it is opened, opened without
 // waiting, and looked at again once open. A folder is refused with the system's reason.
-class InputFile {
+class InputFile : public ByteSource {
 public:
     InputFile() = default;
     explicit InputFile(const std::filesystem::path& path);
-    ~InputFile();
+    ~InputFile() override;
     InputFile(InputFile&& other) noexcept;
     InputFile& operator=(InputFile&& other) noexcept;
     InputFile(const InputFile&) = delete;
@@ -73,16 +59,15 @@ public:
 
     // None while open and every read went well; NotFound, PermissionDenied, NotRegularFile or
     // CannotRead otherwise, with the system's error.
-    [[nodiscard]] bool ok() const { return m_error == LoadError::None; }
-    [[nodiscard]] LoadError Error() const { return m_error; }
-    [[nodiscard]] const std::error_code& SystemError() const { return m_systemError; }
+    [[nodiscard]] LoadError Error() const override { return m_error; }
+    [[nodiscard]] const std::error_code& SystemError() const override { return m_systemError; }
     // The size the system told when the file was opened, and how much of it is not read yet.
     [[nodiscard]] std::uint64_t Size() const { return m_size; }
-    [[nodiscard]] std::uint64_t Unread() const { return m_size > m_position ? m_size - m_position : 0; }
+    [[nodiscard]] std::uint64_t Unread() const override { return m_size > m_position ? m_size - m_position : 0; }
 
     // Reads up to count bytes into the buffer, fewer only at the end of the file or on a
     // failure; the number read.
-    std::size_t Read(char* buffer, std::size_t count);
+    std::size_t Read(char* buffer, std::size_t count) override;
     // Appends up to count bytes to the string, as Read.
     std::size_t ReadInto(std::string& bytes, std::size_t count);
 

@@ -16,24 +16,21 @@ bool IsOwnCommentFile(const std::filesystem::path& programPath, const std::files
     return programPath.lexically_normal() == commentPath.lexically_normal() || IsSameFile(programPath, commentPath);
 }
 
-// Something is at the comment file's path: a file, or anything the system will not tell
-// about (so that reading it says why).
-bool HasCommentFile(const std::filesystem::path& programPath, const std::filesystem::path& commentPath)
+// A name too long for any file: a program whose name fills the limit has no comment file.
+bool CannotExist(const std::error_code& error)
 {
-    FileInfo info;
-    const std::error_code error = StatFile(commentPath, info);
-    return (error || info.exists) && !IsOwnCommentFile(programPath, commentPath);
+    return error == std::errc::filename_too_long;
 }
 
-// Feeds the rest of the file, to the size it had when opened, to the layer until it wants no
-// more; false when reading fails. The pieces are small enough to be looked at while the read
-// has left them in the processor's cache.
-bool LayCommentsFrom(InputFile& file, CommentLayer& layer)
+// Feeds the rest of the source, to the size it had when opened, to the layer until it wants
+// no more; false when reading fails. The pieces are small enough to be looked at while the
+// read has left them in the processor's cache.
+bool LayCommentsFrom(ByteSource& source, CommentLayer& layer)
 {
     constexpr std::uint64_t kPiece = std::uint64_t{32} << 20;
-    while (file.Unread() > 0 && layer.FeedFrom(file, static_cast<std::size_t>(std::min(file.Unread(), kPiece)))) {
+    while (source.Unread() > 0 && layer.FeedFrom(source, static_cast<std::size_t>(std::min(source.Unread(), kPiece)))) {
     }
-    if (!file.ok()) return false;
+    if (!source.ok()) return false;
     layer.Finish();
     return true;
 }
@@ -53,23 +50,7 @@ Microprogram EntriesOf(const char* records, std::size_t count)
 
 }  // namespace
 
-ProgramImage ReadProgramImage(std::string_view bytes)
-{
-    ProgramImage image;
-    image.error = CheckMemFileHeader(bytes, MemFileKind::Program);
-    if (image.error != LoadError::None) return image;
-
-    const std::size_t count = ParseMemFileHeader(bytes).payloadSize / kCommandWordSize;
-    image.tailStart = kMemFileHeaderSize + count * kCommandWordSize;
-    if (bytes.size() < image.tailStart) {
-        image.error = LoadError::Truncated;
-        return image;
-    }
-    image.program = EntriesOf(bytes.data() + kMemFileHeaderSize, count);
-    return image;
-}
-
-ProgramLoadResult LoadProgramFile(const std::filesystem::path& path, CommentStyle style)
+ProgramLoadResult ReadProgram(ByteSource& file, ByteSource* commentFile, CommentStyle style)
 {
     ProgramLoadResult result;
     const auto failed = [&result](LoadError error, const std::error_code& systemError) {
@@ -78,7 +59,6 @@ ProgramLoadResult LoadProgramFile(const std::filesystem::path& path, CommentStyl
         result.program.clear();
         return std::move(result);
     };
-    InputFile file(path);
     char header[kMemFileHeaderSize];
     const std::string_view headerBytes(header, file.Read(header, kMemFileHeaderSize));
     if (!file.ok()) return failed(file.Error(), file.SystemError());
@@ -87,8 +67,7 @@ ProgramLoadResult LoadProgramFile(const std::filesystem::path& path, CommentStyl
     }
     const std::size_t count = ParseMemFileHeader(headerBytes).payloadSize / kCommandWordSize;
     const std::size_t recordBytes = count * kCommandWordSize;
-    const auto commentPath = CommentFilePath(path);
-    const bool commentsInTail = style == CommentStyle::New && !HasCommentFile(path, commentPath);
+    const bool commentsInTail = style == CommentStyle::New && commentFile == nullptr;
 
     // The records, and the comment tail when the comments are there, come with one read; a
     // tail longer than its first part comes in further pieces.
@@ -107,16 +86,35 @@ ProgramLoadResult LoadProgramFile(const std::filesystem::path& path, CommentStyl
         // The tail runs from the end of the last record.
         layer.Take(bytes, recordBytes, got);
         if (!LayCommentsFrom(file, layer)) return failed(file.Error(), file.SystemError());
-        result.modified = false;
         return result;
     }
+    // A new-style program whose comments come from a comment file moves them into the program
+    // file when next saved.
     result.modified = style == CommentStyle::New;
-    if (IsOwnCommentFile(path, commentPath)) return result;
-    InputFile comments(commentPath);
-    // A missing comment file gives empty comments; one that is there must be read.
-    if (comments.Error() == LoadError::NotFound) return result;
-    if (!LayCommentsFrom(comments, layer)) return failed(LoadError::CommentFileUnreadable, comments.SystemError());
+    if (commentFile == nullptr) return result;
+    if (!LayCommentsFrom(*commentFile, layer)) return failed(LoadError::CommentFileUnreadable, commentFile->SystemError());
     return result;
+}
+
+ProgramLoadResult ReadProgramBytes(std::string_view programFile, std::optional<std::string_view> commentFile, CommentStyle style)
+{
+    MemoryBytes program(programFile);
+    std::optional<MemoryBytes> comments;
+    if (commentFile) comments.emplace(*commentFile);
+    return ReadProgram(program, comments ? &*comments : nullptr, style);
+}
+
+ProgramLoadResult LoadProgramFile(const std::filesystem::path& path, CommentStyle style)
+{
+    InputFile file(path);
+    const auto commentPath = CommentFilePath(path);
+    std::optional<InputFile> comments;
+    if (!IsOwnCommentFile(path, commentPath)) {
+        comments.emplace(commentPath);
+        // A missing comment file is none; one that is there must be read.
+        if (comments->Error() == LoadError::NotFound || CannotExist(comments->SystemError())) comments.reset();
+    }
+    return ReadProgram(file, comments ? &*comments : nullptr, style);
 }
 
 std::string ProgramFileBytes(const Microprogram& program, CommentStyle style)

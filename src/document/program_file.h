@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -29,21 +30,22 @@ struct ProgramLoadResult {
     [[nodiscard]] bool ok() const { return error == LoadError::None; }
 };
 
-// The command records of a program file's bytes, with empty comment lines; the comment
-// tail, if any, starts at tailStart.
-struct ProgramImage {
-    LoadError error = LoadError::None;
-    Microprogram program;
-    std::size_t tailStart = 0;
-};
+// The one reader of programs, for files on disk and bytes in memory alike: the header, the
+// records it counts and as many comment lines as there are entries, read from the front of
+// the program file and of its comment file. commentFile is the .RML file beside the program,
+// or nothing when there is none; one that failed to open makes the read fail with
+// CommentFileUnreadable and the reason. The comments come from the comment file when there is
+// one, else in new style from the program file's tail; an old-style program without a
+// comment file has empty comments.
+[[nodiscard]] ProgramLoadResult ReadProgram(ByteSource& programFile, ByteSource* commentFile, CommentStyle style);
 
-[[nodiscard]] ProgramImage ReadProgramImage(std::string_view bytes);
+// The same for bytes in memory.
+[[nodiscard]] ProgramLoadResult ReadProgramBytes(std::string_view programFile, std::optional<std::string_view> commentFile,
+                                                 CommentStyle style);
 
-// Reads a program file with its comments (from the .RML file, or from the tail when the
-// style is new and no .RML file exists). Only the header, the records and as many comment
-// lines as there are entries are read. A missing .RML file gives empty comments; one that
-// exists but cannot be read (or is no regular file) makes the load fail with
-// CommentFileUnreadable and the reason.
+// Reads a program file with its comments, from the .RML file beside it when one is there.
+// Only regular files are read, only as far as ReadProgram needs. A .RML name too long for any
+// file means there is no comment file.
 [[nodiscard]] ProgramLoadResult LoadProgramFile(const std::filesystem::path& path, CommentStyle style);
 
 enum class SaveError : std::uint8_t {

@@ -203,24 +203,45 @@ TEST_F(ReadLimits, TheHeaderIsCheckedBeforeAnythingElseIsRead)
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
 }
 
-// Line i goes to entry i however the block is cut into pieces, and the layer wants nothing
-// more once every entry has its line.
-TEST(CommentLayerTest, PiecesGiveTheSameLinesAsTheWholeBlock)
+// Line i goes to entry i however the block is cut into pieces, as the plain splitting of the
+// block says, and the layer wants nothing more once every entry has its line.
+// The file reader and the reader of bytes in memory are one: the same bytes give the same
+// program either way. The tail here starts with an LF right after a record ending in CR.
+TEST_F(ReadLimits, AFileReadsAsItsBytesInMemory)
+{
+    Microprogram program = ProgramOf({"", ""});
+    program[1].command.word[9] = '\r';
+    const std::string bytes = ProgramFileBytes(program, CommentStyle::Old) + "\nb\r\n";
+    const auto path = folder / "P.MEM";
+    WriteBytes(path, bytes);
+    const ProgramLoadResult loaded = LoadProgramFile(path, CommentStyle::New);
+    const ProgramLoadResult read = ReadProgramBytes(bytes, std::nullopt, CommentStyle::New);
+    ASSERT_TRUE(loaded.ok());
+    EXPECT_EQ(CommentsOf(loaded.program), (std::vector<std::string>{"", "b"}));
+    EXPECT_EQ(read.program, loaded.program);
+    EXPECT_EQ(read.program[1].command.word[9], '\r');
+}
+
+TEST(CommentLayerTest, PiecesGiveTheLinesOfTheBlock)
 {
     const std::string blocks[] = {
         "a\r\nb\r\nc\r\n", "a\nb\rc", "\r\r\n\n", "x\r", std::string("one\0two\r\n", 10), "\r\n\r\n\r\n\r\n", std::string(5000, 'L') + "\r\nz",
-        "abc", "",
+        "abc", "", "\nb\r\n", "\n\n", std::string(63, 'a') + "\r\nb",
     };
     for (const std::string& block : blocks) {
+        const std::vector<std::string> lines = SplitCommentBlock(block);
         for (std::size_t entries = 0; entries <= 4; ++entries) {
+            std::vector<std::string> expected(entries);
+            for (std::size_t i = 0; i < std::min(entries, lines.size()); ++i) expected[i] = lines[i];
             Microprogram whole = MakeEmptyProgram(entries);
             LayCommentsOnto(whole, block);
+            ASSERT_EQ(CommentsOf(whole), expected) << "block " << block.size() << " bytes, entries " << entries;
             for (std::size_t cut = 0; cut <= block.size(); ++cut) {
                 Microprogram pieces = MakeEmptyProgram(entries);
                 CommentLayer layer(pieces);
                 if (layer.Feed(std::string_view(block).substr(0, cut))) layer.Feed(std::string_view(block).substr(cut));
                 layer.Finish();
-                ASSERT_EQ(pieces, whole) << "block " << block.size() << " bytes, cut at " << cut << ", entries " << entries;
+                ASSERT_EQ(CommentsOf(pieces), expected) << "block " << block.size() << " bytes, cut at " << cut << ", entries " << entries;
             }
         }
     }
