@@ -14,48 +14,59 @@ constexpr int kDefaultImportWidth = 16;
 // The row width travels in one byte of the data file.
 constexpr int kWidestStoredRow = 255;
 
-std::optional<int> RowWidth(const std::optional<std::string>& text)
+std::optional<int> RowWidth(const std::string& text)
 {
-    if (!text) return kDefaultImportWidth;
     int width = 0;
-    const char* end = text->data() + text->size();
-    const auto [stop, error] = std::from_chars(text->data(), end, width);
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, width);
     if (error != std::errc() || stop != end || width < 1 || width > kWidestStoredRow) return std::nullopt;
     return width;
 }
 
-}  // namespace
-
-int ImportData(const std::vector<std::string>& files, const std::optional<std::string>& format,
-               const std::optional<std::string>& width, std::ostream& err)
+// Why the --format given names no form the command takes, or nothing.
+std::optional<std::string> FormatMistake(const std::optional<std::string>& given, bool cArrays)
 {
-    // A C array is for export only.
-    const DataFormat dataFormat = DataFormatNamed(format.value_or("")).value_or(DataFormat::CArray);
-    const std::optional<int> rowWidth = RowWidth(width);
-    if (files.size() != 2 || dataFormat == DataFormat::CArray || !rowWidth) return kUsageError;
-    const std::string& input = files[0];
-    const std::string& output = files[1];
-
-    DataImportResult imported = ImportDataFile(input, dataFormat);
-    if (!imported.ok()) return CannotOpen(err, input, imported.error);
-    std::error_code error;
-    if (!SaveDataFile(output, {std::move(imported.bytes), *rowWidth}, error)) {
-        return CannotSave(err, output, DescribeWriteError(error));
-    }
-    return kSuccess;
+    const std::string names = cArrays ? "raw, ihex or c" : "raw or ihex";
+    if (!given) return "--format is needed: " + names;
+    const std::optional<DataFormat> format = DataFormatNamed(*given);
+    if (!format || (format == DataFormat::CArray && !cArrays)) return "--format must be " + names + ", got \"" + *given + "\"";
+    return std::nullopt;
 }
 
-int ExportData(const std::vector<std::string>& files, const std::optional<std::string>& format, std::ostream& err)
+}  // namespace
+
+int ImportData(const Arguments& args, CommandIo& io)
 {
-    const std::optional<DataFormat> dataFormat = DataFormatNamed(format.value_or(""));
-    if (files.size() != 2 || !dataFormat) return kUsageError;
-    const std::string& input = files[0];
-    const std::string& output = files[1];
+    // A C array is for export only.
+    if (const auto mistake = FormatMistake(args.Value("--format"), false)) return io.Mistake(*mistake);
+    const DataFormat format = *DataFormatNamed(*args.Value("--format"));
+    int rowWidth = kDefaultImportWidth;
+    if (const auto width = args.Value("--width")) {
+        const auto read = RowWidth(*width);
+        if (!read) return io.Mistake("--width must be 1 to 255, got " + *width);
+        rowWidth = *read;
+    }
+    const std::string& input = args.files[0];
+    const std::string& output = args.files[1];
+
+    DataImportResult imported = ImportDataFile(input, format);
+    if (imported.failure == ImportFailure::Reading) return CannotOpen(io.err, input, imported.error);
+    if (!imported.ok()) return CannotImport(io.err, input, imported.error);
+    return WriteOutput(io, output, DataFileBytes({std::move(imported.bytes), rowWidth}), std::vector<std::filesystem::path>{input});
+}
+
+int ExportData(const Arguments& args, CommandIo& io)
+{
+    if (const auto mistake = FormatMistake(args.Value("--format"), true)) return io.Mistake(*mistake);
+    const DataFormat format = *DataFormatNamed(*args.Value("--format"));
+    const std::string& input = args.files[0];
+    const std::string& output = args.files[1];
 
     const DataLoadResult loaded = LoadDataFile(input);
-    if (!loaded.ok()) return CannotOpen(err, input, DescribeLoadError(loaded.error, MemFileKind::Data, loaded.systemError));
-    if (const auto reason = ExportDataFile(output, loaded.image.bytes, *dataFormat)) return CannotSave(err, output, *reason);
-    return kSuccess;
+    if (!loaded.ok()) return CannotOpen(io.err, input, DescribeLoadError(loaded.error, MemFileKind::Data, loaded.systemError));
+    const DataExportResult exported = ExportDataBytes(loaded.image.bytes, format);
+    if (!exported.ok()) return CannotSave(io.err, output, exported.error);
+    return WriteOutput(io, output, exported.contents, std::vector<std::filesystem::path>{input});
 }
 
 }  // namespace korvel::tool

@@ -8,6 +8,7 @@
 #include "document/program_checks.h"
 #include "document/program_diff.h"
 #include "document/program_file.h"
+#include "program_commands.h"
 #include "tool_commands.h"
 #include "tool_messages.h"
 
@@ -26,21 +27,28 @@ std::optional<Microprogram> Load(const std::string& path, std::ostream& err)
     return std::move(loaded.program);
 }
 
-// Turns off the checks of a comma-separated list of names; false for an unknown name.
-bool Disable(std::string_view names, CheckSet& checks, std::ostream& err)
+// Turns off the checks of a comma-separated list of names; the first unknown name, if any.
+std::optional<std::string> Disable(std::string_view names, CheckSet& checks)
 {
     while (!names.empty()) {
         const std::size_t comma = names.find(',');
         const std::string_view name = names.substr(0, comma);
         const auto check = CheckByName(name);
-        if (!check) {
-            err << "Unknown check \"" << name << "\".\n";
-            return false;
-        }
+        if (!check) return std::string(name);
         checks.reset(static_cast<std::size_t>(*check));
         names = comma == std::string_view::npos ? std::string_view() : names.substr(comma + 1);
     }
-    return true;
+    return std::nullopt;
+}
+
+std::string CheckNames()
+{
+    std::string names;
+    for (std::size_t i = 0; i < kCheckCount; ++i) {
+        if (!names.empty()) names += ", ";
+        names += CheckName(static_cast<CheckId>(i));
+    }
+    return names;
 }
 
 // A tab inside a value would split its column, so it is shown as a blank.
@@ -50,33 +58,34 @@ std::string Column(std::string text)
     return text;
 }
 
+// Every file the programs are read from, for the check that standard output is none of them.
+std::vector<std::filesystem::path> InputsOf(const std::vector<std::string>& programs)
+{
+    std::vector<std::filesystem::path> inputs;
+    for (const std::string& program : programs) {
+        for (auto& input : ProgramInputs(program)) inputs.push_back(std::move(input));
+    }
+    return inputs;
+}
+
 }  // namespace
 
-int Lint(const std::vector<std::string>& words, std::ostream& out, std::ostream& err)
+int Lint(const Arguments& args, CommandIo& io)
 {
     CheckSet checks = AllChecks();
-    bool warningsAreErrors = false;
-    std::vector<std::string> files;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::string_view word = words[i];
-        if (word == "--werror") {
-            warningsAreErrors = true;
-        } else if (word == "--disable" || word.rfind("--disable=", 0) == 0) {
-            const bool separate = word == "--disable";
-            if (separate && ++i == words.size()) return kUsageError;
-            if (!Disable(separate ? std::string_view(words[i]) : word.substr(10), checks, err)) return kUsageError;
-        } else if (word.size() > 1 && word[0] == '-') {
-            return kUsageError;
-        } else {
-            files.emplace_back(word);
+    for (const std::string& names : args.Values("--disable")) {
+        if (const auto unknown = Disable(names, checks)) {
+            return io.Mistake("--disable names no check \"" + *unknown + "\"; the checks are " + CheckNames());
         }
     }
-    if (files.empty()) return kUsageError;
+    const bool warningsAreErrors = args.Has("--werror");
+    if (!io.out.Claim(InputsOf(args.files))) return kFileError;
 
     bool unreadable = false;
     bool failed = false;
-    for (const std::string& file : files) {
-        const auto program = Load(file, err);
+    std::ostream& out = io.out.Stream();
+    for (const std::string& file : args.files) {
+        const auto program = Load(file, io.err);
         if (!program) {
             unreadable = true;
             continue;
@@ -88,36 +97,25 @@ int Lint(const std::vector<std::string>& words, std::ostream& out, std::ostream&
                 << ": " << FindingMessage(finding) << '\n';
         }
     }
-    out.flush();
     // An unread file leaves the verdict open, which outweighs what the others showed.
-    if (unreadable || !out) return kFileError;
+    if (!io.out.Flush() || unreadable) return kFileError;
     return failed ? kFindings : kSuccess;
 }
 
-int Diff(const std::vector<std::string>& words, std::ostream& out, std::ostream& err)
+int Diff(const Arguments& args, CommandIo& io)
 {
-    auto comments = CommentComparison::Compare;
-    std::vector<std::string> files;
-    for (const std::string& word : words) {
-        if (word == "--ignore-comments") {
-            comments = CommentComparison::Ignore;
-        } else if (word.size() > 1 && word[0] == '-') {
-            return kUsageError;
-        } else {
-            files.push_back(word);
-        }
-    }
-    if (files.size() != 2) return kUsageError;
-    const auto a = Load(files[0], err);
-    const auto b = Load(files[1], err);
+    const auto comments = args.Has("--ignore-comments") ? CommentComparison::Ignore : CommentComparison::Compare;
+    const auto a = Load(args.files[0], io.err);
+    const auto b = Load(args.files[1], io.err);
     if (!a || !b) return kFileError;
+    if (!io.out.Claim(InputsOf(args.files))) return kFileError;
 
     const std::vector<Difference> differences = ComparePrograms(*a, *b, comments);
+    std::ostream& out = io.out.Stream();
     for (const Difference& d : differences) {
         out << d.entry << '\t' << d.field << '\t' << Column(d.inA) << '\t' << Column(d.inB) << '\n';
     }
-    out.flush();
-    if (!out) return kFileError;
+    if (!io.out.Flush()) return kFileError;
     return differences.empty() ? kSuccess : kFindings;
 }
 

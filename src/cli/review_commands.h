@@ -1,14 +1,13 @@
 #pragma once
 
-#include <iosfwd>
-#include <string>
-#include <vector>
+#include "command_io.h"
+#include "tool_arguments.h"
 
 namespace korvel::tool {
 
-// korvel-tool lint and diff, for grading: each takes the words after its command name and
-// returns the exit status; kUsageError asks the caller to show the usage.
-[[nodiscard]] int Lint(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
-[[nodiscard]] int Diff(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
+// korvel-tool lint and diff, for grading: each takes its parsed arguments, the file count
+// already checked, and gives the exit status.
+[[nodiscard]] int Lint(const Arguments& args, CommandIo& io);
+[[nodiscard]] int Diff(const Arguments& args, CommandIo& io);
 
 }  // namespace korvel::tool

@@ -21,9 +21,21 @@ int CannotOpen(std::ostream& err, const std::string& path, const std::string& re
     return FileError(err, "Can not open", path, reason);
 }
 
+int CannotImport(std::ostream& err, const std::string& path, const std::string& reason)
+{
+    return FileError(err, "Can not import", path, reason);
+}
+
 int CannotSave(std::ostream& err, const std::string& path, const std::string& reason)
 {
     return FileError(err, "Can not save", path, reason);
+}
+
+int CannotWriteOutput(std::ostream& err, const std::string& reason)
+{
+    err << "Can not write to standard output.\n";
+    if (!reason.empty()) err << reason << '\n';
+    return kFileError;
 }
 
 std::string LoadReason(const ProgramLoadResult& loaded)

@@ -8,10 +8,14 @@
 
 namespace korvel::tool {
 
-// "Can not open "path"." or "Can not save "path"." with the reason on a line of its own;
-// both give the exit status of a file error.
+// "Can not open "path"." (the file cannot be read), "Can not import "path"." (it was read, but
+// its contents are refused) or "Can not save "path"." with the reason on a line of its own;
+// each gives the exit status of a file error.
 int CannotOpen(std::ostream& err, const std::string& path, const std::string& reason);
+int CannotImport(std::ostream& err, const std::string& path, const std::string& reason);
 int CannotSave(std::ostream& err, const std::string& path, const std::string& reason);
+// "Can not write to standard output.", with the reason when there is one.
+int CannotWriteOutput(std::ostream& err, const std::string& reason = {});
 // Why a program file did not load, in words.
 [[nodiscard]] std::string LoadReason(const ProgramLoadResult& loaded);
 

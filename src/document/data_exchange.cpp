@@ -5,7 +5,6 @@
 #include "document/data_image.h"
 #include "document/intel_hex.h"
 #include "document/memory_image.h"
-#include "document/safe_write.h"
 #include "model/hex_digits.h"
 
 namespace korvel {
@@ -62,10 +61,14 @@ std::string FormatCArray(std::span<const std::uint8_t> bytes)
 DataImportResult ImportDataBytes(std::string_view fileBytes, DataFormat format)
 {
     DataImportResult result;
+    const auto refuse = [&result](std::string reason) {
+        result.error = std::move(reason);
+        result.failure = ImportFailure::Contents;
+    };
     switch (format) {
     case DataFormat::Raw:
         if (fileBytes.size() > static_cast<std::size_t>(kMaxDataImageSize)) {
-            result.error = "The file holds more than 65,535 bytes, the most a data image holds.";
+            refuse("The file holds more than 65,535 bytes, the most a data image holds.");
         } else {
             result.bytes.assign(fileBytes.begin(), fileBytes.end());
         }
@@ -75,11 +78,12 @@ DataImportResult ImportDataBytes(std::string_view fileBytes, DataFormat format)
         if (read.ok()) {
             result.bytes = std::move(read.bytes);
         } else {
-            result.error = "Line " + std::to_string(read.error->line) + ": " + read.error->reason;
+            refuse(read.error->line > 0 ? "Line " + std::to_string(read.error->line) + ": " + read.error->reason
+                                        : read.error->reason);
         }
         break;
     }
-    case DataFormat::CArray: result.error = "A C array can be exported, not imported."; break;
+    case DataFormat::CArray: refuse("A C array can be exported, not imported."); break;
     }
     return result;
 }
@@ -91,7 +95,7 @@ DataImportResult ImportDataFile(const std::filesystem::path& path, DataFormat fo
     InputFile file(path);
     std::string bytes;
     if (file.ok()) file.ReadInto(bytes, static_cast<std::size_t>(std::min<std::uint64_t>(limit, file.Size())));
-    if (!file.ok()) return {{}, DescribeLoadError(file.Error(), MemFileKind::Data, file.SystemError())};
+    if (!file.ok()) return {{}, DescribeLoadError(file.Error(), MemFileKind::Data, file.SystemError()), ImportFailure::Reading};
     return ImportDataBytes(bytes, format);
 }
 
@@ -105,16 +109,6 @@ DataExportResult ExportDataBytes(std::span<const std::uint8_t> bytes, DataFormat
         return {FormatCArray(bytes), {}};
     }
     return {};
-}
-
-std::optional<std::string> ExportDataFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                                          DataFormat format)
-{
-    const DataExportResult exported = ExportDataBytes(bytes, format);
-    if (!exported.ok()) return exported.error;
-    std::error_code error;
-    if (!WriteFileSafely(path, exported.contents, error)) return DescribeWriteError(error);
-    return std::nullopt;
 }
 
 }  // namespace korvel

@@ -24,9 +24,13 @@ enum class DataFormat : std::uint8_t { Raw, IntelHex, CArray };
 // arrays put 16 bytes on each line between the braces.
 [[nodiscard]] std::string FormatCArray(std::span<const std::uint8_t> bytes);
 
+// Why an import failed: the file could not be read, or what it holds is refused.
+enum class ImportFailure : std::uint8_t { None, Reading, Contents };
+
 struct DataImportResult {
     std::vector<std::uint8_t> bytes;
     std::string error;  // why nothing was imported, in plain sentences; empty on success
+    ImportFailure failure = ImportFailure::None;
 
     [[nodiscard]] bool ok() const { return error.empty(); }
 };
@@ -45,8 +49,4 @@ struct DataExportResult {
 
 // An empty C array is no valid C, so no bytes are refused in that form.
 [[nodiscard]] DataExportResult ExportDataBytes(std::span<const std::uint8_t> bytes, DataFormat format);
-// Writes through a temporary file; why it failed, or nothing.
-[[nodiscard]] std::optional<std::string> ExportDataFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                                                        DataFormat format);
-
 }  // namespace korvel

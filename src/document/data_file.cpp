@@ -50,18 +50,23 @@ bool SaveDataFile(const std::filesystem::path& path, const DataImage& image)
     return SaveDataFile(path, image, ignored);
 }
 
-bool SaveDataFile(const std::filesystem::path& path, const DataImage& image, std::error_code& error, FileSystem& fileSystem)
+std::string DataFileBytes(const DataImage& image)
 {
     const std::vector<std::uint8_t>& bytes = image.bytes;
-    if (bytes.size() > kMaxPayloadSize) {
-        error = std::make_error_code(std::errc::file_too_large);
-        return false;
-    }
     const auto header = MakeMemFileHeader(MemFileKind::Data, static_cast<std::uint16_t>(bytes.size()),
                                           static_cast<std::uint8_t>(image.rowWidth & 0xFF));
     std::string fileBytes = SerializeMemFileHeader(header);
     fileBytes.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    return WriteFileSafely(path, fileBytes, error, fileSystem);
+    return fileBytes;
+}
+
+bool SaveDataFile(const std::filesystem::path& path, const DataImage& image, std::error_code& error, FileSystem& fileSystem)
+{
+    if (image.bytes.size() > kMaxPayloadSize) {
+        error = std::make_error_code(std::errc::file_too_large);
+        return false;
+    }
+    return WriteFileSafely(path, DataFileBytes(image), error, fileSystem);
 }
 
 }  // namespace korvel

@@ -25,6 +25,11 @@ struct DataLoadResult {
 // after them are not read.
 [[nodiscard]] DataLoadResult LoadDataFile(const std::filesystem::path& path);
 
+// The bytes of a data file of the image: the header, then the bytes; the row width is kept in
+// one byte, so only its low eight bits are stored. The image holds at most kMaxDataImageSize
+// bytes.
+[[nodiscard]] std::string DataFileBytes(const DataImage& image);
+
 // Writes a data file; the row width is kept in one byte, so only its low eight bits are stored.
 // An image of more than kMaxDataImageSize bytes is refused as too large. The previous file
 // stays as it was unless the new one is complete (FileSave). The second form tells why it

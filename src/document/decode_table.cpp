@@ -1,5 +1,7 @@
 #include "document/decode_table.h"
 
+#include <algorithm>
+
 #include "document/code_page.h"
 #include "document/comment_line.h"
 
@@ -21,7 +23,9 @@ std::vector<std::string> DecodeRow(const ProgramEntry& entry, int address)
     cells.reserve(kDecodeColumnCount);
     for (int column = 0; column < kFullViewColumnCount; ++column) cells.push_back(FullViewCellText(entry.command.word, address, column));
     cells.push_back(FormatCommandHex(entry.command.word));
-    cells.push_back(Cp1251ToUtf8(GetCommentText(entry.comment)));
+    std::string comment = Cp1251ToUtf8(GetCommentText(entry.comment));
+    std::replace(comment.begin(), comment.end(), '\t', ' ');
+    cells.push_back(std::move(comment));
     return cells;
 }
 

@@ -16,7 +16,9 @@ inline constexpr int kDecodeHexColumn = kFullViewColumnCount;
 inline constexpr int kDecodeCommentColumn = kFullViewColumnCount + 1;
 
 [[nodiscard]] std::vector<std::string> DecodeColumnNames();
-// The texts of one entry in UTF-8; the comment text as it is, without its colour.
+// The texts of one entry in UTF-8; the comment text without its colour, and with a tab in it
+// written as a blank, so that every table of the program (tab-separated or comma-separated)
+// holds the same texts.
 [[nodiscard]] std::vector<std::string> DecodeRow(const ProgramEntry& entry, int address);
 
 // The cells joined by tabs. A tab or a line end inside a cell would split it, so each becomes

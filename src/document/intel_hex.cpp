@@ -1,6 +1,7 @@
 #include "document/intel_hex.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "document/data_image.h"
 #include "document/text_lines.h"
@@ -20,114 +21,136 @@ enum RecordType : std::uint8_t {
 
 constexpr std::size_t kBytesPerRecord = 16;
 constexpr std::size_t kRecordOverhead = 5;  // length, address (2), type, checksum
-
-struct DataRecord {
-    std::uint32_t address = 0;
-    std::vector<std::uint8_t> bytes;
-    int line = 0;
-};
+constexpr auto kImageEnd = static_cast<std::uint32_t>(kMaxDataImageSize);
 
 std::string Hex4(std::uint32_t value)
 {
     return FormatHexByte(static_cast<std::uint8_t>(value >> 8)) + FormatHexByte(static_cast<std::uint8_t>(value));
 }
 
-// The bytes of a record line after its colon; why they cannot be read, or nothing.
+std::string Hex(std::uint32_t value)
+{
+    std::string digits = value > 0xFFFF ? Hex4(value >> 16) + Hex4(value) : Hex4(value);
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 4));
+    return digits;
+}
+
+// The bytes of a record line after its colon; the rule the line breaks, or nothing.
 std::string RecordBytes(std::string_view line, std::vector<std::uint8_t>& bytes)
 {
-    if (line.front() != ':') return "A record starts with \":\".";
+    if (line.front() != ':') return "a record must start with ':'.";
     const std::string_view digits = line.substr(1);
-    if (digits.size() % 2 != 0) return "The record has an odd number of digits.";
-    for (std::size_t i = 0; i < digits.size(); i += 2) {
-        const int high = HexDigitValue(digits[i]);
-        const int low = HexDigitValue(digits[i + 1]);
-        if (high < 0 || low < 0) return "The record holds a character that is not a hexadecimal digit.";
-        bytes.push_back(static_cast<std::uint8_t>(high * 16 + low));
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (HexDigitValue(digits[i]) < 0) return "a record may hold only hexadecimal digits after its ':'.";
     }
-    if (bytes.size() < kRecordOverhead) return "The record is too short.";
+    if (digits.size() % 2 != 0) return "a record must have an even number of hexadecimal digits.";
+    for (std::size_t i = 0; i < digits.size(); i += 2) {
+        bytes.push_back(static_cast<std::uint8_t>(HexDigitValue(digits[i]) * 16 + HexDigitValue(digits[i + 1])));
+    }
+    if (bytes.size() < kRecordOverhead) return "a record must hold at least its length, address, type and checksum.";
     if (bytes.size() != bytes[0] + kRecordOverhead) {
-        return "The record's length byte says " + std::to_string(bytes[0]) + " data bytes, but it holds " +
+        return "the length byte must count the data bytes: it says " + std::to_string(bytes[0]) + ", the record holds " +
                std::to_string(bytes.size() - kRecordOverhead) + ".";
     }
     unsigned sum = 0;
     for (const std::uint8_t byte : bytes) sum += byte;
     if ((sum & 0xFF) != 0) {
         const auto expected = static_cast<std::uint8_t>(bytes.back() - sum);
-        return "Bad checksum " + FormatHexByte(bytes.back()) + "; the record needs " + FormatHexByte(expected) + ".";
+        return "the checksum must be " + FormatHexByte(expected) + ", not " + FormatHexByte(bytes.back()) + ".";
     }
     return {};
 }
 
-// The records laid side by side from address 0; the first gap or overlap, if any.
-std::optional<TextLineError> JoinRecords(std::vector<DataRecord>& records, std::vector<std::uint8_t>& image)
+}  // namespace
+
+IntelHexReader::IntelHexReader() : m_image(kImageEnd), m_lineOf(kImageEnd, 0) {}
+
+bool IntelHexReader::Refuse(std::string reason)
 {
-    std::stable_sort(records.begin(), records.end(),
-                     [](const DataRecord& a, const DataRecord& b) { return a.address < b.address; });
-    std::uint32_t end = 0;
-    int endLine = 0;
-    for (const DataRecord& record : records) {
-        if (record.address > end) {
-            return TextLineError{record.line, "The data skip the addresses " + Hex4(end) + " to " + Hex4(record.address - 1) +
-                                                  "; a data image has no gaps."};
-        }
-        if (record.address < end) {
-            return TextLineError{std::max(record.line, endLine),
-                                 "The records of lines " + std::to_string(std::min(record.line, endLine)) + " and " +
-                                     std::to_string(std::max(record.line, endLine)) + " both give address " +
-                                     Hex4(record.address) + "."};
-        }
-        image.insert(image.end(), record.bytes.begin(), record.bytes.end());
-        end = record.address + static_cast<std::uint32_t>(record.bytes.size());
-        endLine = record.line;
-    }
-    return std::nullopt;
+    m_error = TextLineError{m_line, std::move(reason)};
+    return false;
 }
 
-}  // namespace
+bool IntelHexReader::ReadLine(std::string_view line)
+{
+    if (m_error) return false;
+    // Counted no further than an int holds: a text of more lines is refused long before.
+    if (m_line < INT_MAX) ++m_line;
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+    if (line.empty()) return true;
+    if (m_ended) return Refuse("nothing may follow the end-of-file record.");
+    m_anyRecord = true;
+    std::vector<std::uint8_t> bytes;
+    if (std::string reason = RecordBytes(line, bytes); !reason.empty()) return Refuse(std::move(reason));
+    const std::span<const std::uint8_t> data(bytes.begin() + 4, bytes.end() - 1);
+    switch (bytes[3]) {
+    case kData: return ReadData(m_base + static_cast<std::uint32_t>(bytes[1] << 8 | bytes[2]), data);
+    case kEndOfFile:
+        if (!data.empty()) return Refuse("an end-of-file record must hold no data.");
+        m_ended = true;
+        return true;
+    case kExtendedSegmentAddress:
+    case kExtendedLinearAddress: {
+        if (data.size() != 2) return Refuse("an address record must hold two data bytes.");
+        const auto word = static_cast<std::uint32_t>(data[0] << 8 | data[1]);
+        m_base = bytes[3] == kExtendedSegmentAddress ? word << 4 : word << 16;
+        if (m_base >= kImageEnd) {
+            return Refuse("an address record must keep the data within the 65,535 bytes of a data image; this one moves "
+                          "them to address " + Hex(m_base) + ".");
+        }
+        return true;
+    }
+    case kStartSegmentAddress:
+    case kStartLinearAddress: return true;
+    default: return Refuse("a record's type must be 00 to 05, not " + FormatHexByte(bytes[3]) + ".");
+    }
+}
+
+bool IntelHexReader::ReadData(std::uint32_t address, std::span<const std::uint8_t> data)
+{
+    if (address + data.size() > kImageEnd) return Refuse("a record's data must lie within the 65,535 bytes of a data image.");
+    // A record without data gives no address.
+    if (data.empty()) return true;
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        if (const int earlier = m_lineOf[address + i]; earlier != 0) {
+            return Refuse("each address must be given once; the records of lines " + std::to_string(earlier) + " and " +
+                          std::to_string(m_line) + " both give " + Hex4(address + static_cast<std::uint32_t>(i)) + ".");
+        }
+    }
+    std::copy(data.begin(), data.end(), m_image.begin() + address);
+    std::fill_n(m_lineOf.begin() + address, data.size(), m_line);
+    m_end = std::max(m_end, address + static_cast<std::uint32_t>(data.size()));
+    return true;
+}
+
+std::optional<TextLineError> IntelHexReader::FirstGap() const
+{
+    const auto end = m_lineOf.begin() + m_end;
+    const auto gap = std::find(m_lineOf.begin(), end, 0);
+    if (gap == end) return std::nullopt;
+    const auto after = std::find_if(gap, end, [](int line) { return line != 0; });
+    const auto first = static_cast<std::uint32_t>(gap - m_lineOf.begin());
+    const auto last = static_cast<std::uint32_t>(after - m_lineOf.begin()) - 1;
+    return TextLineError{*after, "the data must cover every address from 0000 on; " + Hex4(first) + " to " + Hex4(last) +
+                                     " are missing."};
+}
+
+IntelHexResult IntelHexReader::Finish()
+{
+    IntelHexResult result;
+    if (!m_error && !m_anyRecord) m_error = TextLineError{0, "The file holds no Intel HEX records."};
+    if (!m_error && !m_ended) m_error = TextLineError{m_line, "the text must end with an end-of-file record."};
+    if (!m_error) m_error = FirstGap();
+    result.error = m_error;
+    if (result.ok()) result.bytes.assign(m_image.begin(), m_image.begin() + m_end);
+    return result;
+}
 
 IntelHexResult ReadIntelHex(std::string_view text)
 {
-    IntelHexResult result;
-    std::vector<DataRecord> records;
-    std::uint32_t base = 0;
-    bool ended = false;
-    int lineNumber = 0;
-    const auto refuse = [&](std::string reason) {
-        result.error = TextLineError{lineNumber, std::move(reason)};
-        return false;
-    };
-    ForEachLine(text, [&](std::string_view line) {
-        ++lineNumber;
-        while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
-        if (line.empty()) return true;
-        std::vector<std::uint8_t> bytes;
-        if (std::string reason = RecordBytes(line, bytes); !reason.empty()) return refuse(std::move(reason));
-        const std::span<const std::uint8_t> data(bytes.begin() + 4, bytes.end() - 1);
-        const auto word = [&data] { return static_cast<std::uint32_t>(data[0] << 8 | data[1]); };
-        switch (bytes[3]) {
-        case kData: {
-            const std::uint32_t address = base + static_cast<std::uint32_t>(bytes[1] << 8 | bytes[2]);
-            if (address + data.size() > static_cast<std::uint32_t>(kMaxDataImageSize)) {
-                return refuse("The record's data lie past the 65,535 bytes that a data image holds.");
-            }
-            records.push_back({address, {data.begin(), data.end()}, lineNumber});
-            return true;
-        }
-        case kEndOfFile: ended = true; return false;
-        case kExtendedSegmentAddress:
-        case kExtendedLinearAddress:
-            if (data.size() != 2) return refuse("An address record holds two data bytes.");
-            base = bytes[3] == kExtendedSegmentAddress ? word() << 4 : word() << 16;
-            return true;
-        case kStartSegmentAddress:
-        case kStartLinearAddress: return true;
-        default: return refuse("Records of type " + FormatHexByte(bytes[3]) + " are not read.");
-        }
-    });
-    if (result.ok() && !ended) result.error = TextLineError{lineNumber, "The text ends without an end-of-file record."};
-    if (result.ok()) result.error = JoinRecords(records, result.bytes);
-    if (!result.ok()) result.bytes.clear();
-    return result;
+    IntelHexReader reader;
+    ForEachLine(text, [&reader](std::string_view line) { return reader.ReadLine(line); });
+    return reader.Finish();
 }
 
 std::string WriteIntelHex(std::span<const std::uint8_t> bytes)

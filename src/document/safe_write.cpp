@@ -129,7 +129,13 @@ std::error_code FileSave::Examine(Item& item)
     if (item.action == Item::Action::Remove) {
         // Only a file or a link is removed; anything else named like it is left alone.
         item.target = item.given;
-        if (const auto error = m_fs.Status(item.target, item.before, false)) return error;
+        const auto error = m_fs.Status(item.target, item.before, false);
+        // A name too long for any file has nothing under it to remove.
+        if (error == std::errc::filename_too_long) {
+            item.way = Item::Way::Nothing;
+            return {};
+        }
+        if (error) return error;
         item.way = item.before.IsRegular() || item.before.IsSymlink() ? Item::Way::RemoveName : Item::Way::Nothing;
         return {};
     }

@@ -47,21 +47,24 @@ TEST_F(DataCommandsTest, ExportThenImportGivesTheSameFile)
 TEST_F(DataCommandsTest, RefusedInputExitsWithOneAndWritesNothing)
 {
     WriteBytes(folder / "bad.hex", ":020000000102FB\r\n:020002000304F4\r\n:00000001FF\r\n");
+    WriteBytes(folder / "empty.hex", "");
     WriteBytes(folder / "big.bin", std::string(65536, '\0'));
     const struct {
         std::vector<std::string> arguments;
         std::string err;
     } cases[] = {
         {{"import-data", Path("bad.hex"), Path("OUT.MEM"), "--format", "ihex"},
-         "Can not open \"" + Path("bad.hex") + "\".\nLine 2: Bad checksum F4; the record needs F5.\n"},
+         "Can not import \"" + Path("bad.hex") + "\".\nLine 2: the checksum must be F5, not F4.\n"},
+        {{"import-data", Path("empty.hex"), Path("OUT.MEM"), "--format", "ihex"},
+         "Can not import \"" + Path("empty.hex") + "\".\nThe file holds no Intel HEX records.\n"},
         {{"import-data", Path("big.bin"), Path("OUT.MEM"), "--format", "raw"},
-         "Can not open \"" + Path("big.bin") + "\".\nThe file holds more than 65,535 bytes, the most a data image holds.\n"},
+         "Can not import \"" + Path("big.bin") + "\".\nThe file holds more than 65,535 bytes, the most a data image holds.\n"},
         {{"import-data", Path("none.bin"), Path("OUT.MEM"), "--format", "raw"},
          "Can not open \"" + Path("none.bin") + "\".\nThe file does not exist.\n"},
         {{"export-data", Path("none.mem"), Path("out.bin"), "--format", "raw"},
          "Can not open \"" + Path("none.mem") + "\".\nThe file does not exist.\n"},
         {{"import-data", Path("big.bin"), Path("no/OUT.MEM"), "--format", "ihex"},
-         "Can not open \"" + Path("big.bin") + "\".\nLine 1: A record starts with \":\".\n"},
+         "Can not import \"" + Path("big.bin") + "\".\nLine 1: a record must start with ':'.\n"},
         {{"import-data", imagePath.string(), Path("no/OUT.MEM"), "--format", "raw"},
          "Can not save \"" + Path("no/OUT.MEM") + "\".\nThe folder does not exist.\n"},
         {{"export-data", imagePath.string(), Path("no/out.bin"), "--format", "raw"},
@@ -80,30 +83,6 @@ TEST_F(DataCommandsTest, RefusedInputExitsWithOneAndWritesNothing)
     ASSERT_TRUE(SaveProgramFile(imagePath, {}, CommentStyle::New).ok());
     EXPECT_EQ(Tool({"export-data", imagePath.string(), Path("out.bin"), "--format", "raw"}).err,
               "Can not open \"" + imagePath.string() + "\".\nThe file is a program, not a data image.\n");
-}
-
-TEST_F(DataCommandsTest, WrongOptionsAreUsageErrors)
-{
-    const std::vector<std::vector<std::string>> wrong{
-        {"import-data", "in", "out"},
-        {"import-data", "in", "out", "--format", "c"},
-        {"import-data", "in", "out", "--format", "raw", "--width", "0"},
-        {"import-data", "in", "out", "--format", "raw", "--width", "256"},
-        {"import-data", "in", "out", "--format", "raw", "--width", "8x"},
-        {"import-data", "in", "--format", "raw"},
-        {"export-data", "in", "out", "--format", "bin"},
-        {"export-data", "in", "out", "--format", "raw", "--width", "8"},
-        {"export-data", "in", "out", "--format"},
-        {"decode", "in", "--format", "raw"},
-        {"export", "in", "--csv"},
-        {"info", "in", "--new-rml-style"},
-    };
-    for (const auto& arguments : wrong) {
-        const ToolRun run = Tool(arguments);
-        EXPECT_EQ(run.status, kUsageError) << arguments.back();
-        EXPECT_NE(run.err.find("Usage:"), std::string::npos);
-    }
-    EXPECT_NE(Tool({"--help"}).out.find("korvel-tool export-data IMAGE OUTPUT --format raw|ihex|c"), std::string::npos);
 }
 
 TEST_F(DataCommandsTest, DecodeWritesCsvWithAByteOrderMark)

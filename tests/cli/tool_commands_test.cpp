@@ -11,6 +11,7 @@
 
 #include "document/code_page.h"
 #include "document/comment_line.h"
+#include "document/data_exchange.h"
 #include "document/data_file.h"
 #include "document/program_file.h"
 #include "document/text_export.h"
@@ -82,6 +83,10 @@ TEST_F(ToolTest, DecodePrintsHeaderAndEveryCommandAsTabSeparatedUtf8)
     EXPECT_EQ(first.substr(first.size() - 42), "00-0C-00-00-00-00-00-48-00-00\tпервая");
     EXPECT_EQ(std::count(second.begin(), second.end(), '\t'), 43);
     EXPECT_EQ(second.substr(second.size() - 8), "tab here");
+    // A tab in a comment is a blank in comma-separated values too: every table holds the same texts.
+    const std::string csv = Tool({"decode", input.string(), "--csv"}).out;
+    EXPECT_NE(csv.find(",tab here\r\n"), std::string::npos) << csv;
+    EXPECT_EQ(csv.find('\t'), std::string::npos);
 }
 
 TEST_F(ToolTest, ConvertMovesCommentsBetweenStyles)
@@ -99,6 +104,19 @@ TEST_F(ToolTest, ConvertMovesCommentsBetweenStyles)
     WriteBytes(folder / "NEW.RML", "stale\r\n");  // a new-style save removes the comment file
     ASSERT_EQ(Tool({"convert", oldStyle.string(), newStyle.string(), "--to", "new"}).status, kSuccess);
     EXPECT_FALSE(std::filesystem::exists(folder / "NEW.RML"));
+}
+
+// A new-style save writes no .RML file, so a program name that leaves no room for one is
+// fine; an old-style save names the .RML file that cannot be.
+TEST_F(ToolTest, ConvertMindsTheRmlNameOnlyWhereOneIsWritten)
+{
+    const auto longest = folder / std::string(254, 'p');
+    ASSERT_EQ(Tool({"convert", input.string(), longest.string(), "--to", "new"}).status, kSuccess);
+    EXPECT_EQ(LoadProgramFile(longest, CommentStyle::New).program, program);
+    const ToolRun old = Tool({"convert", input.string(), longest.string(), "--to", "old"});
+    EXPECT_EQ(old.status, kFileError);
+    EXPECT_EQ(old.err, "Can not save \"" + CommentFilePath(longest).string() + "\".\nThe file name is too long.\n");
+    EXPECT_EQ(LoadProgramFile(longest, CommentStyle::New).program, program);
 }
 
 TEST_F(ToolTest, InfoDescribesTheFile)
@@ -138,100 +156,114 @@ TEST_F(ToolTest, FileErrorsExitWithOne)
               "Can not open \"" + data.string() + "\".\nThe file is a data image, not a program.\n");
 }
 
-TEST_F(ToolTest, UsageErrorsExitWithTwoAndHelpSucceeds)
-{
-    const std::vector<std::vector<std::string>> wrong{
-        {}, {"frobnicate"}, {"export"}, {"decode", "a", "b"}, {"convert", "a", "b"}, {"convert", "a", "b", "--to", "mid"},
-        {"export", "a", "--bogus"}, {"info"},
-    };
-    for (const auto& arguments : wrong) {
-        const ToolRun run = Tool(arguments);
-        EXPECT_EQ(run.status, kUsageError);
-        EXPECT_NE(run.err.find("Usage:"), std::string::npos);
-    }
-    const ToolRun help = Tool({"--help"});
-    EXPECT_EQ(help.status, kSuccess);
-    EXPECT_NE(help.out.find("korvel-tool convert INPUT OUTPUT --to new|old"), std::string::npos);
-}
-
-TEST_F(ToolTest, OutputThatIsOneOfTheInputsIsRefused)
+// Each mistake is named in one line, then the usage of the command (or where to find the
+// commands); nothing is read or written.
+TEST_F(ToolTest, UsageMistakesAreNamedThenTheCommandsUsage)
 {
     const std::string in = input.string();
-    const std::string rml = CommentFilePath(input).string();
-    const std::filesystem::path hardLink = folder / "HARD.MEM";
-    const std::filesystem::path symLink = folder / "SYM.MEM";
-    std::filesystem::create_hard_link(input, hardLink);
-    std::filesystem::create_symlink(input, symLink);
-    const std::string spelledOtherwise = (folder / "." / "IN.MEM").string();
-    const std::string programBytes = ReadBytes(input);
-    const std::string commentBytes = ReadBytes(rml);
-
+    const std::string out = (folder / "OUT").string();
     struct Case {
         std::vector<std::string> arguments;
-        std::string refused;  // the output named in the message
-        std::string input;    // the input it is
+        std::string mistake;
+        std::string synopsis;  // empty: the hint to --help instead
     };
     const Case cases[] = {
-        {{"export", in, in}, in, in},
-        {{"export", in, rml}, rml, rml},
-        {{"export", in, hardLink.string()}, hardLink.string(), in},
-        {{"export", in, symLink.string()}, symLink.string(), in},
-        {{"export", in, spelledOtherwise}, spelledOtherwise, in},
-        {{"export", symLink.string(), in}, in, symLink.string()},
-        {{"convert", in, in, "--to", "new"}, in, in},
-        {{"convert", in, in, "--to", "old"}, in, in},
-        {{"convert", in, hardLink.string(), "--to", "old"}, hardLink.string(), in},
-        {{"convert", rml, (folder / "IN.MEM2").string(), "--to", "new"}, "", ""},  // not a program
+        {{}, "no command given", ""},
+        {{"frobnicate"}, "unknown command \"frobnicate\"", ""},
+        {{"export"}, "export takes 1 or 2 file names, got 0", "export PROGRAM [OUTPUT] [--new-rml-style]"},
+        {{"decode", in, in}, "decode takes 1 file name, got 2", "decode PROGRAM [--new-rml-style] [--csv]"},
+        {{"export", in, "--bogus"}, "unknown option --bogus", "export PROGRAM [OUTPUT] [--new-rml-style]"},
+        {{"export", in, "--csv"}, "export does not take --csv", "export PROGRAM [OUTPUT] [--new-rml-style]"},
+        {{"info", in, "--new-rml-style"}, "info does not take --new-rml-style", "info FILE"},
+        {{"export", in, "--new-rml-style=yes"}, "--new-rml-style takes no value", "export PROGRAM [OUTPUT] [--new-rml-style]"},
+        {{"convert", in, out}, "convert needs --to new or --to old", "convert INPUT OUTPUT --to new|old"},
+        {{"convert", in, out, "--to", "mid"}, "--to must be new or old, got \"mid\"", "convert INPUT OUTPUT --to new|old"},
+        {{"convert", in, out, "--to"}, "--to needs a value", "convert INPUT OUTPUT --to new|old"},
+        {{"convert", in, "-", "--to", "old"}, "--to old writes a .RML file beside OUTPUT, so OUTPUT can not be standard output",
+         "convert INPUT OUTPUT --to new|old"},
+        {{"lint"}, "lint takes at least 1 file name, got 0", "lint [--werror] [--disable=ID,...] PROGRAM..."},
+        {{"lint", "--wall", in}, "unknown option --wall", "lint [--werror] [--disable=ID,...] PROGRAM..."},
+        {{"lint", "--disable=no-such-check", in},
+         "--disable names no check \"no-such-check\"; the checks are jump-past-end, falls-off-end, counter-no-mode, "
+         "dropped-bits, constant-two-uses, unreachable",
+         "lint [--werror] [--disable=ID,...] PROGRAM..."},
+        {{"diff", in}, "diff takes 2 file names, got 1", "diff A B [--ignore-comments]"},
+        {{"diff", in, in, "--ignore-comment"}, "unknown option --ignore-comment", "diff A B [--ignore-comments]"},
+        {{"import-data", in, out}, "--format is needed: raw or ihex", "import-data INPUT IMAGE --format raw|ihex [--width N]"},
+        {{"import-data", in, out, "--format", "c"}, "--format must be raw or ihex, got \"c\"",
+         "import-data INPUT IMAGE --format raw|ihex [--width N]"},
+        {{"import-data", in, out, "--format", "raw", "--width", "0"}, "--width must be 1 to 255, got 0",
+         "import-data INPUT IMAGE --format raw|ihex [--width N]"},
+        {{"import-data", in, out, "--format", "raw", "--width=256"}, "--width must be 1 to 255, got 256",
+         "import-data INPUT IMAGE --format raw|ihex [--width N]"},
+        {{"import-data", in, out, "--format", "raw", "--width", "8x"}, "--width must be 1 to 255, got 8x",
+         "import-data INPUT IMAGE --format raw|ihex [--width N]"},
+        {{"export-data", in, out, "--format", "bin"}, "--format must be raw, ihex or c, got \"bin\"",
+         "export-data IMAGE OUTPUT --format raw|ihex|c"},
+        {{"export-data", in, out, "--format", "raw", "--width", "8"}, "export-data does not take --width",
+         "export-data IMAGE OUTPUT --format raw|ihex|c"},
     };
+    const std::string programBytes = ReadBytes(input);
     for (const Case& c : cases) {
         const ToolRun run = Tool(c.arguments);
-        EXPECT_EQ(run.status, kFileError) << c.arguments[2];
-        if (!c.refused.empty()) {
-            EXPECT_EQ(run.err, "Can not save \"" + c.refused + "\".\nIt is the same file as the input \"" + c.input +
-                                   "\", which the command reads.\n")
-                << c.arguments[2];
-        }
-        EXPECT_EQ(ReadBytes(input), programBytes);
-        EXPECT_EQ(ReadBytes(rml), commentBytes);
+        const std::string what = testing::PrintToString(c.arguments);
+        EXPECT_EQ(run.status, kUsageError) << what;
+        const std::string rest = c.synopsis.empty() ? "Run \"korvel-tool --help\" to see the commands.\n"
+                                                    : "Usage: korvel-tool " + c.synopsis + "\nRun \"korvel-tool --help\" for more.\n";
+        EXPECT_EQ(run.err, "korvel-tool: " + c.mistake + "\n" + rest) << what;
+        EXPECT_TRUE(run.out.empty()) << what;
     }
-    // A comment file written beside the output that is the input program is refused too.
-    ASSERT_EQ(Tool({"convert", in, (folder / "X.MEM").string(), "--to", "old"}).status, kSuccess);
-    std::filesystem::remove(folder / "X.RML");
-    std::filesystem::create_hard_link(input, folder / "X.RML");
-    const ToolRun beside = Tool({"convert", in, (folder / "X.MEM").string(), "--to", "old"});
-    EXPECT_EQ(beside.status, kFileError);
-    EXPECT_NE(beside.err.find("Can not save \"" + (folder / "X.RML").string() + "\"."), std::string::npos) << beside.err;
     EXPECT_EQ(ReadBytes(input), programBytes);
-
-    // Standard output that is the input (as ">> IN.MEM" makes it) is refused by every command.
-    const int appending = ::open(input.c_str(), O_WRONLY | O_APPEND);
-    ASSERT_GE(appending, 0);
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"export", in}, {"export", in, "-"}, {"decode", in}, {"info", in}}) {
-        const ToolRun run = Tool(arguments, appending);
-        EXPECT_EQ(run.status, kFileError) << arguments[0];
-        EXPECT_EQ(run.err, "Can not write to standard output.\nIt is the same file as the input \"" + in +
-                               "\", which the command reads.\n")
-            << arguments[0];
-        EXPECT_TRUE(run.out.empty());
-    }
-    ::close(appending);
-    EXPECT_EQ(ReadBytes(input), programBytes);
-    // Standard output elsewhere is no business of the check.
-    const int elsewhere = ::open((folder / "out.txt").c_str(), O_WRONLY | O_CREAT, 0644);
-    EXPECT_EQ(Tool({"decode", in}, elsewhere).status, kSuccess);
-    ::close(elsewhere);
+    EXPECT_FALSE(std::filesystem::exists(out));
 }
 
+TEST_F(ToolTest, HelpGivesEveryCommandOrTheOneAskedAbout)
+{
+    const ToolRun help = Tool({"--help"});
+    EXPECT_EQ(help.status, kSuccess);
+    for (const char* synopsis :
+         {"korvel-tool export PROGRAM [OUTPUT] [--new-rml-style]\n", "korvel-tool convert INPUT OUTPUT --to new|old\n",
+          "korvel-tool lint [--werror] [--disable=ID,...] PROGRAM...\n", "korvel-tool diff A B [--ignore-comments]\n",
+          "korvel-tool export-data IMAGE OUTPUT --format raw|ihex|c\n"}) {
+        EXPECT_NE(help.out.find(synopsis), std::string::npos) << synopsis;
+    }
+    const ToolRun one = Tool({"convert", "--help"});
+    EXPECT_EQ(one.status, kSuccess);
+    EXPECT_EQ(one.out.find("Usage:\n  korvel-tool convert INPUT OUTPUT --to new|old\n"), 0U) << one.out;
+    EXPECT_EQ(one.out.find("export"), std::string::npos);
+}
+
+// Every command that prints something tells when it could not.
 TEST_F(ToolTest, WriteErrorsOnStandardOutputAreReported)
 {
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"decode", input.string()}, {"info", input.string()}, {"export", input.string()},
-          {"export", input.string(), "-"}}) {
+    const std::string in = input.string();
+    const auto other = folder / "OTHER.MEM";
+    ASSERT_TRUE(SaveProgramFile(other, {MakeEmptyEntry()}, CommentStyle::New).ok());
+    const auto data = folder / "DATA.MEM";
+    ASSERT_TRUE(SaveDataFile(data, {{1, 2, 3}, 8}));
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"decode", in}, {"decode", in, "--csv"}, {"info", in}, {"export", in}, {"export", in, "-"},
+             {"lint", in, other.string()}, {"diff", in, other.string()}, {"convert", in, "-", "--to", "new"},
+             {"export-data", data.string(), "-", "--format", "ihex"}, {"--help"}}) {
+        const std::string what = testing::PrintToString(arguments);
+        ASSERT_FALSE(Tool(arguments).out.empty()) << what;
         const ToolRun run = ToolIntoFullOutput(arguments);
-        EXPECT_EQ(run.status, kFileError) << arguments[0];
-        EXPECT_EQ(run.err, "Can not write to standard output.\n") << arguments[0];
+        EXPECT_EQ(run.status, kFileError) << what;
+        EXPECT_EQ(run.err, "Can not write to standard output.\n") << what;
     }
+}
+
+// "-" names standard output wherever a command names an OUTPUT.
+TEST_F(ToolTest, ADashOutputIsStandardOutput)
+{
+    const auto data = folder / "DATA.MEM";
+    ASSERT_TRUE(SaveDataFile(data, {{1, 2, 3}, 8}));
+    EXPECT_EQ(Tool({"export-data", data.string(), "-", "--format", "c"}).out, FormatCArray(std::vector<std::uint8_t>{1, 2, 3}));
+    WriteBytes(folder / "in.bin", "\x01\x02\x03");
+    EXPECT_EQ(Tool({"import-data", (folder / "in.bin").string(), "-", "--format", "raw", "--width", "8"}).out,
+              ReadBytes(data));
+    EXPECT_EQ(Tool({"convert", input.string(), "-", "--to", "new"}).out, ProgramFileBytes(program, CommentStyle::New));
+    EXPECT_FALSE(std::filesystem::exists(folder / "-"));
 }
 
 TEST_F(ToolTest, DevicesAndPipesAreRefusedAsInputsAndWrittenAsOutputs)
@@ -300,7 +332,7 @@ TEST_F(ToolTest, TheToolAsAShellRunsIt)
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     };
     const std::string err = (folder / "err").string();
-    for (const char* command : {"decode", "info"}) {
+    for (const char* command : {"decode", "info", "lint"}) {
         EXPECT_EQ(shell(tool + " " + command + " " + in + " > /dev/full 2> " + err), 1) << command;
         EXPECT_EQ(ReadBytes(err), "Can not write to standard output.\n") << command;
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "document/data_exchange.h"
+#include "document/output_rule.h"
 #include "temp_folder.h"
 
 namespace korvel {
@@ -44,7 +45,7 @@ TEST(DataExchangeTest, FilesRoundTripByteForByte)
     for (const char* name : {"out.bin", "out.hex"}) {
         const auto path = folder / name;
         const DataFormat format = DataFormatOfFile(path);
-        ASSERT_EQ(ExportDataFile(path, bytes, format), std::nullopt) << name;
+        ASSERT_EQ(WriteOutputFile(path, ExportDataBytes(bytes, format).contents, {}), std::nullopt) << name;
         const DataImportResult read = ImportDataFile(path, format);
         ASSERT_TRUE(read.ok()) << name << ": " << read.error;
         EXPECT_EQ(read.bytes, bytes) << name;
@@ -58,13 +59,19 @@ TEST(DataExchangeTest, RefusesWhatNoDataImageHolds)
     const DataImportResult large = ImportDataBytes(std::string(65536, 'x'), DataFormat::Raw);
     EXPECT_FALSE(large.ok());
     EXPECT_TRUE(large.bytes.empty());
-    EXPECT_EQ(ImportDataBytes(":00000001FE\r\n", DataFormat::IntelHex).error, "Line 1: Bad checksum FE; the record needs FF.");
+    EXPECT_EQ(large.failure, ImportFailure::Contents);
+    const DataImportResult checksum = ImportDataBytes(":00000001FE\r\n", DataFormat::IntelHex);
+    EXPECT_EQ(checksum.error, "Line 1: the checksum must be FF, not FE.");
+    EXPECT_EQ(checksum.failure, ImportFailure::Contents);
+    // A text without records has no line to name.
+    EXPECT_EQ(ImportDataBytes("\r\n", DataFormat::IntelHex).error, "The file holds no Intel HEX records.");
 
     TempFolder folder;
     WriteBytes(folder / "big.bin", std::string(70000, 'x'));
     EXPECT_EQ(ImportDataFile(folder / "big.bin", DataFormat::Raw).error, large.error);
-    EXPECT_EQ(ImportDataFile(folder / "missing.bin", DataFormat::Raw).error, "The file does not exist.");
-    EXPECT_EQ(ExportDataFile(folder / "no" / "out.bin", Bytes{1}, DataFormat::Raw), "The folder does not exist.");
+    const DataImportResult missing = ImportDataFile(folder / "missing.bin", DataFormat::Raw);
+    EXPECT_EQ(missing.error, "The file does not exist.");
+    EXPECT_EQ(missing.failure, ImportFailure::Reading);
 }
 
 }  // namespace

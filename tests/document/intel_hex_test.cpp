@@ -54,7 +54,8 @@ TEST(IntelHexTest, ReadsEachRecordType)
          Record(0x03, 0, {0, 0, 0, 0}) + Record(0x05, 0, {0, 0, 1, 0}) + Record(0, 0, kFirst) + kEnd, kFirst},
         {"records in any order", Record(0, 4, kSecond) + Record(0, 0, kFirst) + kEnd, Joined(kFirst, kSecond)},
         {"lower case, LF, blanks", ":020000000102fb \n\n:00000001ff\n", {0x01, 0x02}},
-        {"text after the end", Record(0, 0, kFirst) + kEnd + "anything\n", kFirst},
+        {"blank lines after the end", Record(0, 0, kFirst) + kEnd + "\r\n \r\n", kFirst},
+        {"a record without data", Record(0, 0, kFirst) + Record(0, 0x100, {}) + kEnd, kFirst},
     };
     for (const auto& c : cases) {
         const IntelHexResult read = ReadIntelHex(c.text);
@@ -73,24 +74,33 @@ TEST(IntelHexTest, RefusesWithTheLineOfTheRecord)
         int line;
         const char* reason;
     } cases[] = {
-        {"bad checksum", Record(0, 0, kFirst) + badChecksum + kEnd, 2, "Bad checksum "},
-        {"gap", Record(0, 0, kFirst) + Record(0, 5, kSecond) + kEnd, 2, "The data skip the addresses 0004 to 0004"},
-        {"start after 0", Record(0, 0x10, kFirst) + kEnd, 1, "The data skip the addresses 0000 to 000F"},
+        {"bad checksum", Record(0, 0, kFirst) + badChecksum + kEnd, 2, "the checksum must be "},
+        {"gap", Record(0, 0, kFirst) + Record(0, 5, kSecond) + kEnd, 2,
+         "the data must cover every address from 0000 on; 0004 to 0004 are missing."},
+        {"start after 0", Record(0, 0x10, kFirst) + kEnd, 1, "the data must cover every address from 0000 on; 0000 to 000F"},
         {"overlap", Record(0, 0, kFirst) + Record(0, 4, kSecond) + Record(0, 3, kSecond) + kEnd, 3,
-         "The records of lines 1 and 3 both give address 0003."},
-        {"oversize", Record(0, 0xFFF0, Bytes(16, 0)) + kEnd, 1, "The record's data lie past the 65,535 bytes"},
-        {"oversize by linear base", Record(0x04, 0, {0x00, 0x01}) + Record(0, 0, kFirst) + kEnd, 2,
-         "The record's data lie past the 65,535 bytes"},
-        {"oversize by segment base", Record(0x02, 0, {0x10, 0x00}) + Record(0, 0, kFirst) + kEnd, 2,
-         "The record's data lie past the 65,535 bytes"},
-        {"no end", Record(0, 0, kFirst) + Record(0, 4, kSecond), 2, "The text ends without an end-of-file record."},
-        {"no colon", Record(0, 0, kFirst) + "0200000001020B\r\n" + kEnd, 2, "A record starts with \":\"."},
-        {"odd digits", ":0200000001020\r\n" + kEnd, 1, "The record has an odd number of digits."},
-        {"not hex", ":02000000010G0B\r\n" + kEnd, 1, "The record holds a character that is not a hexadecimal digit."},
-        {"length", ":0300000001020B\r\n" + kEnd, 1, "The record's length byte says 3 data bytes, but it holds 2."},
-        {"short", ":0000\r\n" + kEnd, 1, "The record is too short."},
-        {"unknown type", Record(0x06, 0, {}) + kEnd, 1, "Records of type 06 are not read."},
-        {"address record size", Record(0x04, 0, {0x00}) + kEnd, 1, "An address record holds two data bytes."},
+         "each address must be given once; the records of lines 1 and 3 both give 0003."},
+        {"oversize", Record(0, 0xFFF0, Bytes(16, 0)) + kEnd, 1, "a record's data must lie within the 65,535 bytes"},
+        // An address record that moves the data out of any image is blamed on its own line.
+        {"linear base past the image", Record(0x04, 0, {0x00, 0x01}) + Record(0, 0, kFirst) + kEnd, 1,
+         "an address record must keep the data within the 65,535 bytes of a data image; this one moves them to address 10000."},
+        {"segment base past the image", Record(0x02, 0, {0x10, 0x00}) + Record(0, 0, kFirst) + kEnd, 1,
+         "an address record must keep the data"},
+        {"oversize by segment base", Record(0x02, 0, {0x0F, 0xFF}) + Record(0, 0x10, kFirst) + kEnd, 2,
+         "a record's data must lie within the 65,535 bytes"},
+        {"no end", Record(0, 0, kFirst) + Record(0, 4, kSecond), 2, "the text must end with an end-of-file record."},
+        {"end with data", Record(0, 0, kFirst) + ":0100000100FE\r\n", 2, "an end-of-file record must hold no data."},
+        {"records after the end", Record(0, 0, kFirst) + kEnd + Record(0, 4, kSecond), 3,
+         "nothing may follow the end-of-file record."},
+        {"no colon", Record(0, 0, kFirst) + "0200000001020B\r\n" + kEnd, 2, "a record must start with ':'."},
+        {"odd digits", ":0200000001020\r\n" + kEnd, 1, "a record must have an even number of hexadecimal digits."},
+        {"not hex", ":02000000010G0B\r\n" + kEnd, 1, "a record may hold only hexadecimal digits after its ':'."},
+        {"length", ":0300000001020B\r\n" + kEnd, 1, "the length byte must count the data bytes: it says 3, the record holds 2."},
+        {"short", ":0000\r\n" + kEnd, 1, "a record must hold at least its length, address, type and checksum."},
+        {"unknown type", Record(0x06, 0, {}) + kEnd, 1, "a record's type must be 00 to 05, not 06."},
+        {"address record size", Record(0x04, 0, {0x00}) + kEnd, 1, "an address record must hold two data bytes."},
+        {"no records", "\r\n\r\n", 0, "The file holds no Intel HEX records."},
+        {"empty", "", 0, "The file holds no Intel HEX records."},
     };
     for (const auto& c : cases) {
         const IntelHexResult read = ReadIntelHex(c.text);

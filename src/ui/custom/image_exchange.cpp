@@ -11,6 +11,7 @@
 #include "document/data_exchange.h"
 #include "document/data_image.h"
 #include "ui/document/data_image_document.h"
+#include "ui/shell/export_output.h"
 #include "ui/shell/file_actions.h"
 #include "ui/shell/menu_items.h"
 #include "ui/shell/paste_prompts.h"
@@ -124,7 +125,8 @@ void ImageExchange::importData()
     if (!path) return;
     korvel::DataImportResult imported = korvel::ImportDataFile(ToPath(*path), korvel::DataFormatOfFile(ToPath(*path)));
     if (!imported.ok()) {
-        m_prompts.showMessage(&m_window, CannotOpenMessage(*path), QString::fromStdString(imported.error));
+        const QString heading = imported.failure == korvel::ImportFailure::Reading ? CannotOpenMessage(*path) : CannotImportMessage(*path);
+        m_prompts.showMessage(&m_window, heading, QString::fromStdString(imported.error));
         return;
     }
     m_document.replaceBytes(std::move(imported.bytes));
@@ -135,8 +137,12 @@ void ImageExchange::exportData()
 {
     const std::optional<QString> path = chooseFile(Direction::Export, QStringLiteral("Export data"), kExportFilter, m_exportFileName);
     if (!path) return;
-    const auto failed = korvel::ExportDataFile(ToPath(*path), m_document.bytes(), korvel::DataFormatOfFile(ToPath(*path)));
-    if (failed) m_prompts.showMessage(&m_window, CannotSaveMessage(*path), QString::fromStdString(*failed));
+    const korvel::DataExportResult exported = korvel::ExportDataBytes(m_document.bytes(), korvel::DataFormatOfFile(ToPath(*path)));
+    if (!exported.ok()) {
+        m_prompts.showMessage(&m_window, CannotSaveMessage(*path), QString::fromStdString(exported.error));
+        return;
+    }
+    (void)WriteExport(m_prompts, &m_window, *path, exported.contents, DataImageFiles(m_document.fileName()));
 }
 
 void ImageExchange::note(const QString& text)

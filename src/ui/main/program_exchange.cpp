@@ -11,10 +11,10 @@
 
 #include "document/csv_export.h"
 #include "document/editing.h"
-#include "document/safe_write.h"
 #include "document/word_text.h"
 #include "ui/document/program_document.h"
 #include "ui/main/command_list_panel.h"
+#include "ui/shell/export_output.h"
 #include "ui/shell/file_actions.h"
 #include "ui/shell/menu_items.h"
 #include "ui/shell/paste_prompts.h"
@@ -88,10 +88,7 @@ void ProgramExchange::exportCsv()
     if (!path) return;
     m_exportFolder = QFileInfo(*path).absolutePath();
     m_csvFileName = *path;
-    std::error_code error;
-    if (!korvel::WriteFileSafely(ToPath(*path), korvel::ExportProgramCsv(m_document.program()), error)) {
-        m_prompts.showMessage(&m_window, CannotSaveMessage(*path), QString::fromStdString(korvel::DescribeWriteError(error)));
-    }
+    (void)WriteExport(m_prompts, &m_window, *path, korvel::ExportProgramCsv(m_document.program()), ProgramFiles(m_document.fileName()));
 }
 
 void ProgramExchange::note(const QString& text)

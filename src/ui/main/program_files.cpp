@@ -7,6 +7,7 @@
 #include "document/text_export.h"
 #include "ui/main/command_list_panel.h"
 #include "ui/main/main_window.h"
+#include "ui/shell/export_output.h"
 #include "ui/shell/file_actions.h"
 #include "ui/shell/file_watch.h"
 #include "ui/shell/user_prompts.h"
@@ -77,25 +78,7 @@ void MainWindow::exportText()
     if (!path) return;
     m_exportFolder = QFileInfo(*path).absolutePath();
     m_exportFileName = *path;
-    // The table must not replace the program it is made from, nor its comments.
-    if (!m_document.fileName().isEmpty()) {
-        const std::filesystem::path target = ToPath(*path);
-        const std::filesystem::path program = ToPath(m_document.fileName());
-        QString refusal;
-        if (korvel::NamesSameFile(target, program)) {
-            refusal = QStringLiteral("It is the program's own file; the export would replace the program.");
-        } else if (korvel::NamesSameFile(target, korvel::CommentFilePath(program))) {
-            refusal = QStringLiteral("It is the program's comment file (.RML); the export would replace the comments.");
-        }
-        if (!refusal.isEmpty()) {
-            m_prompts.showMessage(this, CannotSaveMessage(*path), refusal);
-            return;
-        }
-    }
-    std::error_code error;
-    if (!korvel::WriteFileSafely(ToPath(*path), korvel::ExportProgramText(m_document.program()), error)) {
-        m_prompts.showMessage(this, CannotSaveMessage(*path), QString::fromStdString(korvel::DescribeWriteError(error)));
-    }
+    (void)WriteExport(m_prompts, this, *path, korvel::ExportProgramText(m_document.program()), ProgramFiles(m_document.fileName()));
 }
 
 void MainWindow::changeSize()

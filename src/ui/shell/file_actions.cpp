@@ -27,6 +27,11 @@ QString CannotSaveMessage(const QString& path)
     return QStringLiteral("Can not save \"%1\".").arg(path);
 }
 
+QString CannotImportMessage(const QString& path)
+{
+    return QStringLiteral("Can not import \"%1\".").arg(path);
+}
+
 QString LoadFailureReason(korvel::LoadError error, korvel::MemFileKind wanted, const std::error_code& systemError,
                           const QString& otherKindAdvice)
 {

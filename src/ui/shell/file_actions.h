@@ -20,6 +20,8 @@ class UserPrompts;
 // The messages of a file that could not be read or written, with its full path.
 [[nodiscard]] QString CannotOpenMessage(const QString& path);
 [[nodiscard]] QString CannotSaveMessage(const QString& path);
+// The file was read, but what it holds cannot be imported.
+[[nodiscard]] QString CannotImportMessage(const QString& path);
 
 // Why a memory image of the wanted kind could not be loaded, for the detail line of "Can not
 // open"; an image of the other kind also gets the advice where to open it instead.

@@ -180,17 +180,20 @@ TEST_F(ImageExchangeTest, RefusedImportNamesTheReasonAndChangesNothing)
     WriteBytes(ToPath(File("big.bin")), std::string(65536, 'x'));
     WriteBytes(ToPath(File("data.c")), korvel::FormatCArray(Bytes{1, 2}));
     const std::string before = FileBytes();
-    for (const char* name : {"bad.hex", "big.bin", "data.c"}) {
+    for (const char* name : {"bad.hex", "big.bin", "data.c", "missing.bin"}) {
         prompts.openFiles = {File(name)};
         Trigger(customEditor(), "Import1");
     }
     EXPECT_EQ(FileBytes(), before);
     EXPECT_FALSE(document().isModified());
-    ASSERT_EQ(prompts.messages.size(), 3U);
-    EXPECT_EQ(prompts.messages[0], CannotOpenMessage(File("bad.hex")));
-    EXPECT_EQ(prompts.messageDetails[0], QStringLiteral("Line 1: Bad checksum AA; the record needs B6."));
+    ASSERT_EQ(prompts.messages.size(), 4U);
+    // What was read but cannot be imported, and what could not be read.
+    EXPECT_EQ(prompts.messages[0], CannotImportMessage(File("bad.hex")));
+    EXPECT_EQ(prompts.messageDetails[0], QStringLiteral("Line 1: the checksum must be B6, not AA."));
     EXPECT_EQ(prompts.messageDetails[1], QStringLiteral("The file holds more than 65,535 bytes, the most a data image holds."));
     EXPECT_EQ(prompts.messageDetails[2], QStringLiteral("A C array can be exported, not imported."));
+    EXPECT_EQ(prompts.messages[3], CannotOpenMessage(File("missing.bin")));
+    EXPECT_EQ(prompts.messageDetails[3], QStringLiteral("The file does not exist."));
 }
 
 }  // namespace

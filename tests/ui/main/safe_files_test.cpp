@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "document/comment_line.h"
+#include "document/data_file.h"
 #include "document/program_file.h"
 #include "korvel_fixture.h"
 #include "temp_folder.h"
@@ -53,55 +54,76 @@ protected:
     }
 };
 
-TEST_F(SafeFilesTest, ExportRefusesTheProgramsOwnFileAndItsCommentFile)
+// Every export of both editors refuses to replace a file the document was read from, under
+// any of its names, and leaves it as it was; anywhere else it writes.
+TEST_F(SafeFilesTest, ExportsRefuseTheFilesTheDocumentWasReadFrom)
 {
-    for (const CommentStyle style : {CommentStyle::Old, CommentStyle::New}) {
-        SetStyle(style);
-        const QString program = SaveProgram(QStringLiteral("P.MEM"), style);
-        OpenProgram(program);
-        ASSERT_EQ(mainWindow().document().fileName(), program);
-        const std::string programBytes = ReadBytes(FilePath(QStringLiteral("P.MEM")));
-        const bool hasComments = style == CommentStyle::Old;
-        const std::string commentBytes = hasComments ? ReadBytes(FilePath(QStringLiteral("P.RML"))) : std::string();
-        std::filesystem::create_hard_link(FilePath(QStringLiteral("P.MEM")), FilePath(QStringLiteral("HARD.MEM")));
+    SetStyle(CommentStyle::Old);
+    OpenProgram(SaveProgram(QStringLiteral("P.MEM"), CommentStyle::Old));
+    ASSERT_EQ(mainWindow().document().fileName(), Path(QStringLiteral("P.MEM")));
+    ShowCustomEditor();
+    ASSERT_TRUE(korvel::SaveDataFile(FilePath(QStringLiteral("D.MEM")), {{1, 2, 3}, 8}));
+    prompts.openFiles.push_back(Path(QStringLiteral("D.MEM")));
+    Trigger(customEditor(), "Open1");
+    ASSERT_EQ(customEditor().document().fileName(), Path(QStringLiteral("D.MEM")));
 
-        struct Case {
-            QString path;
-            QString reason;
-        };
-        const QString own = QStringLiteral("It is the program's own file; the export would replace the program.");
-        const QString comments = QStringLiteral("It is the program's comment file (.RML); the export would replace the comments.");
-        const Case cases[] = {
-            {program, own},
-            {Path(QStringLiteral("./P.MEM")), own},
-            {Path(QStringLiteral("HARD.MEM")), own},
-            // The comment file is refused also in new style, where it does not exist yet.
-            {Path(QStringLiteral("P.RML")), comments},
-        };
-        for (const Case& c : cases) {
+    const char* inputs[] = {"P.MEM", "P.RML", "D.MEM"};
+    std::vector<std::string> before;
+    for (const char* input : inputs) before.push_back(ReadBytes(FilePath(QString::fromLatin1(input))));
+    struct Case {
+        QWidget* window;
+        const char* item;
+        const char* input;
+    };
+    const Case cases[] = {
+        {&mainWindow(), "Export1", "P.MEM"},    {&mainWindow(), "Export1", "P.RML"},
+        {&mainWindow(), "ExportCSV1", "P.MEM"}, {&mainWindow(), "ExportCSV1", "P.RML"},
+        {&customEditor(), "Export1", "D.MEM"},
+    };
+    for (const Case& c : cases) {
+        const QString input = QString::fromLatin1(c.input);
+        std::filesystem::remove(FilePath(QStringLiteral("hard")));
+        std::filesystem::remove(FilePath(QStringLiteral("soft")));
+        std::filesystem::create_hard_link(FilePath(input), FilePath(QStringLiteral("hard")));
+        std::filesystem::create_symlink(FilePath(input), FilePath(QStringLiteral("soft")));
+        // The same file, another spelling, a hard link and a symbolic link.
+        for (const QString& name : {Path(input), Path(QStringLiteral("./") + input), Path(QStringLiteral("hard")),
+                                    Path(QStringLiteral("soft"))}) {
+            const std::string what = std::string(c.item) + " to " + name.toStdString();
             prompts.messages.clear();
             prompts.messageDetails.clear();
-            prompts.saveFiles.push_back(c.path);
-            Trigger(mainWindow(), "Export1");
-            ASSERT_EQ(prompts.messages.size(), 1U) << c.path.toStdString();
-            EXPECT_EQ(prompts.messages[0], QStringLiteral("Can not save \"%1\".").arg(c.path));
-            EXPECT_EQ(prompts.messageDetails[0], c.reason);
+            prompts.saveFiles.push_back(name);
+            Trigger(*c.window, c.item);
+            ASSERT_EQ(prompts.messages.size(), 1U) << what;
+            EXPECT_EQ(prompts.messages[0], CannotSaveMessage(name)) << what;
+            EXPECT_TRUE(prompts.messageDetails[0].startsWith(QStringLiteral("It is the same file as the input"))) << what;
+            for (std::size_t i = 0; i < std::size(inputs); ++i) {
+                EXPECT_EQ(ReadBytes(FilePath(QString::fromLatin1(inputs[i]))), before[i]) << what;
+            }
         }
-        EXPECT_EQ(ReadBytes(FilePath(QStringLiteral("P.MEM"))), programBytes);
-        EXPECT_EQ(std::filesystem::exists(FilePath(QStringLiteral("P.RML"))), hasComments);
-        if (hasComments) {
-            EXPECT_EQ(ReadBytes(FilePath(QStringLiteral("P.RML"))), commentBytes);
-        }
-
-        // Anywhere else the table is written.
         prompts.messages.clear();
-        prompts.saveFiles.push_back(Path(QStringLiteral("table.txt")));
-        Trigger(mainWindow(), "Export1");
-        EXPECT_TRUE(prompts.messages.empty());
-        EXPECT_TRUE(std::filesystem::exists(FilePath(QStringLiteral("table.txt"))));
-        for (const char* name : {"P.MEM", "P.RML", "HARD.MEM", "table.txt"}) std::filesystem::remove(FilePath(QString::fromLatin1(name)));
+        prompts.saveFiles.push_back(Path(QStringLiteral("elsewhere.txt")));
+        Trigger(*c.window, c.item);
+        EXPECT_TRUE(prompts.messages.empty()) << c.item;
+        EXPECT_TRUE(std::filesystem::remove(FilePath(QStringLiteral("elsewhere.txt")))) << c.item;
     }
     EXPECT_TRUE(prompts.AllAnswered());
+}
+
+// In new style the comment file a program would be read with is refused although it does not
+// exist yet: an export there would become the program's comments.
+TEST_F(SafeFilesTest, ExportRefusesTheCommentFileANewStyleProgramWouldRead)
+{
+    SetStyle(CommentStyle::New);
+    OpenProgram(SaveProgram(QStringLiteral("P.MEM"), CommentStyle::New));
+    for (const char* item : {"Export1", "ExportCSV1"}) {
+        prompts.messages.clear();
+        prompts.saveFiles.push_back(Path(QStringLiteral("P.RML")));
+        Trigger(mainWindow(), item);
+        ASSERT_EQ(prompts.messages.size(), 1U) << item;
+        EXPECT_TRUE(prompts.messageDetails.back().startsWith(QStringLiteral("It is the same file as the input"))) << item;
+        EXPECT_FALSE(std::filesystem::exists(FilePath(QStringLiteral("P.RML")))) << item;
+    }
 }
 
 TEST_F(SafeFilesTest, PipesAndDevicesAreRefusedAtOnceInBothEditors)

@@ -1,0 +1,141 @@
+#include "program_commands.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "document/comment_line.h"
+#include "document/csv_export.h"
+#include "document/decode_table.h"
+#include "document/output_rule.h"
+#include "document/program_file.h"
+#include "document/text_export.h"
+#include "tool_commands.h"
+#include "tool_messages.h"
+
+namespace korvel::tool {
+namespace {
+
+CommentStyle StyleOf(const Arguments& args)
+{
+    return args.Has("--new-rml-style") ? CommentStyle::New : CommentStyle::Old;
+}
+
+std::string_view KindName(std::uint8_t kind)
+{
+    switch (static_cast<MemFileKind>(kind)) {
+    case MemFileKind::Program: return "program";
+    case MemFileKind::Data: return "data";
+    }
+    return "unknown";
+}
+
+void DescribeHeader(std::ostream& out, const TMemFileHeader& header, std::uint64_t fileSize)
+{
+    const std::uint64_t payloadPresent = std::max(fileSize, std::uint64_t{kMemFileHeaderSize}) - kMemFileHeaderSize;
+    out << "kind: " << KindName(header.kind) << " (" << static_cast<int>(header.kind) << ")\n";
+    out << "payloadSize: " << header.payloadSize << '\n';
+    if (header.kind == static_cast<std::uint8_t>(MemFileKind::Program)) {
+        const std::uint64_t records = header.payloadSize / kCommandWordSize * kCommandWordSize;
+        out << "commands: " << header.payloadSize / kCommandWordSize << '\n';
+        out << "width: " << static_cast<int>(header.width) << '\n';
+        out << "complete: " << (payloadPresent >= records ? "yes" : "no") << '\n';
+        out << "comment tail: " << (payloadPresent > records ? payloadPresent - records : 0) << " bytes\n";
+    } else {
+        out << "bytes: " << header.payloadSize << '\n';
+        out << "width: " << static_cast<int>(header.width) << '\n';
+        out << "complete: " << (payloadPresent >= header.payloadSize ? "yes" : "no") << '\n';
+    }
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> ProgramInputs(const std::string& program)
+{
+    return {program, CommentFilePath(program)};
+}
+
+int Export(const Arguments& args, CommandIo& io)
+{
+    const std::string& input = args.files[0];
+    const auto loaded = LoadProgramFile(input, StyleOf(args));
+    if (!loaded.ok()) return CannotOpen(io.err, input, LoadReason(loaded));
+    const std::string output = args.files.size() == 2 ? args.files[1] : "-";
+    return WriteOutput(io, output, ExportProgramText(loaded.program), ProgramInputs(input));
+}
+
+int Decode(const Arguments& args, CommandIo& io)
+{
+    const std::string& input = args.files[0];
+    const auto loaded = LoadProgramFile(input, StyleOf(args));
+    if (!loaded.ok()) return CannotOpen(io.err, input, LoadReason(loaded));
+    if (!io.out.Claim(ProgramInputs(input))) return kFileError;
+
+    std::ostream& out = io.out.Stream();
+    if (args.Has("--csv")) {
+        out << ExportProgramCsv(loaded.program);
+    } else {
+        out << TabSeparatedRow(DecodeColumnNames()) << '\n';
+        for (std::size_t i = 0; i < loaded.program.size(); ++i) {
+            out << TabSeparatedRow(DecodeRow(loaded.program[i], static_cast<int>(i))) << '\n';
+        }
+    }
+    return io.out.Flush() ? kSuccess : kFileError;
+}
+
+int Convert(const Arguments& args, CommandIo& io)
+{
+    const std::optional<std::string> to = args.Value("--to");
+    if (!to) return io.Mistake("convert needs --to new or --to old");
+    if (*to != "new" && *to != "old") return io.Mistake("--to must be new or old, got \"" + *to + "\"");
+    const CommentStyle style = *to == "new" ? CommentStyle::New : CommentStyle::Old;
+    const std::string& input = args.files[0];
+    const std::string& output = args.files[1];
+    if (IsStandardOutput(output) && style == CommentStyle::Old) {
+        return io.Mistake("--to old writes a .RML file beside OUTPUT, so OUTPUT can not be standard output");
+    }
+    const auto loaded = LoadProgramFile(input, CommentStyle::New);
+    if (!loaded.ok()) return CannotOpen(io.err, input, LoadReason(loaded));
+
+    const auto inputs = ProgramInputs(input);
+    if (IsStandardOutput(output)) return WriteOutput(io, output, ProgramFileBytes(loaded.program, style), inputs);
+    // The save writes the program file and writes or removes the comment file beside it;
+    // neither may be a file the command reads.
+    for (const auto& written : {std::filesystem::path(output), CommentFilePath(output)}) {
+        if (const auto refusal = RefuseOutputOverInput(written, inputs)) return CannotSave(io.err, written.string(), *refusal);
+    }
+    const auto saved = SaveProgramFile(output, loaded.program, style);
+    switch (saved.error) {
+    case SaveError::None: return kSuccess;
+    case SaveError::ProgramFile: return CannotSave(io.err, output, DescribeSaveError(saved));
+    case SaveError::CommentFileCreate:
+    case SaveError::CommentFileWrite: break;
+    }
+    return CannotSave(io.err, saved.commentFile.string(), DescribeSaveError(saved));
+}
+
+int Info(const Arguments& args, CommandIo& io)
+{
+    const std::string& path = args.files[0];
+    // Only the header is read; the rest is told by the size.
+    InputFile file(path);
+    std::string header;
+    file.ReadInto(header, kMemFileHeaderSize);
+    // Only reading can fail here, so the kind asked for does not matter.
+    if (!file.ok()) return CannotOpen(io.err, path, DescribeLoadError(file.Error(), MemFileKind::Program, file.SystemError()));
+    if (!io.out.Claim(std::vector<std::filesystem::path>{path})) return kFileError;
+
+    std::ostream& out = io.out.Stream();
+    out << "file: " << path << '\n';
+    if (header.size() < kMemFileHeaderSize || ParseMemFileHeader(header).signature != kMemFileSignature) {
+        out << "kind: not a memory image\n";
+    } else {
+        DescribeHeader(out, ParseMemFileHeader(header), file.Size());
+        const auto commentPath = CommentFilePath(path);
+        std::error_code error;
+        const bool hasCommentFile = std::filesystem::is_regular_file(commentPath, error) && commentPath != path;
+        out << "RML file: " << (hasCommentFile ? "yes (" + commentPath.string() + ")" : std::string("no")) << '\n';
+    }
+    return io.out.Flush() ? kSuccess : kFileError;
+}
+
+}  // namespace korvel::tool

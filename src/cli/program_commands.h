@@ -1,0 +1,18 @@
+#pragma once
+
+#include "command_io.h"
+#include "tool_arguments.h"
+
+// The commands over one program: export, decode, convert and info. Each takes its parsed
+// arguments, the file count already checked, and gives the exit status.
+namespace korvel::tool {
+
+[[nodiscard]] int Export(const Arguments& args, CommandIo& io);
+[[nodiscard]] int Decode(const Arguments& args, CommandIo& io);
+[[nodiscard]] int Convert(const Arguments& args, CommandIo& io);
+[[nodiscard]] int Info(const Arguments& args, CommandIo& io);
+
+// A program's files that a command reads: the program file and the comment file beside it.
+[[nodiscard]] std::vector<std::filesystem::path> ProgramInputs(const std::string& program);
+
+}  // namespace korvel::tool

@@ -1,0 +1,81 @@
+#include "tool_arguments.h"
+
+#include <algorithm>
+
+namespace korvel::tool {
+namespace {
+
+struct Option {
+    std::string_view name;
+    bool valued;
+};
+
+// Every option of every command; each command takes some of them.
+constexpr Option kOptions[] = {
+    {"--new-rml-style", false}, {"--csv", false},    {"--werror", false}, {"--ignore-comments", false},
+    {"--to", true},             {"--format", true}, {"--width", true},   {"--disable", true},
+};
+
+}  // namespace
+
+bool Arguments::Has(std::string_view option) const
+{
+    return std::any_of(m_options.begin(), m_options.end(), [option](const auto& given) { return given.first == option; });
+}
+
+std::optional<std::string> Arguments::Value(std::string_view option) const
+{
+    const auto given = std::find_if(m_options.rbegin(), m_options.rend(), [option](const auto& o) { return o.first == option; });
+    if (given == m_options.rend()) return std::nullopt;
+    return given->second;
+}
+
+std::vector<std::string> Arguments::Values(std::string_view option) const
+{
+    std::vector<std::string> values;
+    for (const auto& [name, value] : m_options) {
+        if (name == option) values.push_back(value);
+    }
+    return values;
+}
+
+std::optional<Arguments> ParseArguments(std::span<const std::string> words, std::string_view command,
+                                        std::span<const std::string_view> taken, std::string& mistake)
+{
+    Arguments parsed;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (word.size() < 2 || word[0] != '-') {
+            parsed.files.push_back(word);
+            continue;
+        }
+        const std::size_t equals = word.find('=');
+        const std::string name = word.substr(0, equals);
+        const auto option = std::find_if(std::begin(kOptions), std::end(kOptions), [&](const Option& o) { return o.name == name; });
+        if (option == std::end(kOptions)) {
+            mistake = "unknown option " + name;
+            return std::nullopt;
+        }
+        if (std::find(taken.begin(), taken.end(), option->name) == taken.end()) {
+            mistake = std::string(command) + " does not take " + name;
+            return std::nullopt;
+        }
+        if (!option->valued) {
+            if (equals != std::string::npos) {
+                mistake = name + " takes no value";
+                return std::nullopt;
+            }
+            parsed.Add(name, {});
+        } else if (equals != std::string::npos) {
+            parsed.Add(name, word.substr(equals + 1));
+        } else if (i + 1 < words.size()) {
+            parsed.Add(name, words[++i]);
+        } else {
+            mistake = name + " needs a value";
+            return std::nullopt;
+        }
+    }
+    return parsed;
+}
+
+}  // namespace korvel::tool

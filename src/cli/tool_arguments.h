@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace korvel::tool {
+
+// The words after a command's name: the file names, and the options given, in order.
+class Arguments {
+public:
+    std::vector<std::string> files;
+
+    [[nodiscard]] bool Has(std::string_view option) const;
+    // The value given last, for an option given once or more.
+    [[nodiscard]] std::optional<std::string> Value(std::string_view option) const;
+    // Every value given, in order.
+    [[nodiscard]] std::vector<std::string> Values(std::string_view option) const;
+
+    void Add(std::string option, std::string value) { m_options.emplace_back(std::move(option), std::move(value)); }
+
+private:
+    std::vector<std::pair<std::string, std::string>> m_options;
+};
+
+// Splits the words into file names and options: "--name value", "--name=value" or "--name"
+// alone for a flag; "-" is a file name (standard output). Only the options taken count; any
+// other option, or one without its value, is a mistake, worded in mistake.
+[[nodiscard]] std::optional<Arguments> ParseArguments(std::span<const std::string> words, std::string_view command,
+                                                      std::span<const std::string_view> taken, std::string& mistake);
+
+}  // namespace korvel::tool

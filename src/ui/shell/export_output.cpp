@@ -1,0 +1,27 @@
+#include "ui/shell/export_output.h"
+
+#include "document/comment_line.h"
+#include "document/output_rule.h"
+#include "ui/shell/file_actions.h"
+#include "ui/shell/user_prompts.h"
+
+std::vector<std::filesystem::path> ProgramFiles(const QString& fileName)
+{
+    if (fileName.isEmpty()) return {};
+    const std::filesystem::path program = ToPath(fileName);
+    return {program, korvel::CommentFilePath(program)};
+}
+
+std::vector<std::filesystem::path> DataImageFiles(const QString& fileName)
+{
+    if (fileName.isEmpty()) return {};
+    return {ToPath(fileName)};
+}
+
+bool WriteExport(UserPrompts& prompts, QWidget* parent, const QString& path, std::string_view bytes,
+                 const std::vector<std::filesystem::path>& inputs)
+{
+    const auto failed = korvel::WriteOutputFile(ToPath(path), bytes, inputs);
+    if (failed) prompts.showMessage(parent, CannotSaveMessage(path), QString::fromStdString(*failed));
+    return !failed;
+}
