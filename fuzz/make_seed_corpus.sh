@@ -84,6 +84,12 @@ seed comment_colour_fuzz decimal 'x\x7f -42'
 seed comment_colour_fuzz two-marks 'x\x7f$00\x7f'
 seed comment_colour_fuzz plain 'no colour'
 
+seed exchange_text_fuzz hex-bytes '0A 1F 00\n12 34\n'
+seed exchange_text_fuzz c-array 'const unsigned char data[] = { 0x0A, 0x1F };\n'
+seed exchange_text_fuzz intel-hex ':020000000102FB\r\n:020002000304F5\r\n:00000001FF\r\n'
+seed exchange_text_fuzz intel-hex-base ':020000020000FC\r\n:020000040000FA\r\n:0100000042BD\r\n:00000001FF\r\n'
+seed exchange_text_fuzz words '00-0C-00-00-00-00-00-48-00-00\tstart\r\n1B-2C-3D-4E-5F-60-71-82-93-A4\tnext\r\n'
+
 # file_read_fuzz: one byte of choices (1 a comment file, 2 new style), the program file's
 # length in two bytes (little-endian), the program file, then the comment file.
 program_with_comments() {
