@@ -9,7 +9,8 @@
 #include "fuzz_check.h"
 
 // The text readers of the clipboard and of Intel HEX: what they accept writes back to text
-// that reads the same, and what they refuse leaves nothing behind.
+// that reads the same, and what they refuse leaves nothing behind; Intel HEX read in pieces
+// reads as it does whole.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -21,6 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const korvel::IntelHexResult hex = korvel::ReadIntelHex(text);
     FUZZ_CHECK(hex.ok() || (hex.bytes.empty() && hex.error->line >= 0));
     if (hex.ok()) FUZZ_CHECK(korvel::ReadIntelHex(korvel::WriteIntelHex(hex.bytes)).bytes == hex.bytes);
+    // Read in small pieces, as a file is, the text gives the same.
+    korvel::MemoryBytes source(text);
+    const korvel::IntelHexResult pieces = korvel::ReadIntelHex(source, 1 + size % 13);
+    FUZZ_CHECK(pieces.bytes == hex.bytes && pieces.ok() == hex.ok());
+    if (!hex.ok()) FUZZ_CHECK(pieces.error->line == hex.error->line && pieces.error->reason == hex.error->reason);
 
     const korvel::WordTextResult words = korvel::ParseWordText(text);
     FUZZ_CHECK(words.ok() || words.entries.empty());

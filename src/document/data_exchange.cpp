@@ -58,45 +58,54 @@ std::string FormatCArray(std::span<const std::uint8_t> bytes)
     return text + "};\n";
 }
 
+namespace {
+
+DataImportResult Refused(std::string reason, ImportFailure failure)
+{
+    return {{}, std::move(reason), failure};
+}
+
+DataImportResult FromIntelHex(IntelHexResult read)
+{
+    if (read.ok()) return {std::move(read.bytes), {}, ImportFailure::None};
+    const TextLineError& error = *read.error;
+    return Refused(error.line > 0 ? "Line " + std::to_string(error.line) + ": " + error.reason : error.reason,
+                   ImportFailure::Contents);
+}
+
+}  // namespace
+
 DataImportResult ImportDataBytes(std::string_view fileBytes, DataFormat format)
 {
-    DataImportResult result;
-    const auto refuse = [&result](std::string reason) {
-        result.error = std::move(reason);
-        result.failure = ImportFailure::Contents;
-    };
     switch (format) {
     case DataFormat::Raw:
         if (fileBytes.size() > static_cast<std::size_t>(kMaxDataImageSize)) {
-            refuse("The file holds more than 65,535 bytes, the most a data image holds.");
-        } else {
-            result.bytes.assign(fileBytes.begin(), fileBytes.end());
+            return Refused("The file holds more than 65,535 bytes, the most a data image holds.", ImportFailure::Contents);
         }
-        break;
-    case DataFormat::IntelHex: {
-        IntelHexResult read = ReadIntelHex(fileBytes);
-        if (read.ok()) {
-            result.bytes = std::move(read.bytes);
-        } else {
-            refuse(read.error->line > 0 ? "Line " + std::to_string(read.error->line) + ": " + read.error->reason
-                                        : read.error->reason);
-        }
-        break;
+        return {{fileBytes.begin(), fileBytes.end()}, {}, ImportFailure::None};
+    case DataFormat::IntelHex: return FromIntelHex(ReadIntelHex(fileBytes));
+    case DataFormat::CArray: break;
     }
-    case DataFormat::CArray: refuse("A C array can be exported, not imported."); break;
-    }
-    return result;
+    return Refused("A C array can be exported, not imported.", ImportFailure::Contents);
 }
 
 DataImportResult ImportDataFile(const std::filesystem::path& path, DataFormat format)
 {
-    // One byte past the largest image is enough to refuse a raw file as too large.
-    const std::size_t limit = format == DataFormat::Raw ? static_cast<std::size_t>(kMaxDataImageSize) + 1 : std::string::npos;
     InputFile file(path);
+    const auto unread = [&file] {
+        return Refused(DescribeLoadError(file.Error(), MemFileKind::Data, file.SystemError()), ImportFailure::Reading);
+    };
+    if (!file.ok()) return unread();
+    if (format == DataFormat::IntelHex) {
+        IntelHexResult read = ReadIntelHex(file);
+        return file.ok() ? FromIntelHex(std::move(read)) : unread();
+    }
+    // One byte past the largest image is enough to refuse a raw file as too large.
     std::string bytes;
-    if (file.ok()) file.ReadInto(bytes, static_cast<std::size_t>(std::min<std::uint64_t>(limit, file.Size())));
-    if (!file.ok()) return {{}, DescribeLoadError(file.Error(), MemFileKind::Data, file.SystemError()), ImportFailure::Reading};
-    return ImportDataBytes(bytes, format);
+    if (format == DataFormat::Raw) {
+        file.ReadInto(bytes, static_cast<std::size_t>(std::min<std::uint64_t>(kMaxDataImageSize + std::uint64_t{1}, file.Size())));
+    }
+    return file.ok() ? ImportDataBytes(bytes, format) : unread();
 }
 
 DataExportResult ExportDataBytes(std::span<const std::uint8_t> bytes, DataFormat format)

@@ -38,7 +38,6 @@ std::string Hex(std::uint32_t value)
 // The bytes of a record line after its colon; the rule the line breaks, or nothing.
 std::string RecordBytes(std::string_view line, std::vector<std::uint8_t>& bytes)
 {
-    if (line.front() != ':') return "a record must start with ':'.";
     const std::string_view digits = line.substr(1);
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (HexDigitValue(digits[i]) < 0) return "a record may hold only hexadecimal digits after its ':'.";
@@ -80,6 +79,8 @@ bool IntelHexReader::ReadLine(std::string_view line)
     if (line.empty()) return true;
     if (m_ended) return Refuse("nothing may follow the end-of-file record.");
     m_anyRecord = true;
+    if (line.front() != ':') return Refuse("a record must start with ':'.");
+    if (line.size() > kLongestIntelHexLine) return Refuse("a line must be at most 1,024 characters long.");
     std::vector<std::uint8_t> bytes;
     if (std::string reason = RecordBytes(line, bytes); !reason.empty()) return Refuse(std::move(reason));
     const std::span<const std::uint8_t> data(bytes.begin() + 4, bytes.end() - 1);
@@ -146,11 +147,43 @@ IntelHexResult IntelHexReader::Finish()
     return result;
 }
 
-IntelHexResult ReadIntelHex(std::string_view text)
+IntelHexResult ReadIntelHex(ByteSource& source, std::size_t piece)
 {
     IntelHexReader reader;
-    ForEachLine(text, [&reader](std::string_view line) { return reader.ReadLine(line); });
+    const auto readLines = [&reader](std::string_view text) {
+        bool going = true;
+        ForEachLine(text, [&](std::string_view line) { return going = reader.ReadLine(line); });
+        return going;
+    };
+    // The lines read so far end at the last line end; a CR at the very end waits for the LF
+    // that may follow it in the next piece. A line longer than any record is not waited for.
+    std::string text;
+    bool going = true;
+    while (going && source.Unread() > 0) {
+        const std::size_t size = text.size();
+        text.resize(size + piece);
+        text.resize(size + source.Read(text.data() + size, piece));
+        // The caller tells a failed read by the source.
+        if (!source.ok()) return {{}, TextLineError{0, "The text could not be read."}};
+        const bool atEnd = source.Unread() == 0 || text.size() == size;
+        std::size_t end = text.find_last_of("\r\n");
+        if (end != std::string::npos && !atEnd && end + 1 == text.size() && text[end] == '\r') {
+            end = end == 0 ? std::string::npos : text.find_last_of("\r\n", end - 1);
+        }
+        const std::size_t kept = end == std::string::npos ? 0 : end + 1;
+        going = readLines(std::string_view(text).substr(0, kept));
+        text.erase(0, kept);
+        if (text.size() > kLongestIntelHexLine) going = readLines(std::string_view(text).substr(0, kLongestIntelHexLine + 1));
+        if (atEnd) break;
+    }
+    if (going) readLines(text);
     return reader.Finish();
+}
+
+IntelHexResult ReadIntelHex(std::string_view text)
+{
+    MemoryBytes source(text);
+    return ReadIntelHex(source);
 }
 
 std::string WriteIntelHex(std::span<const std::uint8_t> bytes)

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/byte_source.h"
 #include "document/hex_text.h"
 
 // Intel HEX, the text form of memory contents that programmers and simulators exchange.
@@ -26,7 +27,9 @@ struct IntelHexResult {
 // start-address records (03, 05) say nothing about the data and are passed over. Every
 // checksum is checked. The data must cover addresses 0 up to their end without a gap or an
 // overlap, in any order of records, and stay within a data image (kMaxDataImageSize bytes);
-// the end-of-file record holds no data and only blank lines follow it.
+// the end-of-file record holds no data and only blank lines follow it. No line is longer
+// than kLongestIntelHexLine characters.
+inline constexpr std::size_t kLongestIntelHexLine = 1024;
 class IntelHexReader {
 public:
     IntelHexReader();
@@ -51,6 +54,10 @@ private:
     std::optional<TextLineError> m_error;
 };
 
+// Reads the text from the source a line at a time, in pieces of the given size, and no
+// further than the first record refused; what it holds beyond the lines is never kept.
+inline constexpr std::size_t kIntelHexPiece = std::size_t{1} << 16;
+[[nodiscard]] IntelHexResult ReadIntelHex(ByteSource& source, std::size_t piece = kIntelHexPiece);
 // The whole text at once.
 [[nodiscard]] IntelHexResult ReadIntelHex(std::string_view text);
 

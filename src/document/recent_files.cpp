@@ -35,8 +35,13 @@ std::string JoinRecentFiles(const std::vector<std::string>& list)
 
 std::vector<std::string> SplitRecentFiles(std::string_view text)
 {
-    const auto lines = SplitLines(text);
-    return {lines.begin(), lines.end()};
+    // A list stored longer than it ever grows is cut back to its length as it is read.
+    std::vector<std::string> list;
+    ForEachLine(text, [&list](std::string_view line) {
+        list.emplace_back(line);
+        return list.size() < kRecentFilesLimit;
+    });
+    return list;
 }
 
 }  // namespace korvel

@@ -13,7 +13,8 @@ inline constexpr std::size_t kRecentFilesLimit = 4;
 // the entry at position 4.
 void AddToRecentFiles(std::vector<std::string>& list, std::string path);
 
-// The stored form: every entry followed by CR LF, entry 0 first; read back line by line.
+// The stored form: every entry followed by CR LF, entry 0 first; read back line by line, no
+// more than kRecentFilesLimit entries.
 [[nodiscard]] std::string JoinRecentFiles(const std::vector<std::string>& list);
 [[nodiscard]] std::vector<std::string> SplitRecentFiles(std::string_view text);
 

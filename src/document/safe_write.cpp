@@ -127,7 +127,8 @@ bool FileSave::Fail(Stage stage, std::size_t file, const std::error_code& error)
 std::error_code FileSave::Examine(Item& item)
 {
     if (item.action == Item::Action::Remove) {
-        // Only a file or a link is removed; anything else named like it is left alone.
+        // The name goes, whatever it names (a link, not what it points to); a folder is no
+        // file to remove, and the save that needs it gone cannot be made.
         item.target = item.given;
         const auto error = m_fs.Status(item.target, item.before, false);
         // A name too long for any file has nothing under it to remove.
@@ -136,17 +137,19 @@ std::error_code FileSave::Examine(Item& item)
             return {};
         }
         if (error) return error;
-        item.way = item.before.IsRegular() || item.before.IsSymlink() ? Item::Way::RemoveName : Item::Way::Nothing;
+        if (item.before.IsFolder()) return std::make_error_code(std::errc::is_a_directory);
+        item.way = item.before.exists ? Item::Way::RemoveName : Item::Way::Nothing;
         return {};
     }
-    item.ownDescriptor = OwnDescriptor(item.given);
-    if (item.ownDescriptor != -1) {
-        item.way = Item::Way::Descriptor;
-        return {};
-    }
-    // Follow the links to the file they name, existing or not.
+    // Follow the links to the file they name, existing or not. Standard output, under its own
+    // name or at the end of links, is written as the descriptor the process has.
     std::filesystem::path path = item.given;
     for (int hop = 0;; ++hop) {
+        item.ownDescriptor = OwnDescriptor(path);
+        if (item.ownDescriptor != -1) {
+            item.way = Item::Way::Descriptor;
+            return {};
+        }
         if (const auto error = m_fs.Status(path, item.before, false)) return error;
         if (!item.before.IsSymlink()) break;
         if (hop == kSymlinkHops) return std::make_error_code(std::errc::too_many_symbolic_link_levels);
@@ -321,7 +324,10 @@ std::error_code FileSave::SyncFolders()
         if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
     }
     for (const auto& folder : folders) {
-        if (const auto error = m_fs.SyncFolder(folder)) return error;
+        const auto error = m_fs.SyncFolder(folder);
+        // A folder that may be written but not read (mode 0333) cannot be opened to be synced:
+        // the files' own syncs are all the save can do there.
+        if (error && error != std::errc::permission_denied) return error;
     }
     return {};
 }

@@ -39,7 +39,8 @@ public:
 
     // The target is to get these bytes; gives the number of the file within this save.
     std::size_t Write(std::filesystem::path target, std::string bytes);
-    // The target, when it is a file or a symbolic link, is to be removed.
+    // The name is to be removed, whatever it names but a folder, which fails the save; a name
+    // where nothing is, or that is too long for any file, is no failure.
     std::size_t Remove(std::filesystem::path target);
 
     // Makes every change or none; true when every file is new. Runs once.

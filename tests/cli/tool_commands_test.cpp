@@ -340,6 +340,10 @@ TEST_F(ToolTest, TheToolAsAShellRunsIt)
     WriteBytes(log, "earlier\n");
     EXPECT_EQ(shell(tool + " export " + in + " /dev/stdout >> " + log), 0);
     EXPECT_EQ(ReadBytes(log), "earlier\n" + ExportProgramText(program));
+    // A link to /dev/stdout is standard output too: the log keeps what it held.
+    std::filesystem::create_symlink("/dev/stdout", folder / "out");
+    EXPECT_EQ(shell(tool + " export " + in + " " + (folder / "out").string() + " >> " + log), 0);
+    EXPECT_EQ(ReadBytes(log), "earlier\n" + ExportProgramText(program) + ExportProgramText(program));
     const std::string piped = (folder / "piped").string();
     EXPECT_EQ(shell(tool + " export " + in + " /dev/stdout | cat > " + piped), 0);
     EXPECT_EQ(ReadBytes(piped), ExportProgramText(program));

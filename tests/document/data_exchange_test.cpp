@@ -69,6 +69,10 @@ TEST(DataExchangeTest, RefusesWhatNoDataImageHolds)
     TempFolder folder;
     WriteBytes(folder / "big.bin", std::string(70000, 'x'));
     EXPECT_EQ(ImportDataFile(folder / "big.bin", DataFormat::Raw).error, large.error);
+    // Intel HEX is read a line at a time: a huge file is refused at its first line, unread.
+    WriteBytes(folder / "huge.hex", "");
+    std::filesystem::resize_file(folder / "huge.hex", std::uintmax_t{2} << 30);
+    EXPECT_EQ(ImportDataFile(folder / "huge.hex", DataFormat::IntelHex).error, "Line 1: a record must start with ':'.");
     const DataImportResult missing = ImportDataFile(folder / "missing.bin", DataFormat::Raw);
     EXPECT_EQ(missing.error, "The file does not exist.");
     EXPECT_EQ(missing.failure, ImportFailure::Reading);

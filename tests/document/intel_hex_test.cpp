@@ -111,6 +111,40 @@ TEST(IntelHexTest, RefusesWithTheLineOfTheRecord)
     }
 }
 
+// Read in pieces of any size, a CR LF split between two pieces included, the text gives what
+// it gives whole; a line longer than any record is refused without reading on.
+TEST(IntelHexTest, PiecesReadAsTheWholeText)
+{
+    const std::string texts[] = {
+        Record(0, 0, kFirst) + Record(0, 4, kSecond) + kEnd,
+        ":020000000102fb \n\n:00000001ff\n",
+        ":020000000102FB\r:00000001FF",
+        Record(0, 0, kFirst) + Record(0, 0, kFirst) + kEnd,
+        Record(0, 0, kFirst) + "\r\n\r\n" + kEnd + "\r\n" + Record(0, 4, kSecond),
+    };
+    for (const std::string& text : texts) {
+        const IntelHexResult whole = ReadIntelHex(text);
+        for (std::size_t piece = 1; piece <= text.size(); ++piece) {
+            MemoryBytes source(text);
+            const IntelHexResult pieces = ReadIntelHex(source, piece);
+            ASSERT_EQ(pieces.bytes, whole.bytes) << text << " in pieces of " << piece;
+            ASSERT_EQ(pieces.ok(), whole.ok()) << text << " in pieces of " << piece;
+            if (!whole.ok()) {
+                EXPECT_EQ(pieces.error->line, whole.error->line) << text << " in pieces of " << piece;
+                EXPECT_EQ(pieces.error->reason, whole.error->reason) << text << " in pieces of " << piece;
+            }
+        }
+    }
+    // A first line of a million bytes is refused once it is longer than any record can be.
+    const std::string endless = ":" + std::string(1'000'000, '0');
+    MemoryBytes source(endless);
+    const IntelHexResult read = ReadIntelHex(source, 4096);
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error->line, 1);
+    EXPECT_EQ(read.error->reason, "a line must be at most 1,024 characters long.");
+    EXPECT_GT(source.Unread(), 990'000U);
+}
+
 TEST(IntelHexTest, WritesSixteenBytesARecordThenTheEnd)
 {
     EXPECT_EQ(WriteIntelHex(Bytes{0x01, 0x02}), ":020000000102FB\r\n:00000001FF\r\n");

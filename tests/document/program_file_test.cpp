@@ -149,6 +149,17 @@ TEST_F(ProgramFileTest, SaveIntoAReadOnlyFolderIsRefusedForPermission)
     EXPECT_EQ(DescribeSaveError(saved), "Permission denied: the file may not be written.");
 }
 
+TEST_F(ProgramFileTest, SaveIntoAFolderWithoutReadPermissionSucceeds)
+{
+    if (!PermissionsBindUs()) GTEST_SKIP() << "needs another user: root opens any folder whatever its permissions";
+    // Written and passed through, not read: the folder cannot be opened to be synced.
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
+    const auto saved = SaveProgramFile(program, Commented({"a"}), CommentStyle::Old);
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
+    EXPECT_TRUE(saved.ok()) << DescribeSaveError(saved);
+    EXPECT_EQ(LoadProgramFile(program, CommentStyle::Old).program, Commented({"a"}));
+}
+
 TEST_F(ProgramFileTest, IgnoresReservedAndWidthAndRewritesThemClean)
 {
     std::string bytes = ProgramFile(20, 2);

@@ -13,6 +13,7 @@
 #include "document/data_file.h"
 #include "document/program_file.h"
 #include "document/safe_write.h"
+#include "sample_programs.h"
 #include "temp_folder.h"
 
 namespace korvel {
@@ -326,6 +327,24 @@ INSTANTIATE_TEST_SUITE_P(HardLinks, SaveFault, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? std::string("WithoutHardLinks") : std::string("WithHardLinks");
                          });
+
+// A folder that may be written but not read (mode 0333) cannot be opened to be synced: the
+// save stands on the files' own syncs.
+TEST(SaveFolderSync, AFolderThatCannotBeOpenedForItsSyncStillSaves)
+{
+    struct UnreadableFolders : PosixFileSystem {
+        std::error_code SyncFolder(const std::filesystem::path&) override
+        {
+            return std::make_error_code(std::errc::permission_denied);
+        }
+    } fileSystem;
+    TempFolder folder;
+    WriteBytes(folder / "P.MEM", "old");
+    const Microprogram program = ProgramOf({"new"});
+    const SaveResult saved = SaveProgramFile(folder / "P.MEM", program, CommentStyle::Old, fileSystem);
+    EXPECT_TRUE(saved.ok()) << DescribeSaveError(saved);
+    EXPECT_EQ(LoadProgramFile(folder / "P.MEM", CommentStyle::Old).program, program);
+}
 
 TEST(SaveFaultMessage, AnOldFileThatCannotBePutBackIsNamedWhereItIsKept)
 {

@@ -120,6 +120,30 @@ TEST(SaveTargets, StandardOutputIsWrittenThroughItsDescriptorSoAppendingAppends)
     EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"log"});
 }
 
+// A link that leads to standard output, directly or through /dev/stdout, is standard output:
+// written through its descriptor, so that the file it was redirected to keeps what it held.
+TEST(SaveTargets, ALinkToStandardOutputIsStandardOutput)
+{
+    TempFolder folder;
+    const auto log = folder / "log";
+    WriteBytes(log, "earlier\n");
+    std::filesystem::create_symlink("/dev/stdout", folder / "out");
+    std::filesystem::create_symlink(folder / "out", folder / "out2");
+    const int saved = ::dup(STDOUT_FILENO);
+    const int appending = ::open(log.c_str(), O_WRONLY | O_APPEND);
+    ASSERT_GE(appending, 0);
+    ::dup2(appending, STDOUT_FILENO);
+    ::close(appending);
+    std::error_code error;
+    const bool first = WriteFileSafely(folder / "out", "one\n", error);
+    const bool second = WriteFileSafely(folder / "out2", "two\n", error);
+    ::dup2(saved, STDOUT_FILENO);
+    ::close(saved);
+    EXPECT_TRUE(first && second) << error.message();
+    EXPECT_EQ(ReadBytes(log), "earlier\none\ntwo\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "out"));
+}
+
 TEST(SaveTargets, AReadOnlyFileIsRefusedWithTheReason)
 {
     TempFolder folder;
@@ -282,6 +306,28 @@ TEST(SaveTargets, OldStyleSaveWithAFolderInThePlaceOfOneFileChangesNeither)
         EXPECT_EQ(ReadBytes(folder / "P.MEM"), ProgramFileBytes(before, CommentStyle::Old));
         EXPECT_EQ(folder.FileNames(), (std::vector<std::string>{"P.MEM", "P.RML"}));
     }
+}
+
+// A new-style save removes the old comment file with the same save: a folder in its place
+// cannot go, so nothing changes, rather than a program saved that will not open. Anything
+// else under the name goes.
+TEST(SaveTargets, NewStyleSaveThatCannotRemoveTheCommentFileChangesNothing)
+{
+    const Microprogram before = ProgramOf({"old"});
+    TempFolder folder;
+    WriteBytes(folder / "P.MEM", ProgramFileBytes(before, CommentStyle::Old));
+    std::filesystem::create_directory(folder / "P.RML");
+    const SaveResult saved = SaveProgramFile(folder / "P.MEM", ProgramOf({"new"}), CommentStyle::New);
+    EXPECT_EQ(saved.error, SaveError::ProgramFile);
+    EXPECT_EQ(saved.systemError, std::errc::is_a_directory);
+    EXPECT_EQ(ReadBytes(folder / "P.MEM"), ProgramFileBytes(before, CommentStyle::Old));
+    EXPECT_EQ(folder.FileNames(), (std::vector<std::string>{"P.MEM", "P.RML"}));
+
+    std::filesystem::remove(folder / "P.RML");
+    ASSERT_EQ(::mkfifo((folder / "P.RML").c_str(), 0600), 0);
+    ASSERT_TRUE(SaveProgramFile(folder / "P.MEM", ProgramOf({"new"}), CommentStyle::New).ok());
+    EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"P.MEM"});
+    EXPECT_EQ(LoadProgramFile(folder / "P.MEM", CommentStyle::New).program, ProgramOf({"new"}));
 }
 
 TEST(SaveTargets, OldStyleSaveWithAnImmutableFileChangesNeither)

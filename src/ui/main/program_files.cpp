@@ -47,7 +47,7 @@ void MainWindow::watchProgramFile()
     m_fileWatch = new FileWatch(m_prompts, *this, m_document, *m_files, std::move(entry), QStringLiteral("Korvel"));
     // The comments may live in the .RML file beside the program.
     m_fileWatch->setCompanions([](const QString& path) {
-        return QStringList{QString::fromStdU16String(korvel::CommentFilePath(ToPath(path)).u16string())};
+        return QStringList{FromPath(korvel::CommentFilePath(ToPath(path)))};
     });
     connect(m_fileWatch, &FileWatch::statusNote, this, &MainWindow::showStatusNote);
 }
@@ -61,7 +61,7 @@ SaveOutcome MainWindow::saveProgram(const QString& path)
     case korvel::SaveError::ProgramFile: m_prompts.showMessage(this, CannotSaveMessage(path), reason); return SaveOutcome::Failed;
     case korvel::SaveError::CommentFileCreate:
         m_prompts.showError(this, QStringLiteral("Cannot create file %1.")
-                                      .arg(QString::fromStdU16String(saved.commentFile.u16string())), reason);
+                                      .arg(FromPath(saved.commentFile)), reason);
         return SaveOutcome::Abandoned;
     case korvel::SaveError::CommentFileWrite:
         m_prompts.showError(this, QStringLiteral("Stream write error."), reason);

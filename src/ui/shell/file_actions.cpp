@@ -39,11 +39,6 @@ QString LoadFailureReason(korvel::LoadError error, korvel::MemFileKind wanted, c
     return error == korvel::LoadError::WrongKind ? reason + QLatin1Char(' ') + otherKindAdvice : reason;
 }
 
-std::filesystem::path ToPath(const QString& path)
-{
-    return std::filesystem::path(path.toStdU16String());
-}
-
 QString NameWithoutFolder(const QString& path)
 {
     return QFileInfo(path).fileName();
@@ -99,7 +94,7 @@ void FileActions::open()
 void FileActions::reopen(int position)
 {
     if (position < 0 || position >= static_cast<int>(m_recentFiles.size())) return;
-    loadFromRecentFiles(QString::fromStdString(m_recentFiles[static_cast<std::size_t>(position)]));
+    loadFromRecentFiles(FileNameFromBytes(m_recentFiles[static_cast<std::size_t>(position)]));
 }
 
 void FileActions::loadFromRecentFiles(const QString& path)
@@ -112,7 +107,7 @@ void FileActions::loadFromRecentFiles(const QString& path)
 
 void FileActions::loadLastFile()
 {
-    if (!m_skipLastFile && !m_recentFiles.empty()) loadFromRecentFiles(QString::fromStdString(m_recentFiles.front()));
+    if (!m_skipLastFile && !m_recentFiles.empty()) loadFromRecentFiles(FileNameFromBytes(m_recentFiles.front()));
 }
 
 void FileActions::openChosenFile(const QString& path)
@@ -124,7 +119,7 @@ void FileActions::openChosenFile(const QString& path)
     }
     m_document.setFileName(path);
     showFileName(path);
-    korvel::AddToRecentFiles(m_recentFiles, path.toStdString());
+    korvel::AddToRecentFiles(m_recentFiles, FileNameToBytes(path));
     emit syncedWithFile(path);
 }
 
@@ -158,18 +153,18 @@ SaveOutcome FileActions::saveAs()
     openFileName = *path;
     rememberFolder(*path);
     const SaveOutcome outcome = save();
-    if (outcome == SaveOutcome::Saved) korvel::AddToRecentFiles(m_recentFiles, path->toStdString());
+    if (outcome == SaveOutcome::Saved) korvel::AddToRecentFiles(m_recentFiles, FileNameToBytes(*path));
     return outcome;
 }
 
 void FileActions::restoreRecentFiles(const FormStorage& storage)
 {
-    m_recentFiles = korvel::SplitRecentFiles(storage.readString(kRecentFiles).toStdString());
+    m_recentFiles = korvel::SplitRecentFiles(FileNameToBytes(storage.readString(kRecentFiles)));
 }
 
 void FileActions::saveRecentFiles(FormStorage& storage) const
 {
-    storage.writeString(kRecentFiles, QString::fromStdString(korvel::JoinRecentFiles(m_recentFiles)));
+    storage.writeString(kRecentFiles, FileNameFromBytes(korvel::JoinRecentFiles(m_recentFiles)));
 }
 
 void FileActions::showFileName(const QString& path)
@@ -186,7 +181,7 @@ QMenu* AddReopenMenu(QMenu& file, FileActions& files)
         reopen->clear();
         const std::vector<std::string>& recent = files.recentFiles();
         for (std::size_t i = 0; i < recent.size(); ++i) {
-            const QString caption = QStringLiteral("&%1 %2").arg(i).arg(QString::fromStdString(recent[i]));
+            const QString caption = QStringLiteral("&%1 %2").arg(i).arg(FileNameFromBytes(recent[i]));
             QAction* item = reopen->addAction(caption);
             item->setStatusTip(caption);
             QObject::connect(item, &QAction::triggered, &files, [&files, i] { files.reopen(static_cast<int>(i)); });

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "document/memory_image.h"
+#include "ui/document/file_names.h"
 
 class EditorDocument;
 class FormStorage;
@@ -28,8 +29,6 @@ class UserPrompts;
 [[nodiscard]] QString LoadFailureReason(korvel::LoadError error, korvel::MemFileKind wanted, const std::error_code& systemError,
                                         const QString& otherKindAdvice);
 
-// A path as the files of the core take it.
-[[nodiscard]] std::filesystem::path ToPath(const QString& path);
 // The name of a file without its folder.
 [[nodiscard]] QString NameWithoutFolder(const QString& path);
 

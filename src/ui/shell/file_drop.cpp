@@ -5,6 +5,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "ui/document/file_names.h"
+
 FileDropTarget::FileDropTarget(QWidget& window) : QObject(&window)
 {
     window.setAcceptDrops(true);
@@ -20,7 +22,8 @@ QStringList FileDropTarget::DroppedFiles(const QMimeData* data)
     QStringList files;
     if (data == nullptr || !data->hasUrls()) return files;
     for (const QUrl& url : data->urls()) {
-        if (url.isLocalFile()) files.append(url.toLocalFile());
+        // The name's bytes as the URL carries them, not Qt's UTF-8 reading of them.
+        if (url.isLocalFile()) files.append(FileNameFromBytes(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString()));
     }
     return files;
 }

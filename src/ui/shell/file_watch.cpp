@@ -1,12 +1,9 @@
 #include "ui/shell/file_watch.h"
 
 #include <algorithm>
-#include <array>
 
-#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
-#include <QHash>
 #include <QTimer>
 #include <QUndoStack>
 #include <QWidget>
@@ -18,8 +15,9 @@
 namespace {
 
 // A program writing a file may report several changes in a row: the file is looked at once
-// they have settled.
+// they have settled, and again until its size and time have stayed the same for a while.
 constexpr int kSettleMilliseconds = 100;
+constexpr int kStillMilliseconds = 250;
 
 }  // namespace
 
@@ -36,12 +34,12 @@ FileWatch::FileWatch(UserPrompts& prompts, QWidget& window, EditorDocument& docu
       m_settle(new QTimer(this))
 {
     m_settle->setSingleShot(true);
-    m_settle->setInterval(kSettleMilliseconds);
     connect(m_settle, &QTimer::timeout, this, &FileWatch::check);
     // A file renamed over the watched one ends the watch on the old file; its folder tells
     // of the new one, and of a file that comes back.
-    connect(m_watcher, &QFileSystemWatcher::fileChanged, m_settle, qOverload<>(&QTimer::start));
-    connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_settle, qOverload<>(&QTimer::start));
+    const auto settle = [this] { m_settle->start(kSettleMilliseconds); };
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, settle);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, settle);
 
     connect(&files, &FileActions::syncedWithFile, this, &FileWatch::follow);
     connect(&document, &EditorDocument::fileNameChanged, this, [this](const QString& name) {
@@ -58,31 +56,30 @@ QStringList FileWatch::pathsOf(const QString& path) const
     return paths;
 }
 
+bool FileWatch::Contents::sameContents(const Contents& other) const
+{
+    return std::equal(files.begin(), files.end(), other.files.begin(), other.files.end(),
+                      [](const auto& a, const auto& b) { return a.SameContents(b); });
+}
+
+bool FileWatch::Contents::sameSizesAndTimes(const Contents& other) const
+{
+    return std::equal(files.begin(), files.end(), other.files.begin(), other.files.end(),
+                      [](const auto& a, const auto& b) { return a.SameSizeAndTime(b); });
+}
+
 FileWatch::Contents FileWatch::readContents(const QString& path) const
 {
-    // A digest is only ever compared with another of the same file taken by this process, so a
-    // fast hash with the length serves: a cryptographic one took longer than loading the file.
-    QByteArray digest;
-    bool exists = false;
-    for (const QString& part : pathsOf(path)) {
-        QFile file(part);
-        const bool present = file.open(QIODevice::ReadOnly);
-        if (part == path) exists = present;
-        // A companion that comes or goes changes the digest as its contents do.
-        digest += present ? '+' : '-';
-        if (!present) continue;
-        const QByteArray bytes = file.readAll();
-        const std::array<quint64, 2> summary{static_cast<quint64>(bytes.size()), qHash(QByteArrayView(bytes), 0)};
-        digest.append(reinterpret_cast<const char*>(summary.data()), sizeof(summary));
-    }
-    if (!exists) return {};
-    return {true, digest};
+    Contents contents;
+    for (const QString& part : pathsOf(path)) contents.files.push_back(korvel::TakeFingerprint(ToPath(part)));
+    return contents;
 }
 
 void FileWatch::follow(const QString& path)
 {
     m_path = path;
     m_known = readContents(path);
+    m_lastLook = m_known;
     m_kept.reset();
     m_missing = false;
     m_modifiedByLoss = false;
@@ -115,13 +112,19 @@ void FileWatch::check()
     if (m_path.isEmpty()) return;
     if (m_asking) {
         // Looked at again once the question is answered.
-        m_settle->start();
+        m_settle->start(kSettleMilliseconds);
         return;
     }
     watchPaths();
     const Contents now = readContents(m_path);
+    if (!now.sameSizesAndTimes(m_lastLook)) {
+        // Still being written, perhaps: looked at again once it has kept still.
+        m_lastLook = now;
+        m_settle->start(kStillMilliseconds);
+        return;
+    }
     const QString name = NameWithoutFolder(m_path);
-    if (!now.exists) {
+    if (!now.exists()) {
         if (m_missing) {
             emit checked(Outcome::Unchanged);
             return;
@@ -137,14 +140,14 @@ void FileWatch::check()
     }
     const bool cameBack = m_missing;
     m_missing = false;
-    if (now == m_known) {
+    if (now.sameContents(m_known)) {
         // Back as it was: the document matches its file again.
         if (cameBack && m_modifiedByLoss) m_document.markSaved();
         m_modifiedByLoss = false;
         emit checked(Outcome::Unchanged);
         return;
     }
-    if (m_kept && now == *m_kept) {
+    if (m_kept && now.sameContents(*m_kept)) {
         emit checked(Outcome::Unchanged);
         return;
     }
@@ -169,9 +172,9 @@ void FileWatch::reload(const Contents& now)
     const QString name = NameWithoutFolder(m_path);
     const int place = m_place.current();
     if (const std::optional<QString> failure = m_files.readAgain(m_path)) {
-        // The editor keeps the last contents it could read, which the file no longer holds.
+        // The editor keeps the last contents it could read; the file is read again when it
+        // changes once more. Nothing the user did changed the document.
         m_kept = now;
-        if (!m_document.isModified()) m_document.markModifiedWithoutChange();
         emit statusNote(QStringLiteral("Файл %1 изменён на диске, но не прочитан: %2").arg(name, *failure));
         emit checked(Outcome::ReloadFailed);
         return;
@@ -188,7 +191,7 @@ bool FileWatch::mayOverwrite(const QString& path)
 {
     if (path != m_path) return true;
     const Contents now = readContents(path);
-    if (!now.exists || now == m_known) return true;
+    if (!now.exists() || now.sameContents(m_known)) return true;
     const QString question = QStringLiteral("The file %1 has changed on disk. Overwrite it?").arg(NameWithoutFolder(path));
     return m_prompts.askYesNoCancel(&m_window, m_editorName, question) == UserPrompts::Answer::Yes;
 }

@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
-#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include "document/file_fingerprint.h"
 
 class EditorDocument;
 class FileActions;
@@ -16,10 +18,14 @@ class QWidget;
 class UserPrompts;
 
 // Watches an editor's file for changes made by other programs, also when they write a new
-// file and rename it over the old one. An unmodified document is read again; a modified one
-// asks first, and a Save over a file that changed meanwhile asks before writing over it. What
-// the editor itself saves never counts as a change. A file that disappears counts as a change
-// of the document, so that closing asks about it and Save writes it again.
+// file and rename it over the old one. A changed file is looked at again until it has been
+// still for a moment, so that a file whose writer is not done is never read. An unmodified
+// document is then read again (a file that cannot be read leaves it as it was, unmodified);
+// a modified one asks first, and a Save over a file that changed meanwhile asks before
+// writing over it. What the editor itself saves never counts as a change. A file that
+// disappears counts as a change of the document, so that closing asks about it and Save
+// writes it again. The files are looked at as the loader reads them: nothing but a regular
+// file is opened, never waiting, and only its first bytes are read.
 class FileWatch : public QObject {
     Q_OBJECT
 
@@ -49,11 +55,13 @@ signals:
     void checked(FileWatch::Outcome outcome);
 
 private:
-    // The file's contents as last seen, with its companions', told apart by a digest.
+    // The file's contents as last seen, with its companions', told apart by fingerprints.
     struct Contents {
-        bool exists = false;
-        QByteArray digest;
-        friend bool operator==(const Contents&, const Contents&) = default;
+        std::vector<korvel::FileFingerprint> files;  // the file, then its companions
+
+        [[nodiscard]] bool exists() const { return !files.empty() && files.front().exists; }
+        [[nodiscard]] bool sameContents(const Contents& other) const;
+        [[nodiscard]] bool sameSizesAndTimes(const Contents& other) const;
     };
     [[nodiscard]] Contents readContents(const QString& path) const;
     [[nodiscard]] QStringList pathsOf(const QString& path) const;  // the file, then its companions
@@ -76,6 +84,7 @@ private:
     QTimer* m_settle;
     QString m_path;
     Contents m_known;                  // what the document was read from or saved as
+    Contents m_lastLook;               // what the last look saw, to tell when the file is still
     std::optional<Contents> m_kept;    // a change the user chose not to read
     bool m_missing = false;
     bool m_modifiedByLoss = false;     // modified only because the file went

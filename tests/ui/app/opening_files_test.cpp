@@ -56,7 +56,10 @@ protected:
         QSignalSpy opened(&windows->router, &FileRouter::opened);
         QMimeData data;
         QList<QUrl> urls;
-        for (const QString& path : paths) urls.append(QUrl::fromLocalFile(path));
+        // As a file manager gives them: the name's bytes, percent-encoded.
+        for (const QString& path : paths) {
+            urls.append(QUrl::fromEncoded("file://" + QByteArray::fromStdString(FileNameToBytes(path)).toPercentEncoding("/")));
+        }
         data.setUrls(urls);
         data.setText(paths.join('\n'));
         QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -180,6 +183,30 @@ TEST_F(OpeningFilesTest, DroppingSeveralFilesOpensTheFirstOfEachKind)
     ASSERT_TRUE(Drop(mainWindow(), {d2}));
     EXPECT_TRUE(customEditor().isVisible());
     EXPECT_EQ(customEditor().document().bytes(), std::vector<std::uint8_t>{2});
+}
+
+// Names are bytes and need not be UTF-8: such a file opens from the command line and from a
+// drop, and saves under its own name, byte for byte.
+TEST_F(OpeningFilesTest, NamesThatAreNoUtf8OpenAndSaveAsTheyAre)
+{
+    ShowMainWindow();
+    const std::string odd = FileNameToBytes(folder.path()) + "/\xff\xfe.mem";
+    ASSERT_TRUE(korvel::SaveProgramFile(odd, ProgramOf({"odd"}), korvel::CommentStyle::Old).ok());
+    const QString name = FileNameFromBytes(odd);
+    windows->router.openAtStartup({name});
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(FirstComment(), QStringLiteral("odd"));
+    EXPECT_EQ(mainWindow().fileActions().recentFiles().front(), odd);
+
+    QTest::mouseClick(mainWindow().listPanel().SpeedButton13, Qt::LeftButton);
+    EXPECT_EQ(mainWindow().fileActions().save(), SaveOutcome::Saved);
+    EXPECT_EQ(korvel::LoadProgramFile(odd, korvel::CommentStyle::Old).program.size(), 2U);
+
+    ASSERT_TRUE(Drop(mainWindow(), {Program("plain.mem", {"plain"})}));
+    ASSERT_TRUE(Drop(mainWindow(), {name}));
+    EXPECT_EQ(mainWindow().document().fileName(), name);
+    EXPECT_EQ(mainWindow().document().size(), 2);
+    EXPECT_TRUE(prompts.messages.empty());
 }
 
 TEST_F(OpeningFilesTest, DragsOfTextAreLeftToTheFields)

@@ -126,6 +126,32 @@ TEST_F(SafeFilesTest, ExportRefusesTheCommentFileANewStyleProgramWouldRead)
     }
 }
 
+// A program whose name leaves no room for a .RML name beside it has no comment file: it opens
+// in either style and saves in new style; an old-style save names the .RML file that cannot be.
+TEST_F(SafeFilesTest, AProgramNameTooLongForACommentFileOpensAndSaves)
+{
+    const QString name = QString(252, QLatin1Char('p')) + QStringLiteral(".m");
+    const QString program = SaveProgram(name, CommentStyle::New);
+    for (const CommentStyle style : {CommentStyle::Old, CommentStyle::New}) {
+        SetStyle(style);
+        OpenProgram(program);
+        EXPECT_TRUE(prompts.messages.empty()) << prompts.messageDetails.front().toStdString();
+        EXPECT_EQ(mainWindow().document().fileName(), program);
+        EXPECT_EQ(mainWindow().document().size(), 2);
+    }
+    mainWindow().document().changeSize(3, 0);
+    EXPECT_EQ(mainWindow().fileActions().save(), SaveOutcome::Saved);
+    EXPECT_EQ(korvel::LoadProgramFile(FilePath(name), CommentStyle::New).program.size(), 3U);
+
+    SetStyle(CommentStyle::Old);
+    mainWindow().document().changeSize(4, 0);
+    EXPECT_NE(mainWindow().fileActions().save(), SaveOutcome::Saved);
+    ASSERT_EQ(prompts.errors.size(), 1U);
+    EXPECT_TRUE(prompts.errors[0].contains(QString(252, QLatin1Char('p')) + QStringLiteral(".RML")));
+    EXPECT_EQ(prompts.errorDetails[0], QStringLiteral("The file name is too long."));
+    EXPECT_EQ(korvel::LoadProgramFile(FilePath(name), CommentStyle::New).program.size(), 3U);
+}
+
 TEST_F(SafeFilesTest, PipesAndDevicesAreRefusedAtOnceInBothEditors)
 {
     const QString pipe = Path(QStringLiteral("pipe.mem"));

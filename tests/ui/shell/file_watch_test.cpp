@@ -1,3 +1,9 @@
+#include <unistd.h>
+#include <sys/stat.h>
+
+#include <functional>
+
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -5,6 +11,7 @@
 
 #include "korvel_fixture.h"
 #include "memory_files.h"
+#include "temp_folder.h"
 #include "ui/main/command_list_panel.h"
 #include "ui/shell/file_actions.h"
 #include "ui/shell/file_watch.h"
@@ -184,7 +191,9 @@ TEST_F(FileWatchTest, DataImageIsReadAgainKeepingTheCurrentCell)
     EXPECT_EQ(prompts.questionCaptions, std::vector<QString>{QStringLiteral("Custom editor")});
 }
 
-TEST_F(FileWatchTest, UnreadableReplacementKeepsTheProgramAndCountsAsAChange)
+// The program shown stays as it was read, and unmodified: the user changed nothing. Once the
+// file can be read again, it is.
+TEST_F(FileWatchTest, UnreadableReplacementKeepsTheProgramUnmodified)
 {
     QFile file(program);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -192,8 +201,127 @@ TEST_F(FileWatchTest, UnreadableReplacementKeepsTheProgramAndCountsAsAChange)
     file.close();
     EXPECT_EQ(NextCheck(mainWindow().fileWatch()), Outcome::ReloadFailed);
     EXPECT_EQ(document().size(), 4);
-    EXPECT_TRUE(document().isModified());
+    EXPECT_FALSE(document().isModified());
     EXPECT_TRUE(Status().contains(QStringLiteral("не прочитан")));
+    WriteProgramFile(program, {"again"});
+    EXPECT_EQ(NextCheck(mainWindow().fileWatch()), Outcome::Reloaded);
+    EXPECT_EQ(document().size(), 1);
+    EXPECT_TRUE(prompts.questions.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// What another program may put under the name of the open program or of its comment file:
+// the watch answers each at once, from a bounded look, and loses nothing.
+class HostileFileTest : public FileWatchTest {
+protected:
+    void SetUp() override
+    {
+        FileWatchTest::SetUp();
+        ::alarm(60);  // an open that waited for a writer would hang: the alarm ends the run
+    }
+    void TearDown() override
+    {
+        ::alarm(0);
+        FileWatchTest::TearDown();
+    }
+
+    // Puts the thing under the name, as a rename over it would.
+    static void Replace(const QString& path, const std::function<void(const std::filesystem::path&)>& make)
+    {
+        const std::filesystem::path target = ToPath(path);
+        const std::filesystem::path made = target.parent_path() / "made";
+        make(made);
+        std::filesystem::rename(made, target);
+    }
+};
+
+TEST_F(HostileFileTest, PipesDevicesAndHugeFilesAreAnsweredAtOnce)
+{
+    const auto pipe = [](const std::filesystem::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); };
+    const auto device = [](const std::filesystem::path& path) { std::filesystem::create_symlink("/dev/zero", path); };
+    const QString comments = Path(QStringLiteral("prog.RML"));
+    struct Case {
+        const char* what;
+        QString name;
+        std::function<void(const std::filesystem::path&)> make;
+        Outcome outcome;
+        int size;  // the program's size after the look: 4 as it was, else as read
+    };
+    const Case cases[] = {
+        {"a pipe as the program", program, pipe, Outcome::ReloadFailed, 4},
+        {"a pipe as the comment file", comments, pipe, Outcome::ReloadFailed, 4},
+        {"a link to a device as the program", program, device, Outcome::ReloadFailed, 4},
+        {"a link to a device as the comment file", comments, device, Outcome::ReloadFailed, 4},
+        {"a 2 GiB program",
+         program,
+         [](const std::filesystem::path& path) {
+             ASSERT_TRUE(korvel::SaveProgramFile(path, ProgramOf({"a", "b"}), korvel::CommentStyle::New).ok());
+             std::filesystem::resize_file(path, std::uintmax_t{2} << 30);
+         },
+         Outcome::Reloaded, 2},
+        {"a 2 GiB comment file", comments,
+         [](const std::filesystem::path& path) {
+             WriteBytes(path, "big\r\n");
+             std::filesystem::resize_file(path, std::uintmax_t{2} << 30);
+         },
+         Outcome::Reloaded, 4},
+    };
+    for (const Case& c : cases) {
+        for (const bool modified : {false, true}) {
+            const std::string what = std::string(c.what) + (modified ? ", modified" : ", unmodified");
+            WriteProgramFile(program, {"zero", "one", "two", "three"});
+            Open(program);
+            ASSERT_EQ(document().size(), 4) << what;
+            if (modified) {
+                Insert();
+                prompts.answers.push_back(UserPrompts::Answer::No);
+            }
+            QElapsedTimer looked;
+            looked.start();
+            Replace(c.name, c.make);
+            const Outcome outcome = NextCheck(mainWindow().fileWatch());
+            EXPECT_LT(looked.elapsed(), 3000) << what;
+            if (modified) {
+                // The user's changes stay; the question was asked.
+                EXPECT_EQ(outcome, Outcome::Kept) << what;
+                EXPECT_EQ(document().size(), 5) << what;
+                EXPECT_TRUE(document().isModified()) << what;
+            } else {
+                EXPECT_EQ(outcome, c.outcome) << what;
+                EXPECT_EQ(document().size(), c.size) << what;
+                EXPECT_FALSE(document().isModified()) << what;
+            }
+            EXPECT_TRUE(prompts.AllAnswered()) << what;
+            // The next case starts from a fresh program: the changes are given up.
+            document().markSaved();
+            std::filesystem::remove(ToPath(program));
+            std::filesystem::remove(ToPath(comments));
+        }
+    }
+}
+
+// A file whose writer is not done is not read until it has kept still: the program is read
+// once, whole, and nothing is asked although the user changed nothing.
+TEST_F(HostileFileTest, AHalfWrittenFileIsReadOnceItIsComplete)
+{
+    const QString comments = Path(QStringLiteral("prog.RML"));
+    QFile file(comments);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("new zero\r\nnew one\r\n");
+    file.flush();
+    QSignalSpy checked(&mainWindow().fileWatch(), &FileWatch::checked);
+    QTest::qWait(150);
+    file.write("new two\r\nnew three\r\n");
+    file.close();
+    ASSERT_TRUE(checked.wait(5000));
+    EXPECT_EQ(checked.size(), 1);
+    EXPECT_EQ(checked.first().first().value<Outcome>(), Outcome::Reloaded);
+    EXPECT_EQ(Comment(3), QStringLiteral("new three"));
+    EXPECT_FALSE(document().isModified());
+    EXPECT_TRUE(prompts.questions.empty());
 }
 
 }  // namespace
