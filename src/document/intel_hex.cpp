@@ -62,7 +62,7 @@ std::string RecordBytes(std::string_view line, std::vector<std::uint8_t>& bytes)
 
 }  // namespace
 
-IntelHexReader::IntelHexReader() : m_image(kImageEnd), m_lineOf(kImageEnd, 0) {}
+IntelHexReader::IntelHexReader() = default;
 
 bool IntelHexReader::Refuse(std::string reason)
 {
@@ -112,6 +112,10 @@ bool IntelHexReader::ReadData(std::uint32_t address, std::span<const std::uint8_
     if (address + data.size() > kImageEnd) return Refuse("a record's data must lie within the 65,535 bytes of a data image.");
     // A record without data gives no address.
     if (data.empty()) return true;
+    if (m_image.empty()) {
+        m_image.resize(kImageEnd);
+        m_lineOf.resize(kImageEnd, 0);
+    }
     for (std::size_t i = 0; i < data.size(); ++i) {
         if (const int earlier = m_lineOf[address + i]; earlier != 0) {
             return Refuse("each address must be given once; the records of lines " + std::to_string(earlier) + " and " +

@@ -44,8 +44,10 @@ private:
     bool ReadData(std::uint32_t address, std::span<const std::uint8_t> data);
     std::optional<TextLineError> FirstGap() const;
 
+    // Made as large as an image at the first data: the line that gave each address, 0 where
+    // none has, finds an overlap at once.
     std::vector<std::uint8_t> m_image;
-    std::vector<int> m_lineOf;  // the line that gave each address, 0 where none has
+    std::vector<int> m_lineOf;
     std::uint32_t m_end = 0;    // the address after the highest one given
     std::uint32_t m_base = 0;
     int m_line = 0;

@@ -29,6 +29,20 @@ struct stat StatOf(const std::filesystem::path& path)
     return status;
 }
 
+// Runs the writes with standard output opened for appending to the log, as
+// "korvel-tool export P /dev/stdout >> log" has it.
+void WithStandardOutputAppendingTo(const std::filesystem::path& log, const std::function<void()>& writes)
+{
+    const int saved = ::dup(STDOUT_FILENO);
+    const int appending = ::open(log.c_str(), O_WRONLY | O_APPEND);
+    ASSERT_GE(appending, 0);
+    ::dup2(appending, STDOUT_FILENO);
+    ::close(appending);
+    writes();
+    ::dup2(saved, STDOUT_FILENO);
+    ::close(saved);
+}
+
 // The three ways into a save of one file: a data image, a text export, and a program in new
 // style; each gives its error.
 struct Saver {
@@ -105,16 +119,9 @@ TEST(SaveTargets, StandardOutputIsWrittenThroughItsDescriptorSoAppendingAppends)
     TempFolder folder;
     const auto log = folder / "log";
     WriteBytes(log, "earlier\n");
-    // Standard output opened for appending, as "korvel-tool export P /dev/stdout >> log" has it.
-    const int saved = ::dup(STDOUT_FILENO);
-    const int appending = ::open(log.c_str(), O_WRONLY | O_APPEND);
-    ASSERT_GE(appending, 0);
-    ::dup2(appending, STDOUT_FILENO);
-    ::close(appending);
     std::error_code error;
-    const bool written = WriteFileSafely("/dev/stdout", "table\n", error);
-    ::dup2(saved, STDOUT_FILENO);
-    ::close(saved);
+    bool written = false;
+    WithStandardOutputAppendingTo(log, [&] { written = WriteFileSafely("/dev/stdout", "table\n", error); });
     EXPECT_TRUE(written) << error.message();
     EXPECT_EQ(ReadBytes(log), "earlier\ntable\n");
     EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"log"});
@@ -129,16 +136,13 @@ TEST(SaveTargets, ALinkToStandardOutputIsStandardOutput)
     WriteBytes(log, "earlier\n");
     std::filesystem::create_symlink("/dev/stdout", folder / "out");
     std::filesystem::create_symlink(folder / "out", folder / "out2");
-    const int saved = ::dup(STDOUT_FILENO);
-    const int appending = ::open(log.c_str(), O_WRONLY | O_APPEND);
-    ASSERT_GE(appending, 0);
-    ::dup2(appending, STDOUT_FILENO);
-    ::close(appending);
     std::error_code error;
-    const bool first = WriteFileSafely(folder / "out", "one\n", error);
-    const bool second = WriteFileSafely(folder / "out2", "two\n", error);
-    ::dup2(saved, STDOUT_FILENO);
-    ::close(saved);
+    bool first = false;
+    bool second = false;
+    WithStandardOutputAppendingTo(log, [&] {
+        first = WriteFileSafely(folder / "out", "one\n", error);
+        second = WriteFileSafely(folder / "out2", "two\n", error);
+    });
     EXPECT_TRUE(first && second) << error.message();
     EXPECT_EQ(ReadBytes(log), "earlier\none\ntwo\n");
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "out"));
