@@ -45,7 +45,7 @@ Microprogram ProgramWithComments(std::size_t count, std::size_t lineLength)
     Microprogram program;
     program.reserve(count);
     const std::string line = MakeCommentLine(std::string(lineLength - 10, 'c'), 0xFF);
-    for (const auto& word : RandomWords(count)) program.push_back({SharedString(line), TMKObj{word}});
+    for (const auto& word : RandomWords(count)) program.push_back({SharedString(line), word});
     return program;
 }
 
@@ -127,7 +127,7 @@ PairCheck LoadCheck(const std::string& what, const fs::path& path, double limit)
 Microprogram WithoutUntoldJumps(Microprogram program)
 {
     for (auto& entry : program) {
-        std::uint8_t& jumpType = entry.command.word[8];
+        std::uint8_t& jumpType = entry.word[8];
         const int type = jumpType & 0x0F;
         if (type == 2 || type == 14 || type == 15) jumpType = static_cast<std::uint8_t>(jumpType & 0xF0);
     }
@@ -226,7 +226,7 @@ int main()
          "decode every word once",
          InProcess([&] { (void)CheckProgram(checked); }),
          InProcess([&] {
-             for (const auto& entry : checked) (void)DecodeCommand(entry.command.word);
+             for (const auto& entry : checked) (void)DecodeCommand(entry.word);
          }),
          {Clock::Cpu},
          10.0},

@@ -77,7 +77,7 @@ public:
             for (int i = 0; i < count; ++i) {
                 korvel::CommandWord word{};
                 for (auto& byte : word) byte = static_cast<std::uint8_t>(random());
-                program.push_back({korvel::SharedString(CommentLine()), korvel::TMKObj{word}});
+                program.push_back({korvel::SharedString(CommentLine()), word});
             }
             (void)korvel::SaveProgramFile(programPath(count).toStdString(), program, korvel::CommentStyle::Old);
         }

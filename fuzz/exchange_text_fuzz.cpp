@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const korvel::WordTextResult again = korvel::ParseWordText(korvel::FormatWordText(words.entries, rows));
         FUZZ_CHECK(again.ok() && again.entries.size() == words.entries.size());
         for (std::size_t i = 0; i < words.entries.size(); ++i) {
-            FUZZ_CHECK(again.entries[i].command.word == words.entries[i].command.word);
+            FUZZ_CHECK(again.entries[i].word == words.entries[i].word);
         }
     }
     return 0;

@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t i = 0; i < count; ++i) {
             const std::string_view word(programBytes.data() + korvel::kMemFileHeaderSize + i * korvel::kCommandWordSize,
                                         korvel::kCommandWordSize);
-            FUZZ_CHECK(std::equal(word.begin(), word.end(), loaded.program[i].command.word.begin(),
+            FUZZ_CHECK(std::equal(word.begin(), word.end(), loaded.program[i].word.begin(),
                                   [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; }));
             FUZZ_CHECK(loaded.program[i].comment == (i < lines.size() ? std::string_view(lines[i]) : std::string_view()));
         }

@@ -21,8 +21,8 @@ std::vector<std::string> DecodeRow(const ProgramEntry& entry, int address)
 {
     std::vector<std::string> cells;
     cells.reserve(kDecodeColumnCount);
-    for (int column = 0; column < kFullViewColumnCount; ++column) cells.push_back(FullViewCellText(entry.command.word, address, column));
-    cells.push_back(FormatCommandHex(entry.command.word));
+    for (int column = 0; column < kFullViewColumnCount; ++column) cells.push_back(FullViewCellText(entry.word, address, column));
+    cells.push_back(FormatCommandHex(entry.word));
     std::string comment = Cp1251ToUtf8(GetCommentText(entry.comment));
     std::replace(comment.begin(), comment.end(), '\t', ' ');
     cells.push_back(std::move(comment));

@@ -1,17 +1,29 @@
 #include "document/microprogram.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace korvel {
 
 ProgramEntry MakeEmptyEntry()
 {
-    return ProgramEntry{{}, TMKObj{kEmptyCommandWord}};
+    return ProgramEntry{{}, kEmptyCommandWord};
 }
 
 Microprogram MakeEmptyProgram(std::size_t size)
 {
     return Microprogram(size, MakeEmptyEntry());
+}
+
+CopyBuffer CopyEntries(const Microprogram& program, std::vector<int> indices)
+{
+    std::sort(indices.begin(), indices.end());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    CopyBuffer buffer;
+    for (const int index : indices) {
+        if (index >= 0 && static_cast<std::size_t>(index) < program.size()) buffer.push_back(program[static_cast<std::size_t>(index)]);
+    }
+    return buffer;
 }
 
 std::size_t CommentBlockSize(const Microprogram& program)

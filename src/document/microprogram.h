@@ -10,27 +10,27 @@
 
 namespace korvel {
 
-// Holds the one command word of an entry or of a copy-buffer element; never shared.
-struct TMKObj {
-    CommandWord word{};
-    friend bool operator==(const TMKObj&, const TMKObj&) = default;
-};
-
 // One command of the microprogram; its position in the list is its address.
 struct ProgramEntry {
     // An empty comment line and an all-zero word.
     ProgramEntry() noexcept = default;
-    ProgramEntry(SharedString commentLine, const TMKObj& word) : comment(std::move(commentLine)), command(word) {}
+    ProgramEntry(SharedString commentLine, const CommandWord& commandWord) : comment(std::move(commentLine)), word(commandWord) {}
 
     SharedString comment;  // a comment line, code page 1251
-    TMKObj command;
+    CommandWord word{};
     friend bool operator==(const ProgramEntry&, const ProgramEntry&) = default;
 };
+
+// Insert adds commands only while the program has fewer; files may hold more.
+inline constexpr std::size_t kMaxInsertableProgramSize = 256;
 
 using Microprogram = std::vector<ProgramEntry>;
 
 // Copies of entries, in list order, as Copy left them.
 using CopyBuffer = std::vector<ProgramEntry>;
+// Copies of the entries at the given indices, in list order, each once; indices outside the
+// program are passed over.
+[[nodiscard]] CopyBuffer CopyEntries(const Microprogram& program, std::vector<int> indices);
 
 // An empty comment line and the empty command word: what Insert, Change size and New add.
 [[nodiscard]] ProgramEntry MakeEmptyEntry();

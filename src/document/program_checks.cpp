@@ -71,7 +71,7 @@ std::optional<std::vector<bool>> ReachedEntries(const Microprogram& program)
     while (!pending.empty()) {
         const std::size_t at = pending.back();
         pending.pop_back();
-        const CommandFields f = DecodeCommand(program[at].command.word);
+        const CommandFields f = DecodeCommand(program[at].word);
         if (Has(kUntold, f.JumpType)) return std::nullopt;
         if (Has(kContinuing, f.JumpType) || Has(kCalls, f.JumpType)) reach(at + 1);
         if (Has(kThroughConstant, f.JumpType)) {
@@ -100,7 +100,7 @@ Finding Make(int entry, CheckId check, const CommandFields& f, int programSize)
 
 void CheckEntry(const Microprogram& program, std::size_t index, const CheckSet& checks, std::vector<Finding>& findings)
 {
-    const CommandWord& word = program[index].command.word;
+    const CommandWord& word = program[index].word;
     const CommandFields f = DecodeCommand(word);
     const int size = static_cast<int>(program.size());
     const int entry = static_cast<int>(index);
@@ -196,7 +196,7 @@ std::vector<Finding> CheckProgram(const Microprogram& program, CheckSet checks)
     for (std::size_t i = 0; i < program.size(); ++i) {
         CheckEntry(program, i, checks, findings);
         if (reached && !(*reached)[i]) {
-            findings.push_back(Make(static_cast<int>(i), CheckId::Unreachable, DecodeCommand(program[i].command.word),
+            findings.push_back(Make(static_cast<int>(i), CheckId::Unreachable, DecodeCommand(program[i].word),
                                     static_cast<int>(program.size())));
         }
     }

@@ -20,8 +20,8 @@ std::string ColourText(Colour colour)
 void CompareEntries(int address, const ProgramEntry& a, const ProgramEntry& b, CommentComparison comments,
                     std::vector<Difference>& differences)
 {
-    const CommandWord& wordA = a.command.word;
-    const CommandWord& wordB = b.command.word;
+    const CommandWord& wordA = a.word;
+    const CommandWord& wordB = b.word;
     if (wordA != wordB) {
         // Column 0 is the address, the same in both.
         for (int column = 1; column < kFullViewColumnCount; ++column) {

@@ -41,9 +41,9 @@ Microprogram EntriesOf(const char* records, std::size_t count)
     Microprogram program;
     program.reserve(count);
     for (std::size_t i = 0; i < count; ++i, records += kCommandWordSize) {
-        TMKObj command;
-        std::memcpy(command.word.data(), records, kCommandWordSize);
-        program.emplace_back(SharedString(), command);
+        CommandWord word;
+        std::memcpy(word.data(), records, kCommandWordSize);
+        program.emplace_back(SharedString(), word);
     }
     return program;
 }
@@ -126,7 +126,7 @@ std::string ProgramFileBytes(const Microprogram& program, CommentStyle style)
         MakeMemFileHeader(MemFileKind::Program, static_cast<std::uint16_t>(recordBytes), kProgramWidthByte));
     char* to = std::copy(header.begin(), header.end(), bytes.data());
     for (const ProgramEntry& entry : program) {
-        std::memcpy(to, entry.command.word.data(), kCommandWordSize);
+        std::memcpy(to, entry.word.data(), kCommandWordSize);
         to += kCommandWordSize;
     }
     if (style == CommentStyle::New) CopyCommentBlock(program, to);

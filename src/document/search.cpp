@@ -91,7 +91,7 @@ bool EntryQuery::Matches(const ProgramEntry& entry) const
 {
     if (m_text && Lower(GetCommentText(entry.comment.view())).find(*m_text) != std::string::npos) return true;
     if (!m_bytes) return false;
-    const std::span<const std::uint8_t> word(entry.command.word);
+    const std::span<const std::uint8_t> word(entry.word);
     for (std::size_t at = 0; at < word.size(); ++at) {
         if (MatchesAt(word, at, *m_bytes)) return true;
     }

@@ -62,7 +62,7 @@ std::string ExportProgramText(const Microprogram& program)
     for (std::size_t i = 0; i < program.size(); ++i) {
         const std::string_view comment = GetCommentText(program[i].comment);
         commentWidth = std::max(commentWidth, comment.size());
-        rows.push_back(RowText(i, program[i].command.word, comment));
+        rows.push_back(RowText(i, program[i].word, comment));
     }
 
     // The comment column is as wide as the longest comment, so rows are padded afterwards;

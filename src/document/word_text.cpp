@@ -38,7 +38,7 @@ std::string ReadWordLine(std::string_view line, ProgramEntry& entry)
         if (group.end == pos) return "\"" + std::string(1, line[pos]) + "\" cannot stand between the bytes of a command word.";
         if (!group.reason.empty()) return group.reason;
         if (count + group.bytes.size() > kCommandWordSize) return "The line holds more than 10 bytes before its comment.";
-        std::copy(group.bytes.begin(), group.bytes.end(), entry.command.word.begin() + static_cast<std::ptrdiff_t>(count));
+        std::copy(group.bytes.begin(), group.bytes.end(), entry.word.begin() + static_cast<std::ptrdiff_t>(count));
         count += group.bytes.size();
         pos = group.end;
     }
@@ -87,7 +87,7 @@ std::string FormatWordText(const Microprogram& program, const std::vector<int>& 
     std::string text;
     for (const int row : rows) {
         const ProgramEntry& entry = program[static_cast<std::size_t>(row)];
-        text += TabSeparatedRow({FormatCommandHex(entry.command.word), Cp1251ToUtf8(GetCommentText(entry.comment))}) + '\n';
+        text += TabSeparatedRow({FormatCommandHex(entry.word), Cp1251ToUtf8(GetCommentText(entry.comment))}) + '\n';
     }
     return text;
 }

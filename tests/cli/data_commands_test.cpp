@@ -87,7 +87,7 @@ TEST_F(DataCommandsTest, RefusedInputExitsWithOneAndWritesNothing)
 
 TEST_F(DataCommandsTest, DecodeWritesCsvWithAByteOrderMark)
 {
-    const Microprogram program{{SharedString("a, \"b\""), TMKObj{kEmptyCommandWord}}};
+    const Microprogram program{{SharedString("a, \"b\""), kEmptyCommandWord}};
     const auto programPath = folder / "P.MEM";
     ASSERT_TRUE(SaveProgramFile(programPath, program, CommentStyle::Old).ok());
     const ToolRun run = Tool({"decode", programPath.string(), "--csv"});

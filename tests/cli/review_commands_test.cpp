@@ -11,7 +11,7 @@ namespace {
 
 ProgramEntry Entry(std::string_view hex, std::string_view comment = {})
 {
-    return {SharedString(std::string(comment)), TMKObj{ParseCommandHex(hex)}};
+    return {SharedString(std::string(comment)), ParseCommandHex(hex)};
 }
 
 class ReviewTest : public ::testing::Test {

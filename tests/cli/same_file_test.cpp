@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         std::filesystem::create_directory(dir);
-        const Microprogram program{{SharedString("first"), TMKObj{kEmptyCommandWord}}, {SharedString("second"), TMKObj{}}};
+        const Microprogram program{{SharedString("first"), kEmptyCommandWord}, {SharedString("second"), CommandWord{}}};
         ASSERT_TRUE(SaveProgramFile(program_, program, CommentStyle::Old).ok());
         ASSERT_TRUE(SaveDataFile(data, {{1, 2, 3}, 8}));
         WriteBytes(raw, "raw bytes");

@@ -34,8 +34,8 @@ class ToolTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        program = {{SharedString(MakeCommentLine(Utf8ToCp1251("первая"), 0xFF)), TMKObj{kEmptyCommandWord}},
-                   {SharedString("tab\there"), TMKObj{}}};
+        program = {{SharedString(MakeCommentLine(Utf8ToCp1251("первая"), 0xFF)), kEmptyCommandWord},
+                   {SharedString("tab\there"), CommandWord{}}};
         ASSERT_TRUE(SaveProgramFile(input, program, CommentStyle::Old).ok());
     }
 

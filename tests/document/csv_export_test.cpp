@@ -27,8 +27,8 @@ TEST(CsvExportTest, QuotesOnlyFieldsThatNeedIt)
 TEST(CsvExportTest, ProgramIsTheDecodeTableInUtf8BehindAByteOrderMark)
 {
     const Microprogram program{
-        {SharedString(MakeCommentLine(Utf8ToCp1251("сдвиг, \"влево\""), 0xFF)), TMKObj{kEmptyCommandWord}},
-        {SharedString("x"), TMKObj{}},
+        {SharedString(MakeCommentLine(Utf8ToCp1251("сдвиг, \"влево\""), 0xFF)), kEmptyCommandWord},
+        {SharedString("x"), CommandWord{}},
     };
     const std::string csv = ExportProgramCsv(program);
     ASSERT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");

@@ -210,7 +210,7 @@ TEST_F(ReadLimits, TheHeaderIsCheckedBeforeAnythingElseIsRead)
 TEST_F(ReadLimits, AFileReadsAsItsBytesInMemory)
 {
     Microprogram program = ProgramOf({"", ""});
-    program[1].command.word[9] = '\r';
+    program[1].word[9] = '\r';
     const std::string bytes = ProgramFileBytes(program, CommentStyle::Old) + "\nb\r\n";
     const auto path = folder / "P.MEM";
     WriteBytes(path, bytes);
@@ -219,7 +219,7 @@ TEST_F(ReadLimits, AFileReadsAsItsBytesInMemory)
     ASSERT_TRUE(loaded.ok());
     EXPECT_EQ(CommentsOf(loaded.program), (std::vector<std::string>{"", "b"}));
     EXPECT_EQ(read.program, loaded.program);
-    EXPECT_EQ(read.program[1].command.word[9], '\r');
+    EXPECT_EQ(read.program[1].word[9], '\r');
 }
 
 TEST(CommentLayerTest, PiecesGiveTheLinesOfTheBlock)

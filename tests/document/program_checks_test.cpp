@@ -10,7 +10,7 @@ namespace {
 // The empty word, 00-0C-00-00-00-00-00-48-00-00, continues and holds the counter.
 constexpr std::string_view kContinue = "00-0C-00-00-00-00-00-48-00-00";
 
-ProgramEntry Entry(std::string_view hex) { return {SharedString(), TMKObj{ParseCommandHex(hex)}}; }
+ProgramEntry Entry(std::string_view hex) { return {SharedString(), ParseCommandHex(hex)}; }
 
 // A word that does nothing but jump: the empty word with the jump type and constant set.
 CommandWord Jump(int type, int constant)
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
 Microprogram JumpProgram(std::initializer_list<std::pair<int, int>> jumps)
 {
     Microprogram program;
-    for (const auto& [type, constant] : jumps) program.push_back({SharedString(), TMKObj{Jump(type, constant)}});
+    for (const auto& [type, constant] : jumps) program.push_back({SharedString(), Jump(type, constant)});
     return program;
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 ProgramEntry Entry(std::string_view hex, std::string comment = {})
 {
-    return {SharedString(comment), TMKObj{ParseCommandHex(hex)}};
+    return {SharedString(comment), ParseCommandHex(hex)};
 }
 
 const Microprogram kReference{

@@ -32,7 +32,7 @@ Microprogram Commented(std::initializer_list<std::string> comments)
     for (const std::string& comment : comments) {
         ProgramEntry entry = MakeEmptyEntry();
         entry.comment = comment;
-        entry.command.word[9] = static_cast<std::uint8_t>(program.size());
+        entry.word[9] = static_cast<std::uint8_t>(program.size());
         program.push_back(entry);
     }
     return program;

@@ -128,7 +128,7 @@ Microprogram Program(std::initializer_list<const char*> comments, std::uint8_t m
     for (const char* comment : comments) {
         ProgramEntry entry = MakeEmptyEntry();
         entry.comment = comment;
-        entry.command.word[9] = mark;
+        entry.word[9] = mark;
         program.push_back(entry);
     }
     return program;

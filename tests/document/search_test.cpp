@@ -57,7 +57,7 @@ TEST(SearchTest, LowerCaseCoversLatinAndEveryCyrillicCapital)
 
 ProgramEntry Entry(std::string_view utf8Comment, CommandWord word = kEmptyCommandWord)
 {
-    return ProgramEntry(SharedString(Utf8ToCp1251(utf8Comment) + "\x7F$000000FF"), TMKObj{word});
+    return ProgramEntry(SharedString(Utf8ToCp1251(utf8Comment) + "\x7F$000000FF"), word);
 }
 
 TEST(SearchTest, EntryQueryFindsCommentsWithoutCaseAndBytesOfTheWord)

@@ -18,7 +18,7 @@ std::vector<std::string> Lines(const std::string& text)
 Microprogram WithComments(const std::vector<std::string>& comments)
 {
     Microprogram program;
-    for (const std::string& comment : comments) program.push_back({SharedString(comment), TMKObj{kEmptyCommandWord}});
+    for (const std::string& comment : comments) program.push_back({SharedString(comment), kEmptyCommandWord});
     return program;
 }
 
@@ -36,7 +36,7 @@ TEST(TextExportTest, EmptyProgramIsFourLinesOf46)
 TEST(TextExportTest, RowShowsAddressBytesAndPaddedCommentText)
 {
     Microprogram program = WithComments(std::vector<std::string>(27));
-    program[26] = {SharedString(MakeCommentLine("abc", 0xFF)), TMKObj{{0x0A, 0x1B, 0x2C, 0x3D, 0x4E, 0x5F, 0x60, 0x71, 0x82, 0x93}}};
+    program[26] = {SharedString(MakeCommentLine("abc", 0xFF)), CommandWord{0x0A, 0x1B, 0x2C, 0x3D, 0x4E, 0x5F, 0x60, 0x71, 0x82, 0x93}};
     const auto lines = Lines(ExportProgramText(program));
     ASSERT_EQ(lines.size(), 31U);
     EXPECT_EQ(lines[3 + 26], "\xB3" "1Ah\xB3" "0A 1B 2C 3D 4E 5F 60 71 82 93\xB3" "abc       \xB3");

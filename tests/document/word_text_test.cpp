@@ -36,7 +36,7 @@ TEST(WordTextTest, ReadsEveryAcceptedShapeOfALine)
         const WordTextResult read = ParseWordText(c.line);
         ASSERT_TRUE(read.ok()) << c.line << ": " << read.errors.front().reason;
         ASSERT_EQ(read.entries.size(), 1U) << c.line;
-        EXPECT_EQ(read.entries[0].command.word, c.word) << c.line;
+        EXPECT_EQ(read.entries[0].word, c.word) << c.line;
         EXPECT_EQ(read.entries[0].comment, c.comment) << c.line;
     }
 }
@@ -95,9 +95,9 @@ TEST(WordTextTest, EmptyLinesCountOnlyBetweenCommands)
 TEST(WordTextTest, CopiedTextReadsBackAsTheSameWordsAndCommentTexts)
 {
     const Microprogram program{
-        {SharedString(MakeCommentLine(Utf8ToCp1251("сложение, шаг 1"), 0xFF)), TMKObj{kCounting}},
-        {SharedString("tab\there"), TMKObj{kEmptyCommandWord}},
-        {SharedString(""), TMKObj{}},
+        {SharedString(MakeCommentLine(Utf8ToCp1251("сложение, шаг 1"), 0xFF)), kCounting},
+        {SharedString("tab\there"), kEmptyCommandWord},
+        {SharedString(""), CommandWord{}},
     };
     const std::string text = FormatWordText(program, {2, 0, 1});
     EXPECT_EQ(text, "00-00-00-00-00-00-00-00-00-00\t\n"
@@ -106,7 +106,7 @@ TEST(WordTextTest, CopiedTextReadsBackAsTheSameWordsAndCommentTexts)
     const WordTextResult read = ParseWordText(text);
     ASSERT_TRUE(read.ok());
     ASSERT_EQ(read.entries.size(), 3U);
-    EXPECT_EQ(read.entries[1].command.word, kCounting);
+    EXPECT_EQ(read.entries[1].word, kCounting);
     EXPECT_EQ(read.entries[1].comment, GetCommentText(program[0].comment));
     EXPECT_EQ(read.entries[2].comment, "tab here");
 

@@ -19,7 +19,7 @@ inline korvel::Microprogram ProgramOf(std::initializer_list<const char*> comment
     for (const char* comment : comments) {
         korvel::CommandWord word = korvel::kEmptyCommandWord;
         word[0] = first++;
-        program.push_back({korvel::SharedString(comment), korvel::TMKObj{word}});
+        program.push_back({korvel::SharedString(comment), word});
     }
     return program;
 }

@@ -5,7 +5,7 @@
 
 #include <QUndoStack>
 
-#include "document/editing.h"
+#include "document/microprogram.h"
 #include "ui/document/program_commands.h"
 #include "ui/document/set_value_command.h"
 
@@ -26,9 +26,9 @@ void ProgramDocument::reset(korvel::Microprogram program, bool modified)
 
 void ProgramDocument::setWord(int index, const korvel::CommandWord& word, Edit edit)
 {
-    if (!contains(index) || entry(index).command.word == word) return;
+    if (!contains(index) || entry(index).word == word) return;
     korvel::ProgramEntry after = entry(index);
-    after.command.word = word;
+    after.word = word;
     pushSetEntry(edit == Edit::Typing ? tr("typing") : tr("Change command"), index, std::move(after), edit);
 }
 
@@ -88,7 +88,7 @@ void ProgramDocument::moveCommandDown(int current)
 
 void ProgramDocument::copy(std::vector<int> selected)
 {
-    m_copyBuffer = korvel::CopyCommands(m_program, std::move(selected));
+    m_copyBuffer = korvel::CopyEntries(m_program, std::move(selected));
 }
 
 void ProgramDocument::paste(int current)

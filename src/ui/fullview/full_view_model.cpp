@@ -33,7 +33,7 @@ QVariant FullViewModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || role != Qt::DisplayRole) return {};
     const int address = index.row();
-    const korvel::CommandWord word = m_document.contains(address) ? m_document.entry(address).command.word : korvel::CommandWord{};
+    const korvel::CommandWord word = m_document.contains(address) ? m_document.entry(address).word : korvel::CommandWord{};
     return QString::fromStdString(korvel::FullViewCellText(word, address, index.column() + 1));
 }
 

@@ -273,7 +273,7 @@ void MainWindow::showStatusNote(const QString& note)
 
 void MainWindow::showEntry(int index)
 {
-    m_fieldPanel->setWord(m_document.contains(index) ? m_document.entry(index).command.word : korvel::kEmptyCommandWord);
+    m_fieldPanel->setWord(m_document.contains(index) ? m_document.entry(index).word : korvel::kEmptyCommandWord);
     showCheckStatus();
 }
 

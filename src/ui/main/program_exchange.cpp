@@ -10,7 +10,7 @@
 #include <QStatusBar>
 
 #include "document/csv_export.h"
-#include "document/editing.h"
+#include "document/microprogram.h"
 #include "document/word_text.h"
 #include "ui/document/program_document.h"
 #include "ui/main/command_list_panel.h"

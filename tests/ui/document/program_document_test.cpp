@@ -27,9 +27,9 @@ korvel::Microprogram Letters(int count)
 {
     korvel::Microprogram program;
     for (int i = 0; i < count; ++i) {
-        korvel::TMKObj command{korvel::kEmptyCommandWord};
-        command.word[9] = static_cast<std::uint8_t>(i);
-        program.push_back({SharedString(std::string(1, static_cast<char>('A' + i)) + "\x7F$000000FF"), command});
+        korvel::CommandWord word = korvel::kEmptyCommandWord;
+        word[9] = static_cast<std::uint8_t>(i);
+        program.push_back({SharedString(std::string(1, static_cast<char>('A' + i)) + "\x7F$000000FF"), word});
     }
     return program;
 }
@@ -69,7 +69,7 @@ TEST_P(ProgramHistoryTest, UndoWritesTheBytesBeforeAndRedoTheBytesAfter)
 
 korvel::CommandWord Changed(const ProgramDocument& document, int index)
 {
-    korvel::CommandWord word = document.entry(index).command.word;
+    korvel::CommandWord word = document.entry(index).word;
     word[4] = 0x5A;
     return word;
 }
@@ -102,7 +102,7 @@ TEST(ProgramDocumentTest, ChangesThatChangeNothingLeaveNoStep)
     document.moveCommandUp(0);
     document.moveCommandDown(2);
     document.changeSize(3, 0);
-    document.setWord(1, document.entry(1).command.word);
+    document.setWord(1, document.entry(1).word);
     document.setComment(1, document.entry(1).comment);
     EXPECT_EQ(document.undoStack().count(), 0);
     EXPECT_FALSE(document.isModified());
@@ -222,7 +222,7 @@ TEST(ProgramDocumentTest, RandomEditsUndoneInFullGiveBackTheOriginalFile)
         case 5: document.changeSize(1 + pick(20), current); break;
         case 6:
             if (document.contains(current)) {
-                korvel::CommandWord word = document.entry(current).command.word;
+                korvel::CommandWord word = document.entry(current).word;
                 word[static_cast<std::size_t>(pick(10))] = static_cast<std::uint8_t>(pick(256));
                 document.setWord(current, word, pick(2) == 0 ? ProgramDocument::Edit::Typing : ProgramDocument::Edit::Single);
             }

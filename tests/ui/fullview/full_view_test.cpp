@@ -35,7 +35,7 @@ TEST_F(FullViewTest, EmptyAndZeroWordsDecodeFieldByField)
 TEST_F(FullViewTest, ShowsOnlyTheFirstFourteenCommandsAndFollowsChanges)
 {
     korvel::Microprogram program = korvel::MakeEmptyProgram(20);
-    for (std::size_t i = 0; i < program.size(); ++i) program[i].command.word[9] = static_cast<std::uint8_t>(i);
+    for (std::size_t i = 0; i < program.size(); ++i) program[i].word[9] = static_cast<std::uint8_t>(i);
     mainWindow().document().reset(std::move(program), false);
     EXPECT_EQ(model().rowCount(), 14);
     EXPECT_EQ(model().headerData(13, Qt::Vertical).toString(), QStringLiteral("13"));

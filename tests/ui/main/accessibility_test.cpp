@@ -20,11 +20,11 @@ protected:
     {
         KorvelFixture::SetUp();
         ShowMainWindow();
-        mainWindow().document().reset({{korvel::SharedString("c"), korvel::TMKObj{korvel::kEmptyCommandWord}}}, false);
+        mainWindow().document().reset({{korvel::SharedString("c"), korvel::kEmptyCommandWord}}, false);
     }
 
     FieldControls& c() { return mainWindow().fieldPanel().controls(); }
-    korvel::CommandWord Stored() { return mainWindow().document().entry(0).command.word; }
+    korvel::CommandWord Stored() { return mainWindow().document().entry(0).word; }
 
     static QAccessibleInterface& Accessible(QObject* object)
     {

@@ -26,7 +26,7 @@ protected:
         // 0 jumps to 2, which jumps to itself; 1 jumps past the end and is not reached; 3 is
         // not reached and continues into nothing.
         korvel::Microprogram program;
-        for (const auto& word : {Jump(1, 2), Jump(1, 9), Jump(1, 2), Jump(0, 0)}) program.push_back({{}, korvel::TMKObj{word}});
+        for (const auto& word : {Jump(1, 2), Jump(1, 9), Jump(1, 2), Jump(0, 0)}) program.push_back({{}, word});
         document().reset(std::move(program), false);
     }
 

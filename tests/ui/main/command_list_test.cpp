@@ -34,9 +34,9 @@ protected:
     {
         korvel::Microprogram program;
         for (const std::string& comment : comments) {
-            korvel::TMKObj command{korvel::kEmptyCommandWord};
-            command.word[9] = static_cast<std::uint8_t>(program.size());
-            program.push_back({SharedString(comment), command});
+            korvel::CommandWord word = korvel::kEmptyCommandWord;
+            word[9] = static_cast<std::uint8_t>(program.size());
+            program.push_back({SharedString(comment), word});
         }
         document().reset(std::move(program), false);
     }

@@ -21,7 +21,7 @@ protected:
         ShowMainWindow();
         korvel::Microprogram program;
         for (const char* comment : {"a", "b", "c", "d", "e", "f"}) {
-            program.push_back({korvel::SharedString(comment), korvel::TMKObj{korvel::kEmptyCommandWord}});
+            program.push_back({korvel::SharedString(comment), korvel::kEmptyCommandWord});
         }
         mainWindow().document().reset(std::move(program), false);
     }
@@ -63,7 +63,7 @@ TEST_F(CommentEditingTest, WhereTypingCannotBeStoredTheEditorTakesNone)
     // No entry at all.
     mainWindow().document().reset({}, false);
     EXPECT_TRUE(list().Edit2->isReadOnly());
-    mainWindow().document().reset({{korvel::SharedString("x"), korvel::TMKObj{}}}, false);
+    mainWindow().document().reset({{korvel::SharedString("x"), korvel::CommandWord{}}}, false);
     EXPECT_FALSE(list().Edit2->isReadOnly());
     EXPECT_EQ(list().Edit2->statusTip(), QStringLiteral("Текст комментария"));
 }
@@ -97,7 +97,7 @@ TEST_F(CommentEditingTest, AfterShrinkingBelowTheCurrentEntryTheLastOneIsCurrent
     EXPECT_EQ(list().Edit2->text(), QStringLiteral("c"));
 
     QTest::mouseClick(mainWindow().fieldPanel().controls().SpeedButton23, Qt::LeftButton);
-    EXPECT_NE(mainWindow().document().entry(2).command.word, korvel::kEmptyCommandWord);
+    EXPECT_NE(mainWindow().document().entry(2).word, korvel::kEmptyCommandWord);
     // Undoing both goes back to the entry that was current.
     Trigger(mainWindow(), "Undo1");
     Trigger(mainWindow(), "Undo1");

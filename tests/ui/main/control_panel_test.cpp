@@ -45,13 +45,13 @@ protected:
     // A program of one entry holding the word, current and shown.
     void Hold(const CommandWord& word)
     {
-        document().reset({{korvel::SharedString("c"), korvel::TMKObj{word}}}, false);
+        document().reset({{korvel::SharedString("c"), word}}, false);
         ASSERT_EQ(mainWindow().listPanel().currentIndex(), 0);
     }
 
     ProgramDocument& document() { return mainWindow().document(); }
     FieldControls& c() { return mainWindow().fieldPanel().controls(); }
-    CommandWord Stored() { return document().entry(0).command.word; }
+    CommandWord Stored() { return document().entry(0).word; }
     bool Modified() { return document().isModified(); }
 
     // One edit of the whole field, as a paste over it is.

@@ -21,7 +21,7 @@ protected:
     QString WriteProgram(const QString& name, std::initializer_list<const char*> comments)
     {
         korvel::Microprogram program;
-        for (const char* comment : comments) program.push_back({korvel::SharedString(comment), korvel::TMKObj{}});
+        for (const char* comment : comments) program.push_back({korvel::SharedString(comment), korvel::CommandWord{}});
         const QString path = Path(name);
         EXPECT_TRUE(korvel::SaveProgramFile(path.toStdString(), program, CommentStyle::Old).ok());
         return path;

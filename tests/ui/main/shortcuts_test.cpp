@@ -55,10 +55,10 @@ TEST_F(ShortcutsTest, TheWindowHasNoEmptyBandAndTheListScrollsSidewaysOnlyForLon
     EXPECT_EQ(below, Child<QStatusBar>(mainWindow(), "StatusBar").height());
 
     CommandListView& list = *mainWindow().listPanel().ListBox1;
-    mainWindow().document().reset({{korvel::SharedString("short"), korvel::TMKObj{}}}, false);
+    mainWindow().document().reset({{korvel::SharedString("short"), korvel::CommandWord{}}}, false);
     QCoreApplication::processEvents();
     EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
-    mainWindow().document().reset({{korvel::SharedString(std::string(300, 'w')), korvel::TMKObj{}}}, false);
+    mainWindow().document().reset({{korvel::SharedString(std::string(300, 'w')), korvel::CommandWord{}}}, false);
     QCoreApplication::processEvents();
     EXPECT_TRUE(list.horizontalScrollBar()->isVisible());
 

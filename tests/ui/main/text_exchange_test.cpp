@@ -22,9 +22,9 @@ korvel::Microprogram Lettered(int count)
 {
     korvel::Microprogram program;
     for (int i = 0; i < count; ++i) {
-        korvel::TMKObj command{korvel::kEmptyCommandWord};
-        command.word[9] = static_cast<std::uint8_t>(i);
-        program.push_back({SharedString(korvel::MakeCommentLine(std::string(1, static_cast<char>('A' + i % 26)), 0xFF)), command});
+        korvel::CommandWord word = korvel::kEmptyCommandWord;
+        word[9] = static_cast<std::uint8_t>(i);
+        program.push_back({SharedString(korvel::MakeCommentLine(std::string(1, static_cast<char>('A' + i % 26)), 0xFF)), word});
     }
     return program;
 }
@@ -52,7 +52,7 @@ protected:
     QClipboard& clipboard() { return *QGuiApplication::clipboard(); }
     QString Note() { return Child<QStatusBar>(mainWindow(), "StatusBar").currentMessage(); }
     std::string FileBytes() { return korvel::ProgramFileBytes(document().program(), korvel::CommentStyle::New); }
-    int Constant(int row) { return document().entry(row).command.word[9]; }
+    int Constant(int row) { return document().entry(row).word[9]; }
     std::string CommentText(int row) { return std::string(korvel::GetCommentText(document().entry(row).comment)); }
 
     void MarkRows(std::initializer_list<int> rows)

@@ -43,7 +43,7 @@ protected:
         korvel::Microprogram program = ProgramOf({"", "", "", "", ""});
         program[0].comment = korvel::Utf8ToCp1251("Загрузка РЗУ");
         program[2].comment = korvel::Utf8ToCp1251("ЗАГРУЗКА озу") + "\x7F$000000FF";
-        program[3].command.word = {0x03, 0x0C, 0x5A, 0x00, 0x00, 0x00, 0x00, 0x48, 0x00, 0x00};
+        program[3].word = {0x03, 0x0C, 0x5A, 0x00, 0x00, 0x00, 0x00, 0x48, 0x00, 0x00};
         mainWindow().document().reset(std::move(program), false);
     }
     int Current() { return mainWindow().listPanel().currentIndex(); }
