@@ -34,10 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view rest = block;
     for (unsigned step = 1; !rest.empty(); ++step) {
         const std::size_t cut = std::min<std::size_t>(rest.size(), 1 + (cutSeed * step * 2654435761U) % 97);
-        if (!layer.Feed(rest.substr(0, cut))) break;
+        if (!layer.feed(rest.substr(0, cut))) break;
         rest.remove_prefix(cut);
     }
-    layer.Finish();
+    layer.finish();
     for (std::size_t i = 0; i < entries; ++i) {
         FUZZ_CHECK(laid[i].comment == (i < lines.size() ? std::string_view(lines[i]) : std::string_view()));
     }

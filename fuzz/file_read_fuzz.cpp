@@ -40,7 +40,7 @@ public:
     std::filesystem::path path;
 };
 
-void Write(const std::filesystem::path& path, std::string_view bytes)
+void write(const std::filesystem::path& path, std::string_view bytes)
 {
     // A new file each time: cutting a file short and writing it again makes some file systems
     // write it out at once, which is slow.
@@ -67,10 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto program = folder.path / "P.MEM";
     const auto comments = folder.path / "P.RML";
-    Write(program, programBytes);
+    write(program, programBytes);
     std::error_code ignored;
     std::filesystem::remove(comments, ignored);
-    if (commentFile) Write(comments, commentBytes);
+    if (commentFile) write(comments, commentBytes);
 
     // The program, as its reader reads the files and as it reads the same bytes in memory.
     const korvel::ProgramLoadResult loaded = korvel::LoadProgramFile(program, style);
@@ -107,9 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The header alone, as korvel-tool info reads it.
     korvel::InputFile file(program);
     std::string header;
-    file.ReadInto(header, korvel::kMemFileHeaderSize);
+    file.readInto(header, korvel::kMemFileHeaderSize);
     FUZZ_CHECK(file.ok());
     FUZZ_CHECK(header == programBytes.substr(0, korvel::kMemFileHeaderSize));
-    FUZZ_CHECK(file.Size() == programBytes.size());
+    FUZZ_CHECK(file.size() == programBytes.size());
     return 0;
 }

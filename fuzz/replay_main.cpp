@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
 namespace {
 
-void Run(const std::string& input)
+void run(const std::string& input)
 {
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
 }
@@ -37,7 +37,7 @@ int main(int argc, char** argv)
     std::size_t replayed = 0;
     const auto replayFile = [&replayed](const std::filesystem::path& path) {
         std::ifstream file(path, std::ios::binary);
-        Run({std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()});
+        run({std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()});
         ++replayed;
     };
     for (int i = 1; i < argc; ++i) {
@@ -53,17 +53,17 @@ int main(int argc, char** argv)
     }
 
     std::mt19937 random(2024);
-    Run({});
+    run({});
     for (int i = 0; i < 3000; ++i) {
         const std::size_t size = random() % 400;
-        Run(RandomBytes(random, size));
-        Run(RandomBytes(random, size, "0123456789abcdefABCDEFG$-+ \r\n\x7F"));
+        run(RandomBytes(random, size));
+        run(RandomBytes(random, size, "0123456789abcdefABCDEFG$-+ \r\n\x7F"));
 
         const auto kind = static_cast<korvel::MemFileKind>(1 + random() % 2);
         const auto payloadSize = static_cast<std::uint16_t>(random() % 300);
         std::string image = korvel::SerializeMemFileHeader(
             korvel::MakeMemFileHeader(kind, payloadSize, static_cast<std::uint8_t>(random())));
-        Run(image + RandomBytes(random, random() % 400, i % 2 ? std::string_view("ab\r\n\x7F$0F\0", 9) : std::string_view()));
+        run(image + RandomBytes(random, random() % 400, i % 2 ? std::string_view("ab\r\n\x7F$0F\0", 9) : std::string_view()));
     }
     std::puts("replayed");
     return 0;

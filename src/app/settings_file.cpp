@@ -17,7 +17,7 @@ std::string ReadFileBytes(const std::filesystem::path& path)
 {
     std::string bytes;
     korvel::InputFile file(path);
-    file.ReadInto(bytes, static_cast<std::size_t>(std::min(file.Size(), kLargestSettings)));
+    file.readInto(bytes, static_cast<std::size_t>(std::min(file.size(), kLargestSettings)));
     return bytes;
 }
 
@@ -39,12 +39,12 @@ SettingsFile::SettingsFile(std::filesystem::path userFile) : m_userFile(std::mov
     } else {
         korvel::InputFile file(m_userFile);
         if (!file.ok()) {
-            m_problem = QString::fromStdString(korvel::DescribeLoadError(file.Error(), korvel::MemFileKind::Program, file.SystemError()));
-        } else if (file.Size() > kLargestSettings) {
+            m_problem = QString::fromStdString(korvel::DescribeLoadError(file.error(), korvel::MemFileKind::Program, file.systemError()));
+        } else if (file.size() > kLargestSettings) {
             m_problem = QStringLiteral("The file is larger than any settings are.");
         } else {
             std::string bytes;
-            file.ReadInto(bytes, static_cast<std::size_t>(file.Size()));
+            file.readInto(bytes, static_cast<std::size_t>(file.size()));
             if (!file.ok() || !korvel::WriteFileSafely(runFile, bytes)) {
                 m_problem = QStringLiteral("The file cannot be read.");
             } else {
@@ -62,7 +62,7 @@ bool SettingsFile::store()
     m_settings->sync();
     if (!m_mayStore || m_settings->status() != QSettings::NoError) return false;
     korvel::FileInfo info;
-    if (korvel::StatFile(m_userFile, info) || (info.exists && !info.IsRegular())) return false;
+    if (korvel::StatFile(m_userFile, info) || (info.exists && !info.isRegular())) return false;
     std::error_code ignored;
     std::filesystem::create_directories(m_userFile.parent_path(), ignored);
     return korvel::WriteFileSafely(m_userFile, ReadFileBytes(ToPath(m_settings->fileName())));

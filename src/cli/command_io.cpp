@@ -13,7 +13,7 @@ StandardOutput::StandardOutput(std::ostream& stream, int descriptor, std::ostrea
 {
 }
 
-bool StandardOutput::Claim(std::span<const std::filesystem::path> inputs)
+bool StandardOutput::claim(std::span<const std::filesystem::path> inputs)
 {
     const auto input = InputAtDescriptor(m_descriptor, inputs);
     if (!input) return true;
@@ -21,7 +21,7 @@ bool StandardOutput::Claim(std::span<const std::filesystem::path> inputs)
     return false;
 }
 
-bool StandardOutput::Flush()
+bool StandardOutput::flush()
 {
     m_stream.flush();
     if (m_stream) return true;
@@ -29,7 +29,7 @@ bool StandardOutput::Flush()
     return false;
 }
 
-int CommandIo::Mistake(std::string_view what) const
+int CommandIo::mistake(std::string_view what) const
 {
     err << "korvel-tool: " << what << "\nUsage: korvel-tool " << synopsis << "\nRun \"korvel-tool --help\" for more.\n";
     return kUsageError;
@@ -43,9 +43,9 @@ bool IsStandardOutput(std::string_view output)
 int WriteOutput(CommandIo& io, const std::string& output, std::string_view bytes, std::span<const std::filesystem::path> inputs)
 {
     if (IsStandardOutput(output)) {
-        if (!io.out.Claim(inputs)) return kFileError;
-        io.out.Stream().write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        return io.out.Flush() ? kSuccess : kFileError;
+        if (!io.out.claim(inputs)) return kFileError;
+        io.out.stream().write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return io.out.flush() ? kSuccess : kFileError;
     }
     if (const auto reason = WriteOutputFile(output, bytes, inputs)) return CannotSave(io.err, output, *reason);
     return kSuccess;

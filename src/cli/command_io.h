@@ -17,10 +17,10 @@ public:
     StandardOutput(std::ostream& stream, int descriptor, std::ostream& err);
 
     // False, with the reason told, when standard output is one of the inputs.
-    [[nodiscard]] bool Claim(std::span<const std::filesystem::path> inputs);
-    [[nodiscard]] std::ostream& Stream() { return m_stream; }
+    [[nodiscard]] bool claim(std::span<const std::filesystem::path> inputs);
+    [[nodiscard]] std::ostream& stream() { return m_stream; }
     // Flushes; false, with "Can not write to standard output." told, when a write failed.
-    [[nodiscard]] bool Flush();
+    [[nodiscard]] bool flush();
 
 private:
     std::ostream& m_stream;
@@ -36,7 +36,7 @@ struct CommandIo {
     std::string_view synopsis;
 
     // The mistake in one line, then the command's usage; the exit status of wrong usage.
-    [[nodiscard]] int Mistake(std::string_view what) const;
+    [[nodiscard]] int mistake(std::string_view what) const;
 };
 
 // An OUTPUT a command names: "-" is standard output, anything else a file written all or

@@ -38,12 +38,12 @@ std::optional<std::string> FormatMistake(const std::optional<std::string>& given
 int ImportData(const Arguments& args, CommandIo& io)
 {
     // A C array is for export only.
-    if (const auto mistake = FormatMistake(args.Value("--format"), false)) return io.Mistake(*mistake);
-    const DataFormat format = *DataFormatNamed(*args.Value("--format"));
+    if (const auto mistake = FormatMistake(args.value("--format"), false)) return io.mistake(*mistake);
+    const DataFormat format = *DataFormatNamed(*args.value("--format"));
     int rowWidth = kDefaultImportWidth;
-    if (const auto width = args.Value("--width")) {
+    if (const auto width = args.value("--width")) {
         const auto read = RowWidth(*width);
-        if (!read) return io.Mistake("--width must be 1 to 255, got " + *width);
+        if (!read) return io.mistake("--width must be 1 to 255, got " + *width);
         rowWidth = *read;
     }
     const std::string& input = args.files[0];
@@ -57,8 +57,8 @@ int ImportData(const Arguments& args, CommandIo& io)
 
 int ExportData(const Arguments& args, CommandIo& io)
 {
-    if (const auto mistake = FormatMistake(args.Value("--format"), true)) return io.Mistake(*mistake);
-    const DataFormat format = *DataFormatNamed(*args.Value("--format"));
+    if (const auto mistake = FormatMistake(args.value("--format"), true)) return io.mistake(*mistake);
+    const DataFormat format = *DataFormatNamed(*args.value("--format"));
     const std::string& input = args.files[0];
     const std::string& output = args.files[1];
 

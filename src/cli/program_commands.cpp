@@ -17,7 +17,7 @@ namespace {
 
 CommentStyle StyleOf(const Arguments& args)
 {
-    return args.Has("--new-rml-style") ? CommentStyle::New : CommentStyle::Old;
+    return args.has("--new-rml-style") ? CommentStyle::New : CommentStyle::Old;
 }
 
 std::string_view KindName(std::uint8_t kind)
@@ -68,10 +68,10 @@ int Decode(const Arguments& args, CommandIo& io)
     const std::string& input = args.files[0];
     const auto loaded = LoadProgramFile(input, StyleOf(args));
     if (!loaded.ok()) return CannotOpen(io.err, input, LoadReason(loaded));
-    if (!io.out.Claim(ProgramInputs(input))) return kFileError;
+    if (!io.out.claim(ProgramInputs(input))) return kFileError;
 
-    std::ostream& out = io.out.Stream();
-    if (args.Has("--csv")) {
+    std::ostream& out = io.out.stream();
+    if (args.has("--csv")) {
         out << ExportProgramCsv(loaded.program);
     } else {
         out << TabSeparatedRow(DecodeColumnNames()) << '\n';
@@ -79,19 +79,19 @@ int Decode(const Arguments& args, CommandIo& io)
             out << TabSeparatedRow(DecodeRow(loaded.program[i], static_cast<int>(i))) << '\n';
         }
     }
-    return io.out.Flush() ? kSuccess : kFileError;
+    return io.out.flush() ? kSuccess : kFileError;
 }
 
 int Convert(const Arguments& args, CommandIo& io)
 {
-    const std::optional<std::string> to = args.Value("--to");
-    if (!to) return io.Mistake("convert needs --to new or --to old");
-    if (*to != "new" && *to != "old") return io.Mistake("--to must be new or old, got \"" + *to + "\"");
+    const std::optional<std::string> to = args.value("--to");
+    if (!to) return io.mistake("convert needs --to new or --to old");
+    if (*to != "new" && *to != "old") return io.mistake("--to must be new or old, got \"" + *to + "\"");
     const CommentStyle style = *to == "new" ? CommentStyle::New : CommentStyle::Old;
     const std::string& input = args.files[0];
     const std::string& output = args.files[1];
     if (IsStandardOutput(output) && style == CommentStyle::Old) {
-        return io.Mistake("--to old writes a .RML file beside OUTPUT, so OUTPUT can not be standard output");
+        return io.mistake("--to old writes a .RML file beside OUTPUT, so OUTPUT can not be standard output");
     }
     const auto loaded = LoadProgramFile(input, CommentStyle::New);
     if (!loaded.ok()) return CannotOpen(io.err, input, LoadReason(loaded));
@@ -119,23 +119,23 @@ int Info(const Arguments& args, CommandIo& io)
     // Only the header is read; the rest is told by the size.
     InputFile file(path);
     std::string header;
-    file.ReadInto(header, kMemFileHeaderSize);
+    file.readInto(header, kMemFileHeaderSize);
     // Only reading can fail here, so the kind asked for does not matter.
-    if (!file.ok()) return CannotOpen(io.err, path, DescribeLoadError(file.Error(), MemFileKind::Program, file.SystemError()));
-    if (!io.out.Claim(std::vector<std::filesystem::path>{path})) return kFileError;
+    if (!file.ok()) return CannotOpen(io.err, path, DescribeLoadError(file.error(), MemFileKind::Program, file.systemError()));
+    if (!io.out.claim(std::vector<std::filesystem::path>{path})) return kFileError;
 
-    std::ostream& out = io.out.Stream();
+    std::ostream& out = io.out.stream();
     out << "file: " << path << '\n';
     if (header.size() < kMemFileHeaderSize || ParseMemFileHeader(header).signature != kMemFileSignature) {
         out << "kind: not a memory image\n";
     } else {
-        DescribeHeader(out, ParseMemFileHeader(header), file.Size());
+        DescribeHeader(out, ParseMemFileHeader(header), file.size());
         const auto commentPath = CommentFilePath(path);
         std::error_code error;
         const bool hasCommentFile = std::filesystem::is_regular_file(commentPath, error) && commentPath != path;
         out << "RML file: " << (hasCommentFile ? "yes (" + commentPath.string() + ")" : std::string("no")) << '\n';
     }
-    return io.out.Flush() ? kSuccess : kFileError;
+    return io.out.flush() ? kSuccess : kFileError;
 }
 
 }  // namespace korvel::tool

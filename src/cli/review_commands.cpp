@@ -73,17 +73,17 @@ std::vector<std::filesystem::path> InputsOf(const std::vector<std::string>& prog
 int Lint(const Arguments& args, CommandIo& io)
 {
     CheckSet checks = AllChecks();
-    for (const std::string& names : args.Values("--disable")) {
+    for (const std::string& names : args.values("--disable")) {
         if (const auto unknown = Disable(names, checks)) {
-            return io.Mistake("--disable names no check \"" + *unknown + "\"; the checks are " + CheckNames());
+            return io.mistake("--disable names no check \"" + *unknown + "\"; the checks are " + CheckNames());
         }
     }
-    const bool warningsAreErrors = args.Has("--werror");
-    if (!io.out.Claim(InputsOf(args.files))) return kFileError;
+    const bool warningsAreErrors = args.has("--werror");
+    if (!io.out.claim(InputsOf(args.files))) return kFileError;
 
     bool unreadable = false;
     bool failed = false;
-    std::ostream& out = io.out.Stream();
+    std::ostream& out = io.out.stream();
     for (const std::string& file : args.files) {
         const auto program = Load(file, io.err);
         if (!program) {
@@ -98,24 +98,24 @@ int Lint(const Arguments& args, CommandIo& io)
         }
     }
     // An unread file leaves the verdict open, which outweighs what the others showed.
-    if (!io.out.Flush() || unreadable) return kFileError;
+    if (!io.out.flush() || unreadable) return kFileError;
     return failed ? kFindings : kSuccess;
 }
 
 int Diff(const Arguments& args, CommandIo& io)
 {
-    const auto comments = args.Has("--ignore-comments") ? CommentComparison::Ignore : CommentComparison::Compare;
+    const auto comments = args.has("--ignore-comments") ? CommentComparison::Ignore : CommentComparison::Compare;
     const auto a = Load(args.files[0], io.err);
     const auto b = Load(args.files[1], io.err);
     if (!a || !b) return kFileError;
-    if (!io.out.Claim(InputsOf(args.files))) return kFileError;
+    if (!io.out.claim(InputsOf(args.files))) return kFileError;
 
     const std::vector<Difference> differences = ComparePrograms(*a, *b, comments);
-    std::ostream& out = io.out.Stream();
+    std::ostream& out = io.out.stream();
     for (const Difference& d : differences) {
         out << d.entry << '\t' << d.field << '\t' << Column(d.inA) << '\t' << Column(d.inB) << '\n';
     }
-    if (!io.out.Flush()) return kFileError;
+    if (!io.out.flush()) return kFileError;
     return differences.empty() ? kSuccess : kFindings;
 }
 

@@ -18,19 +18,19 @@ constexpr Option kOptions[] = {
 
 }  // namespace
 
-bool Arguments::Has(std::string_view option) const
+bool Arguments::has(std::string_view option) const
 {
     return std::any_of(m_options.begin(), m_options.end(), [option](const auto& given) { return given.first == option; });
 }
 
-std::optional<std::string> Arguments::Value(std::string_view option) const
+std::optional<std::string> Arguments::value(std::string_view option) const
 {
     const auto given = std::find_if(m_options.rbegin(), m_options.rend(), [option](const auto& o) { return o.first == option; });
     if (given == m_options.rend()) return std::nullopt;
     return given->second;
 }
 
-std::vector<std::string> Arguments::Values(std::string_view option) const
+std::vector<std::string> Arguments::values(std::string_view option) const
 {
     std::vector<std::string> values;
     for (const auto& [name, value] : m_options) {
@@ -65,11 +65,11 @@ std::optional<Arguments> ParseArguments(std::span<const std::string> words, std:
                 mistake = name + " takes no value";
                 return std::nullopt;
             }
-            parsed.Add(name, {});
+            parsed.add(name, {});
         } else if (equals != std::string::npos) {
-            parsed.Add(name, word.substr(equals + 1));
+            parsed.add(name, word.substr(equals + 1));
         } else if (i + 1 < words.size()) {
-            parsed.Add(name, words[++i]);
+            parsed.add(name, words[++i]);
         } else {
             mistake = name + " needs a value";
             return std::nullopt;

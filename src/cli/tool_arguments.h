@@ -14,13 +14,13 @@ class Arguments {
 public:
     std::vector<std::string> files;
 
-    [[nodiscard]] bool Has(std::string_view option) const;
+    [[nodiscard]] bool has(std::string_view option) const;
     // The value given last, for an option given once or more.
-    [[nodiscard]] std::optional<std::string> Value(std::string_view option) const;
+    [[nodiscard]] std::optional<std::string> value(std::string_view option) const;
     // Every value given, in order.
-    [[nodiscard]] std::vector<std::string> Values(std::string_view option) const;
+    [[nodiscard]] std::vector<std::string> values(std::string_view option) const;
 
-    void Add(std::string option, std::string value) { m_options.emplace_back(std::move(option), std::move(value)); }
+    void add(std::string option, std::string value) { m_options.emplace_back(std::move(option), std::move(value)); }
 
 private:
     std::vector<std::pair<std::string, std::string>> m_options;

@@ -122,12 +122,12 @@ int RunTool(const std::vector<std::string>& arguments, std::ostream& out, std::o
                                                           [&](const Command& c) { return c.name == arguments[0]; });
     if (std::any_of(arguments.begin(), arguments.end(), asksForHelp) || (arguments.size() == 1 && arguments[0] == "help")) {
         if (command != Commands().end()) {
-            standardOutput.Stream() << "Usage:\n";
-            WriteCommandUsage(standardOutput.Stream(), *command);
+            standardOutput.stream() << "Usage:\n";
+            WriteCommandUsage(standardOutput.stream(), *command);
         } else {
-            WriteUsage(standardOutput.Stream());
+            WriteUsage(standardOutput.stream());
         }
-        return standardOutput.Flush() ? kSuccess : kFileError;
+        return standardOutput.flush() ? kSuccess : kFileError;
     }
     if (arguments.empty()) return GeneralMistake(err, "no command given");
     if (command == Commands().end()) return GeneralMistake(err, "unknown command \"" + arguments[0] + "\"");
@@ -135,9 +135,9 @@ int RunTool(const std::vector<std::string>& arguments, std::ostream& out, std::o
     CommandIo io{standardOutput, err, command->synopsis};
     std::string mistake;
     const auto args = ParseArguments(std::span(arguments).subspan(1), command->name, command->options, mistake);
-    if (!args) return io.Mistake(mistake);
+    if (!args) return io.mistake(mistake);
     if (args->files.size() < command->fewestFiles || args->files.size() > command->mostFiles) {
-        return io.Mistake(FileCountMistake(*command, args->files.size()));
+        return io.mistake(FileCountMistake(*command, args->files.size()));
     }
     return command->run(*args, io);
 }

@@ -33,14 +33,14 @@ public:
 
     // Reads up to count bytes into the buffer, fewer only at the end or on a failure; the
     // number read.
-    virtual std::size_t Read(char* buffer, std::size_t count) = 0;
+    virtual std::size_t read(char* buffer, std::size_t count) = 0;
     // How many bytes are left to read.
-    [[nodiscard]] virtual std::uint64_t Unread() const = 0;
+    [[nodiscard]] virtual std::uint64_t unread() const = 0;
     // None while every read went well; why not otherwise, with the system's error.
-    [[nodiscard]] virtual LoadError Error() const = 0;
-    [[nodiscard]] virtual const std::error_code& SystemError() const = 0;
+    [[nodiscard]] virtual LoadError error() const = 0;
+    [[nodiscard]] virtual const std::error_code& systemError() const = 0;
 
-    [[nodiscard]] bool ok() const { return Error() == LoadError::None; }
+    [[nodiscard]] bool ok() const { return error() == LoadError::None; }
 };
 
 // Bytes in memory, which never fail to read.
@@ -48,16 +48,16 @@ class MemoryBytes : public ByteSource {
 public:
     explicit MemoryBytes(std::string_view bytes) : m_bytes(bytes) {}
 
-    std::size_t Read(char* buffer, std::size_t count) override
+    std::size_t read(char* buffer, std::size_t count) override
     {
         const std::size_t got = std::min(count, m_bytes.size());
         if (got > 0) std::memcpy(buffer, m_bytes.data(), got);
         m_bytes.remove_prefix(got);
         return got;
     }
-    [[nodiscard]] std::uint64_t Unread() const override { return m_bytes.size(); }
-    [[nodiscard]] LoadError Error() const override { return LoadError::None; }
-    [[nodiscard]] const std::error_code& SystemError() const override { return m_noError; }
+    [[nodiscard]] std::uint64_t unread() const override { return m_bytes.size(); }
+    [[nodiscard]] LoadError error() const override { return LoadError::None; }
+    [[nodiscard]] const std::error_code& systemError() const override { return m_noError; }
 
 private:
     std::string_view m_bytes;

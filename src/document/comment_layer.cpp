@@ -15,39 +15,39 @@ CommentLayer::CommentLayer(Microprogram& program) : m_program(program), m_done(p
 {
 }
 
-SharedBytes CommentLayer::StartPiece(std::size_t size)
+SharedBytes CommentLayer::startPiece(std::size_t size)
 {
     SharedBytes piece(m_carried.size() + size);
     if (!m_carried.empty()) std::memcpy(piece.data(), m_carried.data(), m_carried.size());
     return piece;
 }
 
-bool CommentLayer::Feed(std::string_view piece)
+bool CommentLayer::feed(std::string_view piece)
 {
     if (m_done || piece.empty()) return !m_done;
-    SharedBytes bytes = StartPiece(piece.size());
+    SharedBytes bytes = startPiece(piece.size());
     std::memcpy(bytes.data() + m_carried.size(), piece.data(), piece.size());
-    Lay(bytes, 0, m_carried.size() + piece.size());
+    lay(bytes, 0, m_carried.size() + piece.size());
     return !m_done;
 }
 
-bool CommentLayer::Take(SharedBytes& piece, std::size_t begin, std::size_t size)
+bool CommentLayer::take(SharedBytes& piece, std::size_t begin, std::size_t size)
 {
-    if (!m_done && begin < size) Lay(piece, begin, size);
+    if (!m_done && begin < size) lay(piece, begin, size);
     return !m_done;
 }
 
-bool CommentLayer::FeedFrom(ByteSource& source, std::size_t count)
+bool CommentLayer::feedFrom(ByteSource& source, std::size_t count)
 {
     if (m_done || count == 0) return !m_done;
-    SharedBytes bytes = StartPiece(count);
-    const std::size_t got = source.Read(bytes.data() + m_carried.size(), count);
-    if (got > 0) Lay(bytes, 0, m_carried.size() + got);
+    SharedBytes bytes = startPiece(count);
+    const std::size_t got = source.read(bytes.data() + m_carried.size(), count);
+    if (got > 0) lay(bytes, 0, m_carried.size() + got);
     // A file read to the size it had when opened has ended: no read to be told so.
-    return !m_done && got == count && source.ok() && source.Unread() > 0;
+    return !m_done && got == count && source.ok() && source.unread() > 0;
 }
 
-void CommentLayer::Lay(SharedBytes& piece, std::size_t begin, std::size_t size)
+void CommentLayer::lay(SharedBytes& piece, std::size_t begin, std::size_t size)
 {
     const char* const bytes = piece.data();
     // Kept in locals while the lines are laid: the entries' stores could be taken for them.
@@ -68,7 +68,7 @@ void CommentLayer::Lay(SharedBytes& piece, std::size_t begin, std::size_t size)
     const auto endLine = [&](std::size_t end) {
         if (!passingOver) {
             const std::size_t length = std::min(end - lineStart, kMaxCommentLineLength);
-            entries[next++].comment = piece.Slice(bytes + lineStart, length);
+            entries[next++].comment = piece.slice(bytes + lineStart, length);
             lineBytes += length;
         }
         passingOver = false;
@@ -122,7 +122,7 @@ void CommentLayer::Lay(SharedBytes& piece, std::size_t begin, std::size_t size)
     if (!m_done && lineStart < size && !m_passingOver) {
         if (size - lineStart >= kMaxCommentLineLength) {
             // The kept part of the line is all here; the rest is passed over.
-            SetNextLine(piece.Slice(bytes + lineStart, kMaxCommentLineLength));
+            setNextLine(piece.slice(bytes + lineStart, kMaxCommentLineLength));
             m_passingOver = !m_done;
         } else {
             m_carried.assign(bytes + lineStart, size - lineStart);
@@ -131,26 +131,26 @@ void CommentLayer::Lay(SharedBytes& piece, std::size_t begin, std::size_t size)
     if (m_next != firstLine) m_pieceBytes += piece.capacity();
 }
 
-void CommentLayer::SetNextLine(SharedString line)
+void CommentLayer::setNextLine(SharedString line)
 {
     m_lineBytes += line.size();
     m_program[m_next++].comment = std::move(line);
     if (m_next == m_program.size()) m_done = true;
 }
 
-void CommentLayer::Finish()
+void CommentLayer::finish()
 {
     if (!m_done && !m_carried.empty()) {
-        SetNextLine(SharedString(m_carried));
+        setNextLine(SharedString(m_carried));
         m_carried.clear();
     }
     m_done = true;
     // Long lines cut short leave most of the pieces unused.
     constexpr std::size_t kSlack = 64 * 1024;
-    if (m_pieceBytes > 2 * m_lineBytes + kSlack) GatherLines();
+    if (m_pieceBytes > 2 * m_lineBytes + kSlack) gatherLines();
 }
 
-void CommentLayer::GatherLines()
+void CommentLayer::gatherLines()
 {
     SharedBytes gathered(m_lineBytes);
     char* to = gathered.data();
@@ -158,7 +158,7 @@ void CommentLayer::GatherLines()
         SharedString& line = m_program[i].comment;
         if (line.empty()) continue;
         std::memcpy(to, line.data(), line.size());
-        line = gathered.Slice(to, line.size());
+        line = gathered.slice(to, line.size());
         to += line.size();
     }
     m_pieceBytes = m_lineBytes;
@@ -167,8 +167,8 @@ void CommentLayer::GatherLines()
 void LayCommentsOnto(Microprogram& program, std::string_view block)
 {
     CommentLayer layer(program);
-    layer.Feed(block);
-    layer.Finish();
+    layer.feed(block);
+    layer.finish();
 }
 
 }  // namespace korvel

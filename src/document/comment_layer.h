@@ -27,22 +27,22 @@ public:
     CommentLayer& operator=(const CommentLayer&) = delete;
 
     // Takes the next piece; false once no more bytes are wanted.
-    bool Feed(std::string_view piece);
+    bool feed(std::string_view piece);
     // Reads the next piece of up to count bytes from the source; false once no more bytes are
     // wanted, the source has ended (a file is read to the size it had when opened) or reading
     // failed.
-    bool FeedFrom(ByteSource& source, std::size_t count);
+    bool feedFrom(ByteSource& source, std::size_t count);
     // Takes the bytes from begin to size of a piece the caller has read, the first piece.
-    bool Take(SharedBytes& piece, std::size_t begin, std::size_t size);
+    bool take(SharedBytes& piece, std::size_t begin, std::size_t size);
     // The block has ended.
-    void Finish();
+    void finish();
 
 private:
-    SharedBytes StartPiece(std::size_t size);
+    SharedBytes startPiece(std::size_t size);
     // Lays the lines of the piece's bytes from begin, where the carried bytes lie, to size.
-    void Lay(SharedBytes& piece, std::size_t begin, std::size_t size);
-    void SetNextLine(SharedString line);
-    void GatherLines();
+    void lay(SharedBytes& piece, std::size_t begin, std::size_t size);
+    void setNextLine(SharedString line);
+    void gatherLines();
 
     Microprogram& m_program;
     std::size_t m_next = 0;

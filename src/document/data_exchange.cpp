@@ -93,7 +93,7 @@ DataImportResult ImportDataFile(const std::filesystem::path& path, DataFormat fo
 {
     InputFile file(path);
     const auto unread = [&file] {
-        return Refused(DescribeLoadError(file.Error(), MemFileKind::Data, file.SystemError()), ImportFailure::Reading);
+        return Refused(DescribeLoadError(file.error(), MemFileKind::Data, file.systemError()), ImportFailure::Reading);
     };
     if (!file.ok()) return unread();
     if (format == DataFormat::IntelHex) {
@@ -103,7 +103,7 @@ DataImportResult ImportDataFile(const std::filesystem::path& path, DataFormat fo
     // One byte past the largest image is enough to refuse a raw file as too large.
     std::string bytes;
     if (format == DataFormat::Raw) {
-        file.ReadInto(bytes, static_cast<std::size_t>(std::min<std::uint64_t>(kMaxDataImageSize + std::uint64_t{1}, file.Size())));
+        file.readInto(bytes, static_cast<std::size_t>(std::min<std::uint64_t>(kMaxDataImageSize + std::uint64_t{1}, file.size())));
     }
     return file.ok() ? ImportDataBytes(bytes, format) : unread();
 }

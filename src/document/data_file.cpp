@@ -32,15 +32,15 @@ DataLoadResult LoadDataFile(const std::filesystem::path& path)
     InputFile file(path);
     // The header first, then at most the bytes it counts.
     std::string bytes;
-    file.ReadInto(bytes, kMemFileHeaderSize);
+    file.readInto(bytes, kMemFileHeaderSize);
     if (file.ok()) {
         failed.error = CheckMemFileHeader(bytes, MemFileKind::Data);
         if (!failed.ok()) return failed;
-        file.ReadInto(bytes, ParseMemFileHeader(bytes).payloadSize);
+        file.readInto(bytes, ParseMemFileHeader(bytes).payloadSize);
         if (file.ok()) return ReadDataImage(bytes);
     }
-    failed.error = file.Error();
-    failed.systemError = file.SystemError();
+    failed.error = file.error();
+    failed.systemError = file.systemError();
     return failed;
 }
 

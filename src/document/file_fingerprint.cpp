@@ -21,14 +21,14 @@ std::uint64_t Digest(std::uint64_t digest, const char* bytes, std::size_t size)
 
 }  // namespace
 
-bool FileFingerprint::SameContents(const FileFingerprint& other) const
+bool FileFingerprint::sameContents(const FileFingerprint& other) const
 {
     return exists == other.exists && regular == other.regular && size == other.size && digest == other.digest;
 }
 
-bool FileFingerprint::SameSizeAndTime(const FileFingerprint& other) const
+bool FileFingerprint::sameSizeAndTime(const FileFingerprint& other) const
 {
-    return SameContents(other) && modified == other.modified;
+    return sameContents(other) && modified == other.modified;
 }
 
 FileFingerprint TakeFingerprint(const std::filesystem::path& path)
@@ -43,10 +43,10 @@ FileFingerprint TakeFingerprint(const std::filesystem::path& path)
     if (!fingerprint.regular) return fingerprint;
 
     InputFile file(path);
-    fingerprint.size = file.Size();
+    fingerprint.size = file.size();
     char buffer[1 << 16];
-    for (std::uint64_t left = std::min(file.Size(), kFingerprintBytes); left > 0 && file.ok();) {
-        const std::size_t got = file.Read(buffer, static_cast<std::size_t>(std::min<std::uint64_t>(left, sizeof buffer)));
+    for (std::uint64_t left = std::min(file.size(), kFingerprintBytes); left > 0 && file.ok();) {
+        const std::size_t got = file.read(buffer, static_cast<std::size_t>(std::min<std::uint64_t>(left, sizeof buffer)));
         if (got == 0) break;
         fingerprint.digest = Digest(fingerprint.digest, buffer, got);
         left -= got;

@@ -21,9 +21,9 @@ struct FileFingerprint {
 
     // The same contents as far as the fingerprints tell: the time does not count, so that a
     // file written again as it was is no change.
-    [[nodiscard]] bool SameContents(const FileFingerprint& other) const;
+    [[nodiscard]] bool sameContents(const FileFingerprint& other) const;
     // Unchanged in size and time: a file whose writer is not done keeps changing these.
-    [[nodiscard]] bool SameSizeAndTime(const FileFingerprint& other) const;
+    [[nodiscard]] bool sameSizeAndTime(const FileFingerprint& other) const;
 };
 
 [[nodiscard]] FileFingerprint TakeFingerprint(const std::filesystem::path& path);

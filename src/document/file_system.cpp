@@ -70,10 +70,10 @@ std::error_code make_error_code(FileErrc error)
     return {static_cast<int>(error), FileCategory()};
 }
 
-bool FileInfo::IsRegular() const { return exists && S_ISREG(mode); }
-bool FileInfo::IsFolder() const { return exists && S_ISDIR(mode); }
-bool FileInfo::IsSymlink() const { return exists && S_ISLNK(mode); }
-bool FileInfo::IsSameFileAs(const FileInfo& other) const
+bool FileInfo::isRegular() const { return exists && S_ISREG(mode); }
+bool FileInfo::isFolder() const { return exists && S_ISDIR(mode); }
+bool FileInfo::isSymlink() const { return exists && S_ISLNK(mode); }
+bool FileInfo::isSameFileAs(const FileInfo& other) const
 {
     return exists && other.exists && device == other.device && inode == other.inode;
 }
@@ -89,14 +89,14 @@ std::error_code NotRegularFileReason(mode_t mode)
 
 std::error_code StatFile(const std::filesystem::path& path, FileInfo& info)
 {
-    return SystemFileSystem().Status(path, info, true);
+    return SystemFileSystem().status(path, info, true);
 }
 
 bool IsSameFile(const std::filesystem::path& a, const std::filesystem::path& b)
 {
     FileInfo first, second;
     if (StatFile(a, first) || StatFile(b, second)) return false;
-    return first.IsSameFileAs(second);
+    return first.isSameFileAs(second);
 }
 
 bool NamesSameFile(const std::filesystem::path& a, const std::filesystem::path& b)
@@ -110,7 +110,7 @@ bool NamesSameFile(const std::filesystem::path& a, const std::filesystem::path& 
     return first == second;
 }
 
-std::error_code PosixFileSystem::Status(const std::filesystem::path& path, FileInfo& info, bool followLinks)
+std::error_code PosixFileSystem::status(const std::filesystem::path& path, FileInfo& info, bool followLinks)
 {
     struct stat status {};
     const int result = followLinks ? ::stat(path.c_str(), &status) : ::lstat(path.c_str(), &status);
@@ -123,20 +123,20 @@ std::error_code PosixFileSystem::Status(const std::filesystem::path& path, FileI
     return LastError();
 }
 
-std::error_code PosixFileSystem::ReadLink(const std::filesystem::path& path, std::filesystem::path& target)
+std::error_code PosixFileSystem::readLink(const std::filesystem::path& path, std::filesystem::path& target)
 {
     std::error_code error;
     target = std::filesystem::read_symlink(path, error);
     return error;
 }
 
-std::error_code PosixFileSystem::Create(const std::filesystem::path& path, mode_t mode, int& descriptor)
+std::error_code PosixFileSystem::create(const std::filesystem::path& path, mode_t mode, int& descriptor)
 {
     descriptor = Retrying([&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode); });
     return descriptor == -1 ? LastError() : std::error_code{};
 }
 
-std::error_code PosixFileSystem::OpenForWriting(const std::filesystem::path& path, int& descriptor)
+std::error_code PosixFileSystem::openForWriting(const std::filesystem::path& path, int& descriptor)
 {
     descriptor = Retrying([&] { return ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); });
     if (descriptor == -1) {
@@ -157,13 +157,13 @@ std::error_code PosixFileSystem::OpenForWriting(const std::filesystem::path& pat
     return {};
 }
 
-std::error_code PosixFileSystem::Duplicate(int descriptor, int& copy)
+std::error_code PosixFileSystem::duplicate(int descriptor, int& copy)
 {
     copy = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 3);
     return copy == -1 ? LastError() : std::error_code{};
 }
 
-std::error_code PosixFileSystem::Write(int descriptor, std::string_view bytes)
+std::error_code PosixFileSystem::write(int descriptor, std::string_view bytes)
 {
     while (!bytes.empty()) {
         const ssize_t written = Retrying([&] { return ::write(descriptor, bytes.data(), bytes.size()); });
@@ -174,7 +174,7 @@ std::error_code PosixFileSystem::Write(int descriptor, std::string_view bytes)
     return {};
 }
 
-std::error_code PosixFileSystem::CopyFrom(const std::filesystem::path& path, int descriptor)
+std::error_code PosixFileSystem::copyFrom(const std::filesystem::path& path, int descriptor)
 {
     const int source = Retrying([&] { return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); });
     if (source == -1) return LastError();
@@ -187,46 +187,46 @@ std::error_code PosixFileSystem::CopyFrom(const std::filesystem::path& path, int
         } else if (got == 0) {
             break;
         } else {
-            error = Write(descriptor, {buffer, static_cast<std::size_t>(got)});
+            error = write(descriptor, {buffer, static_cast<std::size_t>(got)});
         }
     }
     ::close(source);
     return error;
 }
 
-std::error_code PosixFileSystem::Truncate(int descriptor, std::uint64_t size)
+std::error_code PosixFileSystem::truncate(int descriptor, std::uint64_t size)
 {
     const int result = Retrying([&] { return ::ftruncate(descriptor, static_cast<off_t>(size)); });
     return result == -1 ? LastError() : std::error_code{};
 }
 
-std::error_code PosixFileSystem::ChangeMode(int descriptor, mode_t mode)
+std::error_code PosixFileSystem::changeMode(int descriptor, mode_t mode)
 {
     return ::fchmod(descriptor, mode) == -1 ? LastError() : std::error_code{};
 }
 
-std::error_code PosixFileSystem::ChangeOwner(int descriptor, uid_t owner, gid_t group)
+std::error_code PosixFileSystem::changeOwner(int descriptor, uid_t owner, gid_t group)
 {
     return ::fchown(descriptor, owner, group) == -1 ? LastError() : std::error_code{};
 }
 
-std::error_code PosixFileSystem::Sync(int descriptor)
+std::error_code PosixFileSystem::sync(int descriptor)
 {
     return Retrying([&] { return ::fsync(descriptor); }) == -1 ? LastError() : std::error_code{};
 }
 
-std::error_code PosixFileSystem::Close(int descriptor)
+std::error_code PosixFileSystem::close(int descriptor)
 {
     // A close that a signal interrupts has closed all the same on this system: no retry.
     return ::close(descriptor) == -1 && errno != EINTR ? LastError() : std::error_code{};
 }
 
-std::error_code PosixFileSystem::Link(const std::filesystem::path& from, const std::filesystem::path& to)
+std::error_code PosixFileSystem::link(const std::filesystem::path& from, const std::filesystem::path& to)
 {
     return ::link(from.c_str(), to.c_str()) == -1 ? LastError() : std::error_code{};
 }
 
-std::error_code PosixFileSystem::Rename(const std::filesystem::path& from, const std::filesystem::path& to, bool replace)
+std::error_code PosixFileSystem::rename(const std::filesystem::path& from, const std::filesystem::path& to, bool replace)
 {
     if (!replace) {
 #ifdef RENAME_NOREPLACE
@@ -240,12 +240,12 @@ std::error_code PosixFileSystem::Rename(const std::filesystem::path& from, const
     return ::rename(from.c_str(), to.c_str()) == -1 ? LastError() : std::error_code{};
 }
 
-std::error_code PosixFileSystem::Remove(const std::filesystem::path& path)
+std::error_code PosixFileSystem::remove(const std::filesystem::path& path)
 {
     return ::unlink(path.c_str()) == -1 ? LastError() : std::error_code{};
 }
 
-std::error_code PosixFileSystem::SyncFolder(const std::filesystem::path& folder)
+std::error_code PosixFileSystem::syncFolder(const std::filesystem::path& folder)
 {
     const int descriptor = Retrying([&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
     if (descriptor == -1) return LastError();

@@ -42,10 +42,10 @@ struct FileInfo {
     ino_t inode = 0;
     std::uint64_t size = 0;
 
-    [[nodiscard]] bool IsRegular() const;
-    [[nodiscard]] bool IsFolder() const;
-    [[nodiscard]] bool IsSymlink() const;
-    [[nodiscard]] bool IsSameFileAs(const FileInfo& other) const;
+    [[nodiscard]] bool isRegular() const;
+    [[nodiscard]] bool isFolder() const;
+    [[nodiscard]] bool isSymlink() const;
+    [[nodiscard]] bool isSameFileAs(const FileInfo& other) const;
 };
 
 // Why a file that is there is no regular file to read: empty for a regular file or a folder
@@ -70,51 +70,51 @@ public:
     virtual ~FileSystem() = default;
 
     // lstat or stat; a path where nothing is gives exists false and no error.
-    virtual std::error_code Status(const std::filesystem::path& path, FileInfo& info, bool followLinks) = 0;
-    virtual std::error_code ReadLink(const std::filesystem::path& path, std::filesystem::path& target) = 0;
+    virtual std::error_code status(const std::filesystem::path& path, FileInfo& info, bool followLinks) = 0;
+    virtual std::error_code readLink(const std::filesystem::path& path, std::filesystem::path& target) = 0;
 
     // A new file, only if nothing has the name yet, open for writing.
-    virtual std::error_code Create(const std::filesystem::path& path, mode_t mode, int& descriptor) = 0;
+    virtual std::error_code create(const std::filesystem::path& path, mode_t mode, int& descriptor) = 0;
     // An existing file open for writing at its start, neither truncated nor created. The open
     // itself never waits: a named pipe without a reader is refused.
-    virtual std::error_code OpenForWriting(const std::filesystem::path& path, int& descriptor) = 0;
+    virtual std::error_code openForWriting(const std::filesystem::path& path, int& descriptor) = 0;
     // A descriptor of the process's own (standard output), taken over for writing.
-    virtual std::error_code Duplicate(int descriptor, int& copy) = 0;
-    virtual std::error_code Write(int descriptor, std::string_view bytes) = 0;
+    virtual std::error_code duplicate(int descriptor, int& copy) = 0;
+    virtual std::error_code write(int descriptor, std::string_view bytes) = 0;
     // Appends the whole content of the file at path.
-    virtual std::error_code CopyFrom(const std::filesystem::path& path, int descriptor) = 0;
-    virtual std::error_code Truncate(int descriptor, std::uint64_t size) = 0;
-    virtual std::error_code ChangeMode(int descriptor, mode_t mode) = 0;
-    virtual std::error_code ChangeOwner(int descriptor, uid_t owner, gid_t group) = 0;
-    virtual std::error_code Sync(int descriptor) = 0;
-    virtual std::error_code Close(int descriptor) = 0;
+    virtual std::error_code copyFrom(const std::filesystem::path& path, int descriptor) = 0;
+    virtual std::error_code truncate(int descriptor, std::uint64_t size) = 0;
+    virtual std::error_code changeMode(int descriptor, mode_t mode) = 0;
+    virtual std::error_code changeOwner(int descriptor, uid_t owner, gid_t group) = 0;
+    virtual std::error_code sync(int descriptor) = 0;
+    virtual std::error_code close(int descriptor) = 0;
     // A second name for a file; fails when the new name is taken.
-    virtual std::error_code Link(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    virtual std::error_code link(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     // Renames; with replace false it fails when the new name is taken.
-    virtual std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to, bool replace) = 0;
-    virtual std::error_code Remove(const std::filesystem::path& path) = 0;
-    virtual std::error_code SyncFolder(const std::filesystem::path& folder) = 0;
+    virtual std::error_code rename(const std::filesystem::path& from, const std::filesystem::path& to, bool replace) = 0;
+    virtual std::error_code remove(const std::filesystem::path& path) = 0;
+    virtual std::error_code syncFolder(const std::filesystem::path& folder) = 0;
 };
 
 // The system's own file system, by POSIX calls.
 class PosixFileSystem : public FileSystem {
 public:
-    std::error_code Status(const std::filesystem::path& path, FileInfo& info, bool followLinks) override;
-    std::error_code ReadLink(const std::filesystem::path& path, std::filesystem::path& target) override;
-    std::error_code Create(const std::filesystem::path& path, mode_t mode, int& descriptor) override;
-    std::error_code OpenForWriting(const std::filesystem::path& path, int& descriptor) override;
-    std::error_code Duplicate(int descriptor, int& copy) override;
-    std::error_code Write(int descriptor, std::string_view bytes) override;
-    std::error_code CopyFrom(const std::filesystem::path& path, int descriptor) override;
-    std::error_code Truncate(int descriptor, std::uint64_t size) override;
-    std::error_code ChangeMode(int descriptor, mode_t mode) override;
-    std::error_code ChangeOwner(int descriptor, uid_t owner, gid_t group) override;
-    std::error_code Sync(int descriptor) override;
-    std::error_code Close(int descriptor) override;
-    std::error_code Link(const std::filesystem::path& from, const std::filesystem::path& to) override;
-    std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to, bool replace) override;
-    std::error_code Remove(const std::filesystem::path& path) override;
-    std::error_code SyncFolder(const std::filesystem::path& folder) override;
+    std::error_code status(const std::filesystem::path& path, FileInfo& info, bool followLinks) override;
+    std::error_code readLink(const std::filesystem::path& path, std::filesystem::path& target) override;
+    std::error_code create(const std::filesystem::path& path, mode_t mode, int& descriptor) override;
+    std::error_code openForWriting(const std::filesystem::path& path, int& descriptor) override;
+    std::error_code duplicate(int descriptor, int& copy) override;
+    std::error_code write(int descriptor, std::string_view bytes) override;
+    std::error_code copyFrom(const std::filesystem::path& path, int descriptor) override;
+    std::error_code truncate(int descriptor, std::uint64_t size) override;
+    std::error_code changeMode(int descriptor, mode_t mode) override;
+    std::error_code changeOwner(int descriptor, uid_t owner, gid_t group) override;
+    std::error_code sync(int descriptor) override;
+    std::error_code close(int descriptor) override;
+    std::error_code link(const std::filesystem::path& from, const std::filesystem::path& to) override;
+    std::error_code rename(const std::filesystem::path& from, const std::filesystem::path& to, bool replace) override;
+    std::error_code remove(const std::filesystem::path& path) override;
+    std::error_code syncFolder(const std::filesystem::path& folder) override;
 };
 
 // The one PosixFileSystem that the program's saves use unless told otherwise.

@@ -64,52 +64,52 @@ std::string RecordBytes(std::string_view line, std::vector<std::uint8_t>& bytes)
 
 IntelHexReader::IntelHexReader() = default;
 
-bool IntelHexReader::Refuse(std::string reason)
+bool IntelHexReader::refuse(std::string reason)
 {
     m_error = TextLineError{m_line, std::move(reason)};
     return false;
 }
 
-bool IntelHexReader::ReadLine(std::string_view line)
+bool IntelHexReader::readLine(std::string_view line)
 {
     if (m_error) return false;
     // Counted no further than an int holds: a text of more lines is refused long before.
     if (m_line < INT_MAX) ++m_line;
     while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
     if (line.empty()) return true;
-    if (m_ended) return Refuse("nothing may follow the end-of-file record.");
+    if (m_ended) return refuse("nothing may follow the end-of-file record.");
     m_anyRecord = true;
-    if (line.front() != ':') return Refuse("a record must start with ':'.");
-    if (line.size() > kLongestIntelHexLine) return Refuse("a line must be at most 1,024 characters long.");
+    if (line.front() != ':') return refuse("a record must start with ':'.");
+    if (line.size() > kLongestIntelHexLine) return refuse("a line must be at most 1,024 characters long.");
     std::vector<std::uint8_t> bytes;
-    if (std::string reason = RecordBytes(line, bytes); !reason.empty()) return Refuse(std::move(reason));
+    if (std::string reason = RecordBytes(line, bytes); !reason.empty()) return refuse(std::move(reason));
     const std::span<const std::uint8_t> data(bytes.begin() + 4, bytes.end() - 1);
     switch (bytes[3]) {
-    case kData: return ReadData(m_base + static_cast<std::uint32_t>(bytes[1] << 8 | bytes[2]), data);
+    case kData: return readData(m_base + static_cast<std::uint32_t>(bytes[1] << 8 | bytes[2]), data);
     case kEndOfFile:
-        if (!data.empty()) return Refuse("an end-of-file record must hold no data.");
+        if (!data.empty()) return refuse("an end-of-file record must hold no data.");
         m_ended = true;
         return true;
     case kExtendedSegmentAddress:
     case kExtendedLinearAddress: {
-        if (data.size() != 2) return Refuse("an address record must hold two data bytes.");
+        if (data.size() != 2) return refuse("an address record must hold two data bytes.");
         const auto word = static_cast<std::uint32_t>(data[0] << 8 | data[1]);
         m_base = bytes[3] == kExtendedSegmentAddress ? word << 4 : word << 16;
         if (m_base >= kImageEnd) {
-            return Refuse("an address record must keep the data within the 65,535 bytes of a data image; this one moves "
+            return refuse("an address record must keep the data within the 65,535 bytes of a data image; this one moves "
                           "them to address " + Hex(m_base) + ".");
         }
         return true;
     }
     case kStartSegmentAddress:
     case kStartLinearAddress: return true;
-    default: return Refuse("a record's type must be 00 to 05, not " + FormatHexByte(bytes[3]) + ".");
+    default: return refuse("a record's type must be 00 to 05, not " + FormatHexByte(bytes[3]) + ".");
     }
 }
 
-bool IntelHexReader::ReadData(std::uint32_t address, std::span<const std::uint8_t> data)
+bool IntelHexReader::readData(std::uint32_t address, std::span<const std::uint8_t> data)
 {
-    if (address + data.size() > kImageEnd) return Refuse("a record's data must lie within the 65,535 bytes of a data image.");
+    if (address + data.size() > kImageEnd) return refuse("a record's data must lie within the 65,535 bytes of a data image.");
     // A record without data gives no address.
     if (data.empty()) return true;
     if (m_image.empty()) {
@@ -118,7 +118,7 @@ bool IntelHexReader::ReadData(std::uint32_t address, std::span<const std::uint8_
     }
     for (std::size_t i = 0; i < data.size(); ++i) {
         if (const int earlier = m_lineOf[address + i]; earlier != 0) {
-            return Refuse("each address must be given once; the records of lines " + std::to_string(earlier) + " and " +
+            return refuse("each address must be given once; the records of lines " + std::to_string(earlier) + " and " +
                           std::to_string(m_line) + " both give " + Hex4(address + static_cast<std::uint32_t>(i)) + ".");
         }
     }
@@ -128,7 +128,7 @@ bool IntelHexReader::ReadData(std::uint32_t address, std::span<const std::uint8_
     return true;
 }
 
-std::optional<TextLineError> IntelHexReader::FirstGap() const
+std::optional<TextLineError> IntelHexReader::firstGap() const
 {
     const auto end = m_lineOf.begin() + m_end;
     const auto gap = std::find(m_lineOf.begin(), end, 0);
@@ -140,12 +140,12 @@ std::optional<TextLineError> IntelHexReader::FirstGap() const
                                      " are missing."};
 }
 
-IntelHexResult IntelHexReader::Finish()
+IntelHexResult IntelHexReader::finish()
 {
     IntelHexResult result;
     if (!m_error && !m_anyRecord) m_error = TextLineError{0, "The file holds no Intel HEX records."};
     if (!m_error && !m_ended) m_error = TextLineError{m_line, "the text must end with an end-of-file record."};
-    if (!m_error) m_error = FirstGap();
+    if (!m_error) m_error = firstGap();
     result.error = m_error;
     if (result.ok()) result.bytes.assign(m_image.begin(), m_image.begin() + m_end);
     return result;
@@ -156,20 +156,20 @@ IntelHexResult ReadIntelHex(ByteSource& source, std::size_t piece)
     IntelHexReader reader;
     const auto readLines = [&reader](std::string_view text) {
         bool going = true;
-        ForEachLine(text, [&](std::string_view line) { return going = reader.ReadLine(line); });
+        ForEachLine(text, [&](std::string_view line) { return going = reader.readLine(line); });
         return going;
     };
     // The lines read so far end at the last line end; a CR at the very end waits for the LF
     // that may follow it in the next piece. A line longer than any record is not waited for.
     std::string text;
     bool going = true;
-    while (going && source.Unread() > 0) {
+    while (going && source.unread() > 0) {
         const std::size_t size = text.size();
         text.resize(size + piece);
-        text.resize(size + source.Read(text.data() + size, piece));
+        text.resize(size + source.read(text.data() + size, piece));
         // The caller tells a failed read by the source.
         if (!source.ok()) return {{}, TextLineError{0, "The text could not be read."}};
-        const bool atEnd = source.Unread() == 0 || text.size() == size;
+        const bool atEnd = source.unread() == 0 || text.size() == size;
         std::size_t end = text.find_last_of("\r\n");
         if (end != std::string::npos && !atEnd && end + 1 == text.size() && text[end] == '\r') {
             end = end == 0 ? std::string::npos : text.find_last_of("\r\n", end - 1);
@@ -181,7 +181,7 @@ IntelHexResult ReadIntelHex(ByteSource& source, std::size_t piece)
         if (atEnd) break;
     }
     if (going) readLines(text);
-    return reader.Finish();
+    return reader.finish();
 }
 
 IntelHexResult ReadIntelHex(std::string_view text)

@@ -35,14 +35,14 @@ public:
     IntelHexReader();
 
     // Reads the next line; false once the text is refused, so that no more need be read.
-    bool ReadLine(std::string_view line);
+    bool readLine(std::string_view line);
     // The bytes, or the first rule the text breaks.
-    [[nodiscard]] IntelHexResult Finish();
+    [[nodiscard]] IntelHexResult finish();
 
 private:
-    bool Refuse(std::string reason);
-    bool ReadData(std::uint32_t address, std::span<const std::uint8_t> data);
-    std::optional<TextLineError> FirstGap() const;
+    bool refuse(std::string reason);
+    bool readData(std::uint32_t address, std::span<const std::uint8_t> data);
+    std::optional<TextLineError> firstGap() const;
 
     // Made as large as an image at the first data: the line that gave each address, 0 where
     // none has, finds an overlap at once.

@@ -108,25 +108,25 @@ std::error_code LastError()
 
 InputFile::InputFile(const std::filesystem::path& path)
 {
-    Open(path);
+    open(path);
 }
 
-void InputFile::Open(const std::filesystem::path& path)
+void InputFile::open(const std::filesystem::path& path)
 {
     // Looked at first, so that a pipe or a device is never opened for a read that would wait.
     struct stat status {};
-    if (::stat(path.c_str(), &status) == -1) return Fail(LastError());
-    if (S_ISDIR(status.st_mode)) return Fail(std::make_error_code(std::errc::is_a_directory));
-    if (const auto reason = NotRegularFileReason(status.st_mode)) return Fail(reason);
+    if (::stat(path.c_str(), &status) == -1) return fail(LastError());
+    if (S_ISDIR(status.st_mode)) return fail(std::make_error_code(std::errc::is_a_directory));
+    if (const auto reason = NotRegularFileReason(status.st_mode)) return fail(reason);
 
     // The name may be given to something else meanwhile: opened without waiting, looked at again.
     do {
         m_descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     } while (m_descriptor == -1 && errno == EINTR);
-    if (m_descriptor == -1) return Fail(LastError());
-    if (::fstat(m_descriptor, &status) == -1) return Fail(LastError());
-    if (S_ISDIR(status.st_mode)) return Fail(std::make_error_code(std::errc::is_a_directory));
-    if (const auto reason = NotRegularFileReason(status.st_mode)) return Fail(reason);
+    if (m_descriptor == -1) return fail(LastError());
+    if (::fstat(m_descriptor, &status) == -1) return fail(LastError());
+    if (S_ISDIR(status.st_mode)) return fail(std::make_error_code(std::errc::is_a_directory));
+    if (const auto reason = NotRegularFileReason(status.st_mode)) return fail(reason);
     m_size = status.st_size > 0 ? static_cast<std::uint64_t>(status.st_size) : 0;
 }
 
@@ -156,7 +156,7 @@ InputFile& InputFile::operator=(InputFile&& other) noexcept
     return *this;
 }
 
-void InputFile::Fail(const std::error_code& error)
+void InputFile::fail(const std::error_code& error)
 {
     if (m_descriptor != -1) ::close(m_descriptor);
     m_descriptor = -1;
@@ -164,7 +164,7 @@ void InputFile::Fail(const std::error_code& error)
     m_systemError = error;
 }
 
-std::size_t InputFile::Read(char* buffer, std::size_t count)
+std::size_t InputFile::read(char* buffer, std::size_t count)
 {
     if (m_descriptor == -1) return 0;
     std::size_t got = 0;
@@ -172,7 +172,7 @@ std::size_t InputFile::Read(char* buffer, std::size_t count)
         const ssize_t read = ::read(m_descriptor, buffer + got, count - got);
         if (read == -1 && errno == EINTR) continue;
         if (read == -1) {
-            Fail(LastError());
+            fail(LastError());
             break;
         }
         if (read == 0) break;
@@ -182,12 +182,12 @@ std::size_t InputFile::Read(char* buffer, std::size_t count)
     return got;
 }
 
-std::size_t InputFile::ReadInto(std::string& bytes, std::size_t count)
+std::size_t InputFile::readInto(std::string& bytes, std::size_t count)
 {
     if (m_descriptor == -1 || count == 0) return 0;
     const std::size_t start = bytes.size();
     bytes.resize(start + count);
-    const std::size_t got = Read(bytes.data() + start, count);
+    const std::size_t got = read(bytes.data() + start, count);
     bytes.resize(start + got);
     return got;
 }
@@ -196,11 +196,11 @@ MemFileProbe ProbeMemFile(const std::filesystem::path& path)
 {
     InputFile file(path);
     std::string header;
-    if (file.ok()) file.ReadInto(header, kMemFileHeaderSize);
+    if (file.ok()) file.readInto(header, kMemFileHeaderSize);
     MemFileProbe probe;
     if (!file.ok()) {
-        probe.error = file.Error();
-        probe.systemError = file.SystemError();
+        probe.error = file.error();
+        probe.systemError = file.systemError();
         return probe;
     }
     probe.error = CheckMemFileHeader(header, MemFileKind::Program);

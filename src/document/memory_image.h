@@ -59,21 +59,21 @@ public:
 
     // None while open and every read went well; NotFound, PermissionDenied, NotRegularFile or
     // CannotRead otherwise, with the system's error.
-    [[nodiscard]] LoadError Error() const override { return m_error; }
-    [[nodiscard]] const std::error_code& SystemError() const override { return m_systemError; }
+    [[nodiscard]] LoadError error() const override { return m_error; }
+    [[nodiscard]] const std::error_code& systemError() const override { return m_systemError; }
     // The size the system told when the file was opened, and how much of it is not read yet.
-    [[nodiscard]] std::uint64_t Size() const { return m_size; }
-    [[nodiscard]] std::uint64_t Unread() const override { return m_size > m_position ? m_size - m_position : 0; }
+    [[nodiscard]] std::uint64_t size() const { return m_size; }
+    [[nodiscard]] std::uint64_t unread() const override { return m_size > m_position ? m_size - m_position : 0; }
 
     // Reads up to count bytes into the buffer, fewer only at the end of the file or on a
     // failure; the number read.
-    std::size_t Read(char* buffer, std::size_t count) override;
+    std::size_t read(char* buffer, std::size_t count) override;
     // Appends up to count bytes to the string, as Read.
-    std::size_t ReadInto(std::string& bytes, std::size_t count);
+    std::size_t readInto(std::string& bytes, std::size_t count);
 
 private:
-    void Open(const std::filesystem::path& path);
-    void Fail(const std::error_code& error);
+    void open(const std::filesystem::path& path);
+    void fail(const std::error_code& error);
 
     int m_descriptor = -1;
     std::uint64_t m_size = 0;

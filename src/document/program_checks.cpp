@@ -41,7 +41,7 @@ constexpr std::uint16_t kCalls = Types({3, 9, 15});
 // The opcode's start address or the counter/register: the words do not tell where these go.
 constexpr std::uint16_t kUntold = Types({2, 14, 15});
 
-constexpr bool Has(std::uint16_t types, std::uint8_t type) { return ((unsigned{types} >> type) & 1U) != 0; }
+constexpr bool has(std::uint16_t types, std::uint8_t type) { return ((unsigned{types} >> type) & 1U) != 0; }
 
 bool Enabled(const CheckSet& checks, CheckId check) { return checks.test(static_cast<std::size_t>(check)); }
 
@@ -72,9 +72,9 @@ std::optional<std::vector<bool>> ReachedEntries(const Microprogram& program)
         const std::size_t at = pending.back();
         pending.pop_back();
         const CommandFields f = DecodeCommand(program[at].word);
-        if (Has(kUntold, f.JumpType)) return std::nullopt;
-        if (Has(kContinuing, f.JumpType) || Has(kCalls, f.JumpType)) reach(at + 1);
-        if (Has(kThroughConstant, f.JumpType)) {
+        if (has(kUntold, f.JumpType)) return std::nullopt;
+        if (has(kContinuing, f.JumpType) || has(kCalls, f.JumpType)) reach(at + 1);
+        if (has(kThroughConstant, f.JumpType)) {
             // A modified address may be any constant with the modified bits changed.
             const unsigned modified = ModifiedAddressBits(f);
             const unsigned fixed = f.Constant & ~modified;
@@ -104,12 +104,12 @@ void CheckEntry(const Microprogram& program, std::size_t index, const CheckSet& 
     const CommandFields f = DecodeCommand(word);
     const int size = static_cast<int>(program.size());
     const int entry = static_cast<int>(index);
-    const bool throughConstant = Has(kThroughConstant, f.JumpType);
+    const bool throughConstant = has(kThroughConstant, f.JumpType);
 
     if (Enabled(checks, CheckId::JumpPastEnd) && throughConstant && f.Constant >= size) {
         findings.push_back(Make(entry, CheckId::JumpPastEnd, f, size));
     }
-    if (Enabled(checks, CheckId::FallsOffEnd) && entry == size - 1 && Has(kContinuing, f.JumpType)) {
+    if (Enabled(checks, CheckId::FallsOffEnd) && entry == size - 1 && has(kContinuing, f.JumpType)) {
         findings.push_back(Make(entry, CheckId::FallsOffEnd, f, size));
     }
     if (Enabled(checks, CheckId::CounterNoMode) && GetCounterMode(f) == CounterMode::NoMode) {
@@ -173,7 +173,7 @@ std::string FindingMessage(const Finding& f)
         return entry + ": " + JumpType(f) + " jumps to the address in Constant, " + std::to_string(f.constant) +
                ", past the last entry (" + std::to_string(f.programSize - 1) + ")";
     case CheckId::FallsOffEnd:
-        return entry + ", the last: " + JumpType(f) + " continues" + (Has(kConditional, f.jumpType) ? " on one branch" : "") +
+        return entry + ", the last: " + JumpType(f) + " continues" + (has(kConditional, f.jumpType) ? " on one branch" : "") +
                " to address " + std::to_string(f.programSize) + ", where there is no entry";
     case CheckId::CounterNoMode:
         return entry + ": CounterLoad and CounterHold are both set, which gives the counter no mode; the panel cannot "

@@ -28,10 +28,10 @@ bool CannotExist(const std::error_code& error)
 bool LayCommentsFrom(ByteSource& source, CommentLayer& layer)
 {
     constexpr std::uint64_t kPiece = std::uint64_t{32} << 20;
-    while (source.Unread() > 0 && layer.FeedFrom(source, static_cast<std::size_t>(std::min(source.Unread(), kPiece)))) {
+    while (source.unread() > 0 && layer.feedFrom(source, static_cast<std::size_t>(std::min(source.unread(), kPiece)))) {
     }
     if (!source.ok()) return false;
-    layer.Finish();
+    layer.finish();
     return true;
 }
 
@@ -60,8 +60,8 @@ ProgramLoadResult ReadProgram(ByteSource& file, ByteSource* commentFile, Comment
         return std::move(result);
     };
     char header[kMemFileHeaderSize];
-    const std::string_view headerBytes(header, file.Read(header, kMemFileHeaderSize));
-    if (!file.ok()) return failed(file.Error(), file.SystemError());
+    const std::string_view headerBytes(header, file.read(header, kMemFileHeaderSize));
+    if (!file.ok()) return failed(file.error(), file.systemError());
     if (const LoadError error = CheckMemFileHeader(headerBytes, MemFileKind::Program); error != LoadError::None) {
         return failed(error, {});
     }
@@ -72,27 +72,27 @@ ProgramLoadResult ReadProgram(ByteSource& file, ByteSource* commentFile, Comment
     // The records, and the comment tail when the comments are there, come with one read; a
     // tail longer than its first part comes in further pieces.
     constexpr std::uint64_t kFirstTailPart = std::uint64_t{1} << 20;
-    const std::uint64_t unread = file.Unread();
+    const std::uint64_t unread = file.unread();
     const std::size_t tailPart =
         commentsInTail && unread > recordBytes ? static_cast<std::size_t>(std::min(unread - recordBytes, kFirstTailPart)) : 0;
     SharedBytes bytes(recordBytes + tailPart);
-    const std::size_t got = file.Read(bytes.data(), recordBytes + tailPart);
-    if (!file.ok()) return failed(file.Error(), file.SystemError());
+    const std::size_t got = file.read(bytes.data(), recordBytes + tailPart);
+    if (!file.ok()) return failed(file.error(), file.systemError());
     if (got < recordBytes) return failed(LoadError::Truncated, {});
     result.program = EntriesOf(bytes.data(), count);
 
     CommentLayer layer(result.program);
     if (commentsInTail) {
         // The tail runs from the end of the last record.
-        layer.Take(bytes, recordBytes, got);
-        if (!LayCommentsFrom(file, layer)) return failed(file.Error(), file.SystemError());
+        layer.take(bytes, recordBytes, got);
+        if (!LayCommentsFrom(file, layer)) return failed(file.error(), file.systemError());
         return result;
     }
     // A new-style program whose comments come from a comment file moves them into the program
     // file when next saved.
     result.modified = style == CommentStyle::New;
     if (commentFile == nullptr) return result;
-    if (!LayCommentsFrom(*commentFile, layer)) return failed(LoadError::CommentFileUnreadable, commentFile->SystemError());
+    if (!LayCommentsFrom(*commentFile, layer)) return failed(LoadError::CommentFileUnreadable, commentFile->systemError());
     return result;
 }
 
@@ -112,7 +112,7 @@ ProgramLoadResult LoadProgramFile(const std::filesystem::path& path, CommentStyl
     if (!IsOwnCommentFile(path, commentPath)) {
         comments.emplace(commentPath);
         // A missing comment file is none; one that is there must be read.
-        if (comments->Error() == LoadError::NotFound || CannotExist(comments->SystemError())) comments.reset();
+        if (comments->error() == LoadError::NotFound || CannotExist(comments->systemError())) comments.reset();
     }
     return ReadProgram(file, comments ? &*comments : nullptr, style);
 }
@@ -148,22 +148,22 @@ SaveResult SaveProgramFile(const std::filesystem::path& path, const Microprogram
     const auto commentPath = CommentFilePath(path);
     const bool ownCommentFile = IsOwnCommentFile(path, commentPath);
     FileSave save(fileSystem);
-    const std::size_t programFile = save.Write(path, ProgramFileBytes(program, style));
+    const std::size_t programFile = save.write(path, ProgramFileBytes(program, style));
     if (style == CommentStyle::New) {
         // The comments move into the program file: an old comment file goes with the same save.
-        if (!ownCommentFile) save.Remove(commentPath);
+        if (!ownCommentFile) save.remove(commentPath);
     } else {
         result.commentFile = commentPath;
         // Writing the comments over the program file itself would destroy the program.
         if (ownCommentFile) return fail(SaveError::CommentFileCreate, {});
-        save.Write(commentPath, CommentBlockOf(program));
+        save.write(commentPath, CommentBlockOf(program));
     }
-    if (save.Run()) return result;
+    if (save.run()) return result;
 
-    result.unrestored = save.Unrestored();
-    if (style == CommentStyle::New || save.FailedFile() == programFile) return fail(SaveError::ProgramFile, save.Error());
-    return fail(save.FailedStage() == FileSave::Stage::Write ? SaveError::CommentFileWrite : SaveError::CommentFileCreate,
-                save.Error());
+    result.unrestored = save.unrestored();
+    if (style == CommentStyle::New || save.failedFile() == programFile) return fail(SaveError::ProgramFile, save.error());
+    return fail(save.failedStage() == FileSave::Stage::Write ? SaveError::CommentFileWrite : SaveError::CommentFileCreate,
+                save.error());
 }
 
 std::string DescribeSaveError(const SaveResult& result)

@@ -88,10 +88,10 @@ FileSave::FileSave(FileSystem& fileSystem) : m_fs(fileSystem) {}
 
 FileSave::~FileSave()
 {
-    for (Item& item : m_items) CloseQuietly(item.descriptor);
+    for (Item& item : m_items) closeQuietly(item.descriptor);
 }
 
-std::size_t FileSave::Write(std::filesystem::path target, std::string bytes)
+std::size_t FileSave::write(std::filesystem::path target, std::string bytes)
 {
     Item item;
     item.given = std::move(target);
@@ -100,7 +100,7 @@ std::size_t FileSave::Write(std::filesystem::path target, std::string bytes)
     return m_items.size() - 1;
 }
 
-std::size_t FileSave::Remove(std::filesystem::path target)
+std::size_t FileSave::remove(std::filesystem::path target)
 {
     Item item;
     item.action = Item::Action::Remove;
@@ -109,14 +109,14 @@ std::size_t FileSave::Remove(std::filesystem::path target)
     return m_items.size() - 1;
 }
 
-void FileSave::CloseQuietly(int& descriptor)
+void FileSave::closeQuietly(int& descriptor)
 {
     if (descriptor == -1) return;
-    (void)m_fs.Close(descriptor);
+    (void)m_fs.close(descriptor);
     descriptor = -1;
 }
 
-bool FileSave::Fail(Stage stage, std::size_t file, const std::error_code& error)
+bool FileSave::fail(Stage stage, std::size_t file, const std::error_code& error)
 {
     m_stage = stage;
     m_failedFile = file;
@@ -124,20 +124,20 @@ bool FileSave::Fail(Stage stage, std::size_t file, const std::error_code& error)
     return false;
 }
 
-std::error_code FileSave::Examine(Item& item)
+std::error_code FileSave::examine(Item& item)
 {
     if (item.action == Item::Action::Remove) {
         // The name goes, whatever it names (a link, not what it points to); a folder is no
         // file to remove, and the save that needs it gone cannot be made.
         item.target = item.given;
-        const auto error = m_fs.Status(item.target, item.before, false);
+        const auto error = m_fs.status(item.target, item.before, false);
         // A name too long for any file has nothing under it to remove.
         if (error == std::errc::filename_too_long) {
             item.way = Item::Way::Nothing;
             return {};
         }
         if (error) return error;
-        if (item.before.IsFolder()) return std::make_error_code(std::errc::is_a_directory);
+        if (item.before.isFolder()) return std::make_error_code(std::errc::is_a_directory);
         item.way = item.before.exists ? Item::Way::RemoveName : Item::Way::Nothing;
         return {};
     }
@@ -150,20 +150,20 @@ std::error_code FileSave::Examine(Item& item)
             item.way = Item::Way::Descriptor;
             return {};
         }
-        if (const auto error = m_fs.Status(path, item.before, false)) return error;
-        if (!item.before.IsSymlink()) break;
+        if (const auto error = m_fs.status(path, item.before, false)) return error;
+        if (!item.before.isSymlink()) break;
         if (hop == kSymlinkHops) return std::make_error_code(std::errc::too_many_symbolic_link_levels);
         std::filesystem::path next;
-        if (const auto error = m_fs.ReadLink(path, next)) return error;
+        if (const auto error = m_fs.readLink(path, next)) return error;
         path = next.is_absolute() ? next : path.parent_path() / next;
     }
     item.target = path;
     const FileInfo& before = item.before;
     if (!before.exists) {
         item.way = Item::Way::Create;
-    } else if (before.IsFolder()) {
+    } else if (before.isFolder()) {
         return std::make_error_code(std::errc::is_a_directory);
-    } else if (!before.IsRegular()) {
+    } else if (!before.isRegular()) {
         item.way = Item::Way::Stream;
     } else if ((before.mode & S_IWUSR) == 0) {
         return FileErrc::ReadOnlyFile;
@@ -173,48 +173,48 @@ std::error_code FileSave::Examine(Item& item)
     return {};
 }
 
-std::error_code FileSave::CreateTemporary(const std::filesystem::path& beside, mode_t mode, std::filesystem::path& name,
+std::error_code FileSave::createTemporary(const std::filesystem::path& beside, mode_t mode, std::filesystem::path& name,
                                           int& descriptor)
 {
     std::error_code error;
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         name = TemporaryName(beside);
-        error = m_fs.Create(name, mode, descriptor);
+        error = m_fs.create(name, mode, descriptor);
         if (error != std::errc::file_exists) break;
     }
     if (error) name.clear();
     return error;
 }
 
-std::error_code FileSave::WriteTemporary(Item& item)
+std::error_code FileSave::writeTemporary(Item& item)
 {
-    std::error_code error = m_fs.Write(item.descriptor, item.bytes);
-    if (!error) error = m_fs.Sync(item.descriptor);
+    std::error_code error = m_fs.write(item.descriptor, item.bytes);
+    if (!error) error = m_fs.sync(item.descriptor);
     const int descriptor = item.descriptor;
     item.descriptor = -1;
-    const std::error_code closed = m_fs.Close(descriptor);
+    const std::error_code closed = m_fs.close(descriptor);
     return error ? error : closed;
 }
 
-std::error_code FileSave::CopyOldBytes(Item& item)
+std::error_code FileSave::copyOldBytes(Item& item)
 {
     // A copy of the old bytes for no eyes but ours: 0600.
-    if (const auto error = CreateTemporary(item.target, S_IRUSR | S_IWUSR, item.backup, item.descriptor)) {
+    if (const auto error = createTemporary(item.target, S_IRUSR | S_IWUSR, item.backup, item.descriptor)) {
         m_stage = Stage::Create;
         return error;
     }
     m_stage = Stage::Write;
-    std::error_code error = m_fs.CopyFrom(item.target, item.descriptor);
-    if (!error) error = m_fs.Sync(item.descriptor);
+    std::error_code error = m_fs.copyFrom(item.target, item.descriptor);
+    if (!error) error = m_fs.sync(item.descriptor);
     const int descriptor = item.descriptor;
     item.descriptor = -1;
-    const std::error_code closed = m_fs.Close(descriptor);
+    const std::error_code closed = m_fs.close(descriptor);
     return error ? error : closed;
 }
 
-std::error_code FileSave::Prepare(Item& item)
+std::error_code FileSave::prepare(Item& item)
 {
-    if (item.way == Item::Way::InPlace) return CopyOldBytes(item);
+    if (item.way == Item::Way::InPlace) return copyOldBytes(item);
     if (item.way != Item::Way::Create && item.way != Item::Way::Replace) return {};
 
     const bool replacing = item.way == Item::Way::Replace;
@@ -222,36 +222,36 @@ std::error_code FileSave::Prepare(Item& item)
     // A new file gets the mode new files get (0666 less the umask); a replacing one the old
     // file's mode from the start, set exactly once created.
     const mode_t mode = replacing ? (permissions & 0777) : 0666;
-    if (const auto error = CreateTemporary(item.target, mode, item.temporary, item.descriptor)) {
+    if (const auto error = createTemporary(item.target, mode, item.temporary, item.descriptor)) {
         m_stage = Stage::Create;
         return error;
     }
     m_stage = Stage::Write;
     if (replacing) {
-        if (const auto error = m_fs.ChangeMode(item.descriptor, permissions)) return error;
+        if (const auto error = m_fs.changeMode(item.descriptor, permissions)) return error;
         FileInfo made;
-        if (const auto error = m_fs.Status(item.temporary, made, false)) return error;
+        if (const auto error = m_fs.status(item.temporary, made, false)) return error;
         if (made.owner != item.before.owner || made.group != item.before.group) {
-            if (m_fs.ChangeOwner(item.descriptor, item.before.owner, item.before.group)) {
+            if (m_fs.changeOwner(item.descriptor, item.before.owner, item.before.group)) {
                 // The owner cannot be kept by a rename: the bytes go into the old file itself.
-                CloseQuietly(item.descriptor);
-                const auto removed = m_fs.Remove(item.temporary);
+                closeQuietly(item.descriptor);
+                const auto removed = m_fs.remove(item.temporary);
                 if (removed) return removed;
                 item.temporary.clear();
                 item.way = Item::Way::InPlace;
-                return CopyOldBytes(item);
+                return copyOldBytes(item);
             }
         }
     }
-    return WriteTemporary(item);
+    return writeTemporary(item);
 }
 
-std::error_code FileSave::KeepAside(Item& item, bool byLink)
+std::error_code FileSave::keepAside(Item& item, bool byLink)
 {
     std::error_code error;
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         item.backup = TemporaryName(item.target);
-        error = byLink ? m_fs.Link(item.target, item.backup) : m_fs.Rename(item.target, item.backup, false);
+        error = byLink ? m_fs.link(item.target, item.backup) : m_fs.rename(item.target, item.backup, false);
         if (error != std::errc::file_exists) break;
     }
     if (error) {
@@ -263,30 +263,30 @@ std::error_code FileSave::KeepAside(Item& item, bool byLink)
     return {};
 }
 
-std::error_code FileSave::WriteInPlace(Item& item, bool stream)
+std::error_code FileSave::writeInPlace(Item& item, bool stream)
 {
-    std::error_code error = item.way == Item::Way::Descriptor ? m_fs.Duplicate(item.ownDescriptor, item.descriptor)
-                                                              : m_fs.OpenForWriting(item.target, item.descriptor);
+    std::error_code error = item.way == Item::Way::Descriptor ? m_fs.duplicate(item.ownDescriptor, item.descriptor)
+                                                              : m_fs.openForWriting(item.target, item.descriptor);
     if (error) return error;
     item.state = Item::State::Touched;
-    error = m_fs.Write(item.descriptor, item.bytes);
+    error = m_fs.write(item.descriptor, item.bytes);
     // A device or a pipe takes the bytes as they come; only a file is cut to size and synced.
-    if (!error && !stream) error = m_fs.Truncate(item.descriptor, item.bytes.size());
-    if (!error && !stream) error = m_fs.Sync(item.descriptor);
+    if (!error && !stream) error = m_fs.truncate(item.descriptor, item.bytes.size());
+    if (!error && !stream) error = m_fs.sync(item.descriptor);
     const int descriptor = item.descriptor;
     item.descriptor = -1;
-    const std::error_code closed = m_fs.Close(descriptor);
+    const std::error_code closed = m_fs.close(descriptor);
     if (!error && !closed) item.state = Item::State::Done;
     return error ? error : closed;
 }
 
-std::error_code FileSave::Commit(Item& item)
+std::error_code FileSave::commit(Item& item)
 {
     switch (item.way) {
     case Item::Way::Nothing: return {};
     case Item::Way::Create: {
         // Nothing may have come to the name meanwhile.
-        if (const auto error = m_fs.Rename(item.temporary, item.target, false)) return error;
+        if (const auto error = m_fs.rename(item.temporary, item.target, false)) return error;
         item.temporary.clear();
         item.state = Item::State::Done;
         return {};
@@ -294,27 +294,27 @@ std::error_code FileSave::Commit(Item& item)
     case Item::Way::Replace: {
         // A second name keeps the old file while the target never goes missing; a file system
         // without hard links gets the old file renamed aside instead.
-        std::error_code error = KeepAside(item, true);
-        if (error && LinksUnsupported(error)) error = KeepAside(item, false);
+        std::error_code error = keepAside(item, true);
+        if (error && LinksUnsupported(error)) error = keepAside(item, false);
         if (error) return error;
-        if (const auto renamed = m_fs.Rename(item.temporary, item.target, true)) return renamed;
+        if (const auto renamed = m_fs.rename(item.temporary, item.target, true)) return renamed;
         item.temporary.clear();
         item.state = Item::State::Done;
         return {};
     }
     case Item::Way::RemoveName: {
-        if (const auto error = KeepAside(item, false)) return error;
+        if (const auto error = keepAside(item, false)) return error;
         item.state = Item::State::Done;
         return {};
     }
-    case Item::Way::InPlace: return WriteInPlace(item, false);
+    case Item::Way::InPlace: return writeInPlace(item, false);
     case Item::Way::Stream:
-    case Item::Way::Descriptor: return WriteInPlace(item, true);
+    case Item::Way::Descriptor: return writeInPlace(item, true);
     }
     return {};
 }
 
-std::error_code FileSave::SyncFolders()
+std::error_code FileSave::syncFolders()
 {
     std::vector<std::filesystem::path> folders;
     for (const Item& item : m_items) {
@@ -324,7 +324,7 @@ std::error_code FileSave::SyncFolders()
         if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
     }
     for (const auto& folder : folders) {
-        const auto error = m_fs.SyncFolder(folder);
+        const auto error = m_fs.syncFolder(folder);
         // A folder that may be written but not read (mode 0333) cannot be opened to be synced:
         // the files' own syncs are all the save can do there.
         if (error && error != std::errc::permission_denied) return error;
@@ -332,9 +332,9 @@ std::error_code FileSave::SyncFolders()
     return {};
 }
 
-void FileSave::RollBack(Item& item)
+void FileSave::rollBack(Item& item)
 {
-    CloseQuietly(item.descriptor);
+    closeQuietly(item.descriptor);
     const auto keep = [&] { m_unrestored.push_back({item.target, item.backup}); };
     switch (item.way) {
     case Item::Way::Nothing:
@@ -342,20 +342,20 @@ void FileSave::RollBack(Item& item)
     case Item::Way::Descriptor: break;  // a stream cannot take back what it was given
     case Item::Way::Create:
         // The new file goes again; nothing was there before.
-        if (item.state == Item::State::Done) (void)m_fs.Remove(item.target);
+        if (item.state == Item::State::Done) (void)m_fs.remove(item.target);
         break;
     case Item::Way::Replace:
         if (item.state == Item::State::Done || (item.state == Item::State::Aside && !item.backupIsLink)) {
-            if (m_fs.Rename(item.backup, item.target, true)) {
+            if (m_fs.rename(item.backup, item.target, true)) {
                 keep();
                 return;
             }
         } else if (item.state == Item::State::Aside) {
-            (void)m_fs.Remove(item.backup);  // the old file never left its name
+            (void)m_fs.remove(item.backup);  // the old file never left its name
         }
         break;
     case Item::Way::RemoveName:
-        if (item.state == Item::State::Done && m_fs.Rename(item.backup, item.target, false)) {
+        if (item.state == Item::State::Done && m_fs.rename(item.backup, item.target, false)) {
             keep();
             return;
         }
@@ -363,12 +363,12 @@ void FileSave::RollBack(Item& item)
     case Item::Way::InPlace:
         if (item.state != Item::State::Untouched) {
             int descriptor = -1;
-            std::error_code error = m_fs.OpenForWriting(item.target, descriptor);
-            if (!error) error = m_fs.CopyFrom(item.backup, descriptor);
-            if (!error) error = m_fs.Truncate(descriptor, item.before.size);
-            if (!error) error = m_fs.Sync(descriptor);
+            std::error_code error = m_fs.openForWriting(item.target, descriptor);
+            if (!error) error = m_fs.copyFrom(item.backup, descriptor);
+            if (!error) error = m_fs.truncate(descriptor, item.before.size);
+            if (!error) error = m_fs.sync(descriptor);
             if (descriptor != -1) {
-                const auto closed = m_fs.Close(descriptor);
+                const auto closed = m_fs.close(descriptor);
                 if (!error) error = closed;
             }
             if (error) {
@@ -376,42 +376,42 @@ void FileSave::RollBack(Item& item)
                 return;
             }
         }
-        if (!item.backup.empty()) (void)m_fs.Remove(item.backup);
+        if (!item.backup.empty()) (void)m_fs.remove(item.backup);
         break;
     }
     item.backup.clear();
     item.state = Item::State::Untouched;
 }
 
-void FileSave::RemoveTemporaries()
+void FileSave::removeTemporaries()
 {
     for (Item& item : m_items) {
-        CloseQuietly(item.descriptor);
-        if (!item.temporary.empty()) (void)m_fs.Remove(item.temporary);
+        closeQuietly(item.descriptor);
+        if (!item.temporary.empty()) (void)m_fs.remove(item.temporary);
         item.temporary.clear();
         // A copy of old bytes that was never needed.
         if (item.way == Item::Way::InPlace && item.state == Item::State::Untouched && !item.backup.empty()) {
-            (void)m_fs.Remove(item.backup);
+            (void)m_fs.remove(item.backup);
             item.backup.clear();
         }
     }
 }
 
-void FileSave::RollBack()
+void FileSave::rollBack()
 {
-    for (auto item = m_items.rbegin(); item != m_items.rend(); ++item) RollBack(*item);
-    RemoveTemporaries();
-    (void)SyncFolders();
+    for (auto item = m_items.rbegin(); item != m_items.rend(); ++item) rollBack(*item);
+    removeTemporaries();
+    (void)syncFolders();
 }
 
-bool FileSave::Run()
+bool FileSave::run()
 {
     if (m_ran) return false;
     m_ran = true;
 
     // Nothing changes until every target has been looked at.
     for (std::size_t i = 0; i < m_items.size(); ++i) {
-        if (const auto error = Examine(m_items[i])) return Fail(Stage::Check, i, error);
+        if (const auto error = examine(m_items[i])) return fail(Stage::Check, i, error);
     }
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         const Item& item = m_items[i];
@@ -419,18 +419,18 @@ bool FileSave::Run()
         for (std::size_t j = 0; j < i; ++j) {
             const Item& other = m_items[j];
             if (other.action != Item::Action::Write) continue;
-            const bool same = item.before.IsSameFileAs(other.before) ||
+            const bool same = item.before.isSameFileAs(other.before) ||
                               (item.way == Item::Way::Descriptor ? item.ownDescriptor == other.ownDescriptor
                                                                  : item.target.lexically_normal() == other.target.lexically_normal());
-            if (same) return Fail(Stage::Check, i, FileErrc::SameFile);
+            if (same) return fail(Stage::Check, i, FileErrc::SameFile);
         }
     }
 
     for (std::size_t i = 0; i < m_items.size(); ++i) {
-        if (const auto error = Prepare(m_items[i])) {
+        if (const auto error = prepare(m_items[i])) {
             const Stage stage = m_stage;
-            RemoveTemporaries();
-            return Fail(stage, i, error);
+            removeTemporaries();
+            return fail(stage, i, error);
         }
     }
 
@@ -444,27 +444,27 @@ bool FileSave::Run()
         if (m_items[i].way == Item::Way::InPlace) order.push_back(i);
     }
     for (const std::size_t i : order) {
-        if (const auto error = Commit(m_items[i])) {
-            RollBack();
-            return Fail(Stage::Commit, i, error);
+        if (const auto error = commit(m_items[i])) {
+            rollBack();
+            return fail(Stage::Commit, i, error);
         }
     }
-    if (const auto error = SyncFolders()) {
-        RollBack();
-        return Fail(Stage::Commit, 0, error);
+    if (const auto error = syncFolders()) {
+        rollBack();
+        return fail(Stage::Commit, 0, error);
     }
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         if (!isStream(m_items[i])) continue;
-        if (const auto error = Commit(m_items[i])) {
-            RollBack();
-            return Fail(Stage::Commit, i, error);
+        if (const auto error = commit(m_items[i])) {
+            rollBack();
+            return fail(Stage::Commit, i, error);
         }
     }
 
     // Every new file is in place: the old ones go. One that cannot be removed stays behind
     // under its temporary name; the save has been made all the same.
     for (Item& item : m_items) {
-        if (!item.backup.empty()) (void)m_fs.Remove(item.backup);
+        if (!item.backup.empty()) (void)m_fs.remove(item.backup);
         item.backup.clear();
     }
     return true;
@@ -479,9 +479,9 @@ bool WriteFileSafely(const std::filesystem::path& target, std::string_view bytes
 bool WriteFileSafely(const std::filesystem::path& target, std::string_view bytes, std::error_code& error, FileSystem& fileSystem)
 {
     FileSave save(fileSystem);
-    save.Write(target, std::string(bytes));
-    const bool written = save.Run();
-    error = save.Error();
+    save.write(target, std::string(bytes));
+    const bool written = save.run();
+    error = save.error();
     return written;
 }
 

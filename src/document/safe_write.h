@@ -38,13 +38,13 @@ public:
     FileSave& operator=(const FileSave&) = delete;
 
     // The target is to get these bytes; gives the number of the file within this save.
-    std::size_t Write(std::filesystem::path target, std::string bytes);
+    std::size_t write(std::filesystem::path target, std::string bytes);
     // The name is to be removed, whatever it names but a folder, which fails the save; a name
     // where nothing is, or that is too long for any file, is no failure.
-    std::size_t Remove(std::filesystem::path target);
+    std::size_t remove(std::filesystem::path target);
 
     // Makes every change or none; true when every file is new. Runs once.
-    [[nodiscard]] bool Run();
+    [[nodiscard]] bool run();
 
     // Where a save failed: the checks before anything was written, the creation of a
     // temporary file, writing and syncing it, or putting the new files in place.
@@ -55,29 +55,29 @@ public:
         std::filesystem::path keptAs;
     };
 
-    [[nodiscard]] const std::error_code& Error() const { return m_error; }
-    [[nodiscard]] Stage FailedStage() const { return m_stage; }
-    [[nodiscard]] std::size_t FailedFile() const { return m_failedFile; }
-    [[nodiscard]] const std::vector<KeptFile>& Unrestored() const { return m_unrestored; }
+    [[nodiscard]] const std::error_code& error() const { return m_error; }
+    [[nodiscard]] Stage failedStage() const { return m_stage; }
+    [[nodiscard]] std::size_t failedFile() const { return m_failedFile; }
+    [[nodiscard]] const std::vector<KeptFile>& unrestored() const { return m_unrestored; }
 
 private:
     struct Item;
 
-    std::error_code Examine(Item& item);
-    std::error_code Prepare(Item& item);
-    std::error_code WriteTemporary(Item& item);
-    std::error_code CopyOldBytes(Item& item);
-    std::error_code Commit(Item& item);
-    std::error_code WriteInPlace(Item& item, bool stream);
-    std::error_code KeepAside(Item& item, bool byLink);
-    std::error_code CreateTemporary(const std::filesystem::path& beside, mode_t mode, std::filesystem::path& name,
+    std::error_code examine(Item& item);
+    std::error_code prepare(Item& item);
+    std::error_code writeTemporary(Item& item);
+    std::error_code copyOldBytes(Item& item);
+    std::error_code commit(Item& item);
+    std::error_code writeInPlace(Item& item, bool stream);
+    std::error_code keepAside(Item& item, bool byLink);
+    std::error_code createTemporary(const std::filesystem::path& beside, mode_t mode, std::filesystem::path& name,
                                     int& descriptor);
-    std::error_code SyncFolders();
-    void RollBack();
-    void RollBack(Item& item);
-    void RemoveTemporaries();
-    void CloseQuietly(int& descriptor);
-    bool Fail(Stage stage, std::size_t file, const std::error_code& error);
+    std::error_code syncFolders();
+    void rollBack();
+    void rollBack(Item& item);
+    void removeTemporaries();
+    void closeQuietly(int& descriptor);
+    bool fail(Stage stage, std::size_t file, const std::error_code& error);
 
     FileSystem& m_fs;
     std::vector<Item> m_items;

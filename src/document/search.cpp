@@ -87,7 +87,7 @@ EntryQuery::EntryQuery(std::string_view utf8Query)
     m_bytes = ParseBytePattern(utf8Query);
 }
 
-bool EntryQuery::Matches(const ProgramEntry& entry) const
+bool EntryQuery::matches(const ProgramEntry& entry) const
 {
     if (m_text && Lower(GetCommentText(entry.comment.view())).find(*m_text) != std::string::npos) return true;
     if (!m_bytes) return false;

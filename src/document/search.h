@@ -30,7 +30,7 @@ class EntryQuery {
 public:
     explicit EntryQuery(std::string_view utf8Query);
 
-    [[nodiscard]] bool Matches(const ProgramEntry& entry) const;
+    [[nodiscard]] bool matches(const ProgramEntry& entry) const;
     // A query that no entry can match: empty, or neither comment text nor bytes.
     [[nodiscard]] bool MatchesNothing() const { return !m_text && !m_bytes; }
 

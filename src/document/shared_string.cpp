@@ -23,7 +23,7 @@ SharedString& SharedString::operator=(const SharedString& other) noexcept
 {
     if (this == &other) return *this;
     if (other.m_block != nullptr) other.m_block->references.fetch_add(1, std::memory_order_relaxed);
-    Release();
+    release();
     m_block = other.m_block;
     m_data = other.m_data;
     m_size = other.m_size;
@@ -43,12 +43,12 @@ void SharedString::assign(std::string_view text)
     if (!text.empty()) {
         SharedBytes bytes(text.size());
         std::memcpy(bytes.data(), text.data(), text.size());
-        copy = bytes.Slice(bytes.data(), text.size());
+        copy = bytes.slice(bytes.data(), text.size());
     }
     *this = std::move(copy);
 }
 
-void SharedString::Free(Block* block) noexcept
+void SharedString::free(Block* block) noexcept
 {
     block->~Block();
     ::operator delete(block);
@@ -86,7 +86,7 @@ void SharedBytes::HandOver() noexcept
 {
     if (m_block == nullptr) return;
     const std::size_t ownShare = kReserve - m_handed;
-    if (m_block->references.fetch_sub(ownShare, std::memory_order_acq_rel) == ownShare) SharedString::Free(m_block);
+    if (m_block->references.fetch_sub(ownShare, std::memory_order_acq_rel) == ownShare) SharedString::free(m_block);
     m_block = nullptr;
 }
 

@@ -31,14 +31,14 @@ public:
     SharedString& operator=(SharedString&& other) noexcept
     {
         if (this == &other) return *this;
-        Release();
+        release();
         m_block = std::exchange(other.m_block, nullptr);
         m_data = std::exchange(other.m_data, nullptr);
         m_size = std::exchange(other.m_size, 0);
         return *this;
     }
     SharedString& operator=(std::string_view text);
-    ~SharedString() { Release(); }
+    ~SharedString() { release(); }
 
     void assign(std::string_view text);
 
@@ -61,11 +61,11 @@ private:
 
     // Takes over one reference to the block, already counted.
     SharedString(Block* block, const char* data, std::size_t size) noexcept : m_block(block), m_data(data), m_size(size) {}
-    void Release() noexcept
+    void release() noexcept
     {
-        if (m_block != nullptr && m_block->references.fetch_sub(1, std::memory_order_acq_rel) == 1) Free(m_block);
+        if (m_block != nullptr && m_block->references.fetch_sub(1, std::memory_order_acq_rel) == 1) free(m_block);
     }
-    static void Free(Block* block) noexcept;
+    static void free(Block* block) noexcept;
     static char* BytesOf(Block* block) noexcept { return reinterpret_cast<char*>(block + 1); }
 
     Block* m_block = nullptr;
@@ -89,7 +89,7 @@ public:
     [[nodiscard]] std::size_t capacity() const noexcept { return m_capacity; }
 
     // A string of size bytes from begin, which lies within this block.
-    [[nodiscard]] SharedString Slice(const char* begin, std::size_t size) noexcept
+    [[nodiscard]] SharedString slice(const char* begin, std::size_t size) noexcept
     {
         if (size == 0) return {};
         ++m_handed;

@@ -67,7 +67,7 @@ TEST_F(ReadLimits, PipesDevicesAndSocketsAreRefusedAtOnceWithTheReason)
         EXPECT_EQ(data.error, LoadError::NotRegularFile) << c.path;
         EXPECT_EQ(DescribeLoadError(data.error, MemFileKind::Data, data.systemError), c.reason) << c.path;
         const InputFile file(c.path);
-        EXPECT_EQ(file.Error(), LoadError::NotRegularFile) << c.path;
+        EXPECT_EQ(file.error(), LoadError::NotRegularFile) << c.path;
     }
     ::close(listening);
     EXPECT_TRUE(std::filesystem::is_fifo(pipe));
@@ -239,16 +239,16 @@ TEST(CommentLayerTest, PiecesGiveTheLinesOfTheBlock)
             for (std::size_t cut = 0; cut <= block.size(); ++cut) {
                 Microprogram pieces = MakeEmptyProgram(entries);
                 CommentLayer layer(pieces);
-                if (layer.Feed(std::string_view(block).substr(0, cut))) layer.Feed(std::string_view(block).substr(cut));
-                layer.Finish();
+                if (layer.feed(std::string_view(block).substr(0, cut))) layer.feed(std::string_view(block).substr(cut));
+                layer.finish();
                 ASSERT_EQ(CommentsOf(pieces), expected) << "block " << block.size() << " bytes, cut at " << cut << ", entries " << entries;
             }
         }
     }
     Microprogram two = MakeEmptyProgram(2);
     CommentLayer layer(two);
-    EXPECT_TRUE(layer.Feed("a\r\n"));
-    EXPECT_FALSE(layer.Feed("b\r\nmore that is never looked at"));
+    EXPECT_TRUE(layer.feed("a\r\n"));
+    EXPECT_FALSE(layer.feed("b\r\nmore that is never looked at"));
     EXPECT_EQ(CommentsOf(two), (std::vector<std::string>{"a", "b"}));
 
     Microprogram one = MakeEmptyProgram(1);

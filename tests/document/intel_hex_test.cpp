@@ -142,7 +142,7 @@ TEST(IntelHexTest, PiecesReadAsTheWholeText)
     ASSERT_FALSE(read.ok());
     EXPECT_EQ(read.error->line, 1);
     EXPECT_EQ(read.error->reason, "a line must be at most 1,024 characters long.");
-    EXPECT_GT(source.Unread(), 990'000U);
+    EXPECT_GT(source.unread(), 990'000U);
 }
 
 TEST(IntelHexTest, WritesSixteenBytesARecordThenTheEnd)

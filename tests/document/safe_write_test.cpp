@@ -13,10 +13,10 @@ TEST(SafeWriteTest, TargetChangesOnlyWhenTheSaveRuns)
     WriteBytes(target, "before");
     {
         FileSave save;
-        save.Write(target, "after");
+        save.write(target, "after");
         EXPECT_EQ(ReadBytes(target), "before");
-        ASSERT_TRUE(save.Run());
-        EXPECT_FALSE(save.Error());
+        ASSERT_TRUE(save.run());
+        EXPECT_FALSE(save.error());
     }
     EXPECT_EQ(ReadBytes(target), "after");
     EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"a.txt"});
@@ -29,7 +29,7 @@ TEST(SafeWriteTest, ASaveThatNeverRunsChangesNothing)
     WriteBytes(target, "before");
     {
         FileSave save;
-        save.Write(target, "half");
+        save.write(target, "half");
     }
     EXPECT_EQ(ReadBytes(target), "before");
     EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"a.txt"});
@@ -62,11 +62,11 @@ TEST(SafeWriteTest, TwoTargetsThatAreOneFileAreRefusedBeforeAnythingChanges)
     WriteBytes(folder / "a", "old");
     std::filesystem::create_hard_link(folder / "a", folder / "b");
     FileSave save;
-    save.Write(folder / "a", "one");
-    save.Write(folder / "b", "two");
-    EXPECT_FALSE(save.Run());
-    EXPECT_EQ(save.Error(), FileErrc::SameFile);
-    EXPECT_EQ(save.FailedStage(), FileSave::Stage::Check);
+    save.write(folder / "a", "one");
+    save.write(folder / "b", "two");
+    EXPECT_FALSE(save.run());
+    EXPECT_EQ(save.error(), FileErrc::SameFile);
+    EXPECT_EQ(save.failedStage(), FileSave::Stage::Check);
     EXPECT_EQ(ReadBytes(folder / "a"), "old");
     EXPECT_EQ(folder.FileNames(), (std::vector<std::string>{"a", "b"}));
 }

@@ -27,68 +27,68 @@ public:
     bool withoutHardLinks = false;  // link() refused, as on a file system without hard links
     std::vector<std::string> steps;
 
-    std::error_code Create(const std::filesystem::path& path, mode_t mode, int& descriptor) override
+    std::error_code create(const std::filesystem::path& path, mode_t mode, int& descriptor) override
     {
         descriptor = -1;
-        return Step("create " + Name(path), [&] { return PosixFileSystem::Create(path, mode, descriptor); });
+        return Step("create " + Name(path), [&] { return PosixFileSystem::create(path, mode, descriptor); });
     }
-    std::error_code OpenForWriting(const std::filesystem::path& path, int& descriptor) override
+    std::error_code openForWriting(const std::filesystem::path& path, int& descriptor) override
     {
         descriptor = -1;
-        return Step("open " + Name(path), [&] { return PosixFileSystem::OpenForWriting(path, descriptor); });
+        return Step("open " + Name(path), [&] { return PosixFileSystem::openForWriting(path, descriptor); });
     }
-    std::error_code Duplicate(int descriptor, int& copy) override
+    std::error_code duplicate(int descriptor, int& copy) override
     {
         copy = -1;
-        return Step("duplicate", [&] { return PosixFileSystem::Duplicate(descriptor, copy); });
+        return Step("duplicate", [&] { return PosixFileSystem::duplicate(descriptor, copy); });
     }
-    std::error_code Write(int descriptor, std::string_view bytes) override
+    std::error_code write(int descriptor, std::string_view bytes) override
     {
-        return Step("write", [&] { return PosixFileSystem::Write(descriptor, bytes); });
+        return Step("write", [&] { return PosixFileSystem::write(descriptor, bytes); });
     }
-    std::error_code CopyFrom(const std::filesystem::path& path, int descriptor) override
+    std::error_code copyFrom(const std::filesystem::path& path, int descriptor) override
     {
-        return Step("copy from " + Name(path), [&] { return PosixFileSystem::CopyFrom(path, descriptor); });
+        return Step("copy from " + Name(path), [&] { return PosixFileSystem::copyFrom(path, descriptor); });
     }
-    std::error_code Truncate(int descriptor, std::uint64_t size) override
+    std::error_code truncate(int descriptor, std::uint64_t size) override
     {
-        return Step("truncate", [&] { return PosixFileSystem::Truncate(descriptor, size); });
+        return Step("truncate", [&] { return PosixFileSystem::truncate(descriptor, size); });
     }
-    std::error_code ChangeMode(int descriptor, mode_t mode) override
+    std::error_code changeMode(int descriptor, mode_t mode) override
     {
-        return Step("chmod", [&] { return PosixFileSystem::ChangeMode(descriptor, mode); });
+        return Step("chmod", [&] { return PosixFileSystem::changeMode(descriptor, mode); });
     }
-    std::error_code ChangeOwner(int descriptor, uid_t owner, gid_t group) override
+    std::error_code changeOwner(int descriptor, uid_t owner, gid_t group) override
     {
-        return Step("chown", [&] { return PosixFileSystem::ChangeOwner(descriptor, owner, group); });
+        return Step("chown", [&] { return PosixFileSystem::changeOwner(descriptor, owner, group); });
     }
-    std::error_code Sync(int descriptor) override
+    std::error_code sync(int descriptor) override
     {
-        return Step("sync", [&] { return PosixFileSystem::Sync(descriptor); });
+        return Step("sync", [&] { return PosixFileSystem::sync(descriptor); });
     }
-    std::error_code Close(int descriptor) override
+    std::error_code close(int descriptor) override
     {
         // A failed close has closed all the same, as on this system.
-        const auto closed = PosixFileSystem::Close(descriptor);
+        const auto closed = PosixFileSystem::close(descriptor);
         return Step("close", [&] { return closed; });
     }
-    std::error_code Link(const std::filesystem::path& from, const std::filesystem::path& to) override
+    std::error_code link(const std::filesystem::path& from, const std::filesystem::path& to) override
     {
         return Step("link " + Name(from) + " " + Name(to), [&] {
-            return withoutHardLinks ? std::make_error_code(std::errc::operation_not_permitted) : PosixFileSystem::Link(from, to);
+            return withoutHardLinks ? std::make_error_code(std::errc::operation_not_permitted) : PosixFileSystem::link(from, to);
         });
     }
-    std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to, bool replace) override
+    std::error_code rename(const std::filesystem::path& from, const std::filesystem::path& to, bool replace) override
     {
-        return Step("rename " + Name(from) + " " + Name(to), [&] { return PosixFileSystem::Rename(from, to, replace); });
+        return Step("rename " + Name(from) + " " + Name(to), [&] { return PosixFileSystem::rename(from, to, replace); });
     }
-    std::error_code Remove(const std::filesystem::path& path) override
+    std::error_code remove(const std::filesystem::path& path) override
     {
-        return Step("remove " + Name(path), [&] { return PosixFileSystem::Remove(path); });
+        return Step("remove " + Name(path), [&] { return PosixFileSystem::remove(path); });
     }
-    std::error_code SyncFolder(const std::filesystem::path& folder) override
+    std::error_code syncFolder(const std::filesystem::path& folder) override
     {
-        return Step("sync folder", [&] { return PosixFileSystem::SyncFolder(folder); });
+        return Step("sync folder", [&] { return PosixFileSystem::syncFolder(folder); });
     }
 
 private:
@@ -333,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(HardLinks, SaveFault, ::testing::Values(false, true),
 TEST(SaveFolderSync, AFolderThatCannotBeOpenedForItsSyncStillSaves)
 {
     struct UnreadableFolders : PosixFileSystem {
-        std::error_code SyncFolder(const std::filesystem::path&) override
+        std::error_code syncFolder(const std::filesystem::path&) override
         {
             return std::make_error_code(std::errc::permission_denied);
         }

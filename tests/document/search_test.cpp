@@ -80,7 +80,7 @@ TEST(SearchTest, EntryQueryFindsCommentsWithoutCaseAndBytesOfTheWord)
         {"€", false},          // 1251 holds it, the comment not
         {"\xE2\x82\xBD", false},  // 1251 lacks the rouble sign
     };
-    for (const Case& c : cases) EXPECT_EQ(EntryQuery(c.query).Matches(entry), c.matches) << c.query;
+    for (const Case& c : cases) EXPECT_EQ(EntryQuery(c.query).matches(entry), c.matches) << c.query;
     EXPECT_TRUE(EntryQuery("").MatchesNothing());
     EXPECT_TRUE(EntryQuery("\xE2\x82\xBD").MatchesNothing());
     EXPECT_FALSE(EntryQuery("48").MatchesNothing());

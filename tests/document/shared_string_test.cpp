@@ -46,9 +46,9 @@ TEST(SharedStringTest, SlicesOutliveTheBlockTheyWereCutFrom)
     {
         std::optional<SharedBytes> bytes(std::in_place, 26);
         std::memcpy(bytes->data(), "abcdefghijklmnopqrstuvwxyz", 26);
-        for (std::size_t i = 0; i < 26; i += 2) kept.push_back(bytes->Slice(bytes->data() + i, 2));
+        for (std::size_t i = 0; i < 26; i += 2) kept.push_back(bytes->slice(bytes->data() + i, 2));
         {
-            const SharedString early = bytes->Slice(bytes->data(), 26);
+            const SharedString early = bytes->slice(bytes->data(), 26);
             EXPECT_EQ(early, "abcdefghijklmnopqrstuvwxyz");
         }
         kept.erase(kept.begin(), kept.begin() + 3);
@@ -62,7 +62,7 @@ TEST(SharedStringTest, SlicesOutliveTheBlockTheyWereCutFrom)
 
     // A block nothing was cut from goes with its filler.
     SharedBytes unused(100);
-    EXPECT_TRUE(unused.Slice(unused.data(), 0).empty());
+    EXPECT_TRUE(unused.slice(unused.data(), 0).empty());
 }
 
 }  // namespace

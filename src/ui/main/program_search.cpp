@@ -10,7 +10,7 @@ void MainWindow::createFindActions()
         [this](const QString& text, int /*kind*/) {
             korvel::EntryQuery query(text.toStdString());
             if (query.MatchesNothing()) return FindActions::Query{{}, QStringLiteral("«%1» не найдено").arg(text)};
-            return FindActions::Query{[this, query](std::size_t i) { return query.Matches(m_document.entry(static_cast<int>(i))) ? 1 : 0; }, {}};
+            return FindActions::Query{[this, query](std::size_t i) { return query.matches(m_document.entry(static_cast<int>(i))) ? 1 : 0; }, {}};
         },
         [this] { return m_listPanel->currentIndex(); },
         [this] { return m_document.size(); },

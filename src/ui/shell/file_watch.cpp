@@ -59,13 +59,13 @@ QStringList FileWatch::pathsOf(const QString& path) const
 bool FileWatch::Contents::sameContents(const Contents& other) const
 {
     return std::equal(files.begin(), files.end(), other.files.begin(), other.files.end(),
-                      [](const auto& a, const auto& b) { return a.SameContents(b); });
+                      [](const auto& a, const auto& b) { return a.sameContents(b); });
 }
 
 bool FileWatch::Contents::sameSizesAndTimes(const Contents& other) const
 {
     return std::equal(files.begin(), files.end(), other.files.begin(), other.files.end(),
-                      [](const auto& a, const auto& b) { return a.SameSizeAndTime(b); });
+                      [](const auto& a, const auto& b) { return a.sameSizeAndTime(b); });
 }
 
 FileWatch::Contents FileWatch::readContents(const QString& path) const
