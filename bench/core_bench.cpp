@@ -15,9 +15,9 @@
 #include <random>
 #include <string>
 
-#include "document/comment_line.h"
-#include "document/program_checks.h"
-#include "document/program_file.h"
+#include "program/comment_line.h"
+#include "program/program_checks.h"
+#include "files/program_file.h"
 #include "model/command_word.h"
 #include "pair_runner.h"
 

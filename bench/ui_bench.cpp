@@ -20,9 +20,9 @@
 #include <QTemporaryDir>
 
 #include "app/application_setup.h"
-#include "document/comment_line.h"
-#include "document/data_file.h"
-#include "document/program_file.h"
+#include "program/comment_line.h"
+#include "files/data_file.h"
+#include "files/program_file.h"
 #include "pair_runner.h"
 #include "ui/custom/custom_editor_window.h"
 #include "ui/fullview/full_view_window.h"

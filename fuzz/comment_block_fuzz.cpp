@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "document/comment_layer.h"
-#include "document/comment_line.h"
-#include "document/microprogram.h"
+#include "files/comment_layer.h"
+#include "program/comment_line.h"
+#include "program/microprogram.h"
 #include "fuzz_check.h"
 
 // Every line of a block fits the list and carries no line end or NUL; joined and split

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "document/comment_line.h"
+#include "program/comment_line.h"
 #include "fuzz_check.h"
 
 // Any line gives some colour; a line the comment editor makes gives back its own.

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "document/data_file.h"
+#include "files/data_file.h"
 #include "fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

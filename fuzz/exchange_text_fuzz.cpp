@@ -3,9 +3,9 @@
 #include <numeric>
 #include <string_view>
 
-#include "document/hex_text.h"
-#include "document/intel_hex.h"
-#include "document/word_text.h"
+#include "formats/hex_text.h"
+#include "formats/intel_hex.h"
+#include "formats/word_text.h"
 #include "fuzz_check.h"
 
 // The text readers of the clipboard and of Intel HEX: what they accept writes back to text

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "document/comment_line.h"
-#include "document/data_file.h"
-#include "document/program_file.h"
+#include "program/comment_line.h"
+#include "files/data_file.h"
+#include "files/program_file.h"
 #include "fuzz_check.h"
 
 // The bytes go through the file-reading functions as real files: a program file and, when

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "document/program_file.h"
+#include "files/program_file.h"
 #include "fuzz_check.h"
 
 // Any bytes either load or are refused; what loads is written and read back unchanged.

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "document/memory_image.h"
+#include "files/memory_image.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 

@@ -4,7 +4,7 @@
 
 #include <QFileInfo>
 
-#include "document/memory_image.h"
+#include "files/memory_image.h"
 #include "ui/custom/custom_editor_window.h"
 #include "ui/main/main_window.h"
 #include "ui/shell/file_actions.h"

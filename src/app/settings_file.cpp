@@ -3,9 +3,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include "document/file_system.h"
-#include "document/memory_image.h"
-#include "document/safe_write.h"
+#include "files/file_system.h"
+#include "files/memory_image.h"
+#include "files/safe_write.h"
 #include "ui/document/file_names.h"
 
 namespace {

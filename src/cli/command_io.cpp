@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "document/output_rule.h"
+#include "files/output_rule.h"
 #include "tool_commands.h"
 #include "tool_messages.h"
 

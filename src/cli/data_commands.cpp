@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "document/data_exchange.h"
-#include "document/data_file.h"
+#include "formats/data_exchange.h"
+#include "files/data_file.h"
 #include "tool_commands.h"
 #include "tool_messages.h"
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <ostream>
 
-#include "document/comment_line.h"
-#include "document/csv_export.h"
-#include "document/decode_table.h"
-#include "document/output_rule.h"
-#include "document/program_file.h"
-#include "document/text_export.h"
+#include "program/comment_line.h"
+#include "formats/csv_export.h"
+#include "formats/decode_table.h"
+#include "files/output_rule.h"
+#include "files/program_file.h"
+#include "formats/text_export.h"
 #include "tool_commands.h"
 #include "tool_messages.h"
 

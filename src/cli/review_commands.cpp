@@ -5,9 +5,9 @@
 #include <ostream>
 #include <string_view>
 
-#include "document/program_checks.h"
-#include "document/program_diff.h"
-#include "document/program_file.h"
+#include "program/program_checks.h"
+#include "program/program_diff.h"
+#include "files/program_file.h"
 #include "program_commands.h"
 #include "tool_commands.h"
 #include "tool_messages.h"

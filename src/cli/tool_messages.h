@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "document/program_file.h"
+#include "files/program_file.h"
 
 namespace korvel::tool {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "document/csv_export.h"
-#include "document/data_exchange.h"
-#include "document/data_file.h"
-#include "document/program_file.h"
+#include "formats/csv_export.h"
+#include "formats/data_exchange.h"
+#include "files/data_file.h"
+#include "files/program_file.h"
 #include "temp_folder.h"
 #include "tool_run.h"
 

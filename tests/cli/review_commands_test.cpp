@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "document/code_page.h"
-#include "document/comment_line.h"
-#include "document/program_file.h"
+#include "program/code_page.h"
+#include "program/comment_line.h"
+#include "files/program_file.h"
 #include "temp_folder.h"
 #include "tool_run.h"
 

@@ -3,11 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "document/comment_line.h"
-#include "document/data_exchange.h"
-#include "document/data_file.h"
-#include "document/intel_hex.h"
-#include "document/program_file.h"
+#include "program/comment_line.h"
+#include "formats/data_exchange.h"
+#include "files/data_file.h"
+#include "formats/intel_hex.h"
+#include "files/program_file.h"
 #include "temp_folder.h"
 #include "tool_run.h"
 

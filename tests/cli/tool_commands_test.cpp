@@ -9,12 +9,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "document/code_page.h"
-#include "document/comment_line.h"
-#include "document/data_exchange.h"
-#include "document/data_file.h"
-#include "document/program_file.h"
-#include "document/text_export.h"
+#include "program/code_page.h"
+#include "program/comment_line.h"
+#include "formats/data_exchange.h"
+#include "files/data_file.h"
+#include "files/program_file.h"
+#include "formats/text_export.h"
 #include "temp_folder.h"
 #include "tool_run.h"
 

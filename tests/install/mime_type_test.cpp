@@ -5,7 +5,7 @@
 #include <QMimeDatabase>
 #include <QTemporaryDir>
 
-#include "document/memory_image.h"
+#include "files/memory_image.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <QString>
 
-#include "document/data_file.h"
-#include "document/program_file.h"
+#include "files/data_file.h"
+#include "files/program_file.h"
 
 // Memory image files written the way other programs replace them: a new file renamed over
 // the old one. Program comments go to the .RML file beside it, where the editor reads them.

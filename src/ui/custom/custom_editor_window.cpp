@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "document/data_file.h"
+#include "files/data_file.h"
 #include "ui/custom/image_exchange.h"
 #include "ui/widgets/dump_grid.h"
 #include "ui/shell/file_actions.h"

@@ -1,7 +1,7 @@
 #include <span>
 
-#include "document/code_page.h"
-#include "document/search.h"
+#include "program/code_page.h"
+#include "program/search.h"
 #include "ui/custom/custom_editor_window.h"
 #include "ui/shell/find_actions.h"
 #include "ui/widgets/dump_grid.h"

@@ -8,8 +8,8 @@
 #include <QMenu>
 #include <QStatusBar>
 
-#include "document/data_exchange.h"
-#include "document/data_image.h"
+#include "formats/data_exchange.h"
+#include "program/data_image.h"
 #include "ui/document/data_image_document.h"
 #include "ui/shell/export_output.h"
 #include "ui/shell/file_actions.h"

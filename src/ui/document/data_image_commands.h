@@ -5,7 +5,7 @@
 
 #include <QUndoCommand>
 
-#include "document/data_image.h"
+#include "program/data_image.h"
 
 class DataImageDocument;
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "document/data_image.h"
+#include "program/data_image.h"
 #include "ui/document/editor_document.h"
 
 // The custom editor's data image with its history: a run of bytes shown a row width at a

@@ -4,7 +4,7 @@
 
 #include <QUndoCommand>
 
-#include "document/microprogram.h"
+#include "program/microprogram.h"
 
 class ProgramDocument;
 

@@ -5,7 +5,7 @@
 
 #include <QUndoStack>
 
-#include "document/microprogram.h"
+#include "program/microprogram.h"
 #include "ui/document/program_commands.h"
 #include "ui/document/set_value_command.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "document/microprogram.h"
+#include "program/microprogram.h"
 #include "ui/document/editor_document.h"
 
 // The microprogram of the main window with its copy buffer and history. Every change goes

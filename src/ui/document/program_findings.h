@@ -6,7 +6,7 @@
 
 #include <QObject>
 
-#include "document/program_checks.h"
+#include "program/program_checks.h"
 
 class ProgramDocument;
 

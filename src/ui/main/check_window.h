@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QWidget>
 
-#include "document/program_checks.h"
+#include "program/program_checks.h"
 
 class ProgramFindings;
 class QTreeView;

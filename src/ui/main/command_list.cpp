@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QStatusTipEvent>
 
-#include "document/code_page.h"
+#include "program/code_page.h"
 #include "ui/document/program_document.h"
 #include "ui/document/program_findings.h"
 #include "ui/main/check_window.h"

@@ -4,7 +4,7 @@
 #include <QListView>
 #include <QStyledItemDelegate>
 
-#include "document/comment_line.h"
+#include "program/comment_line.h"
 #include "ui/main/comment_widths.h"
 
 class ProgramDocument;

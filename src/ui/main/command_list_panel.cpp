@@ -6,8 +6,8 @@
 #include <QRegion>
 #include <QToolButton>
 
-#include "document/code_page.h"
-#include "document/comment_line.h"
+#include "program/code_page.h"
+#include "program/comment_line.h"
 #include "ui/document/program_document.h"
 #include "ui/main/command_list.h"
 #include "ui/shell/form_font.h"

@@ -5,7 +5,7 @@
 
 #include <QFontMetricsF>
 
-#include "document/code_page.h"
+#include "program/code_page.h"
 
 void CommentWidths::setFont(const QFont& font)
 {

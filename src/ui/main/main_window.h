@@ -4,7 +4,7 @@
 
 #include <QMainWindow>
 
-#include "document/program_file.h"
+#include "files/program_file.h"
 #include "ui/document/program_document.h"
 #include "ui/shell/form_storage.h"
 

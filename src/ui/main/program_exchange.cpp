@@ -9,9 +9,9 @@
 #include <QMimeData>
 #include <QStatusBar>
 
-#include "document/csv_export.h"
-#include "document/microprogram.h"
-#include "document/word_text.h"
+#include "formats/csv_export.h"
+#include "program/microprogram.h"
+#include "formats/word_text.h"
 #include "ui/document/program_document.h"
 #include "ui/main/command_list_panel.h"
 #include "ui/shell/export_output.h"

@@ -1,10 +1,10 @@
 #include <QAction>
 #include <QFileInfo>
 
-#include "document/comment_line.h"
-#include "document/file_system.h"
-#include "document/safe_write.h"
-#include "document/text_export.h"
+#include "program/comment_line.h"
+#include "files/file_system.h"
+#include "files/safe_write.h"
+#include "formats/text_export.h"
 #include "ui/main/command_list_panel.h"
 #include "ui/main/main_window.h"
 #include "ui/shell/export_output.h"

@@ -1,4 +1,4 @@
-#include "document/search.h"
+#include "program/search.h"
 #include "ui/main/command_list.h"
 #include "ui/main/command_list_panel.h"
 #include "ui/main/main_window.h"

@@ -1,7 +1,7 @@
 #include "ui/shell/export_output.h"
 
-#include "document/comment_line.h"
-#include "document/output_rule.h"
+#include "program/comment_line.h"
+#include "files/output_rule.h"
 #include "ui/shell/file_actions.h"
 #include "ui/shell/user_prompts.h"
 

@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <QWidget>
 
-#include "document/recent_files.h"
+#include "files/recent_files.h"
 #include "ui/document/editor_document.h"
 #include "ui/shell/form_storage.h"
 #include "ui/shell/menu_items.h"

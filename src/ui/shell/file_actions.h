@@ -10,7 +10,7 @@
 #include <QObject>
 #include <QString>
 
-#include "document/memory_image.h"
+#include "files/memory_image.h"
 #include "ui/document/file_names.h"
 
 class EditorDocument;

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "document/file_fingerprint.h"
+#include "files/file_fingerprint.h"
 
 class EditorDocument;
 class FileActions;

@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <QWidget>
 
-#include "document/search.h"
+#include "program/search.h"
 #include "ui/shell/menu_items.h"
 #include "ui/shell/query_box.h"
 

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "document/hex_text.h"
+#include "formats/hex_text.h"
 
 class QWidget;
 class UserPrompts;

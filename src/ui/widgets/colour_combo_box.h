@@ -4,7 +4,7 @@
 
 #include <QComboBox>
 
-#include "document/comment_line.h"
+#include "program/comment_line.h"
 
 // A colour value of the comment lines (red in the low byte) as a Qt colour.
 [[nodiscard]] QColor ToQColor(korvel::Colour colour);

@@ -1,8 +1,8 @@
 #include <QAction>
 #include <QMenu>
 
-#include "document/data_file.h"
-#include "document/program_file.h"
+#include "files/data_file.h"
+#include "files/program_file.h"
 #include "korvel_fixture.h"
 #include "ui/custom/custom_editor_window.h"
 #include "ui/shell/file_actions.h"

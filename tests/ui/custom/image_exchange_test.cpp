@@ -2,8 +2,8 @@
 #include <QStatusBar>
 #include <QUndoStack>
 
-#include "document/data_exchange.h"
-#include "document/data_file.h"
+#include "formats/data_exchange.h"
+#include "files/data_file.h"
 #include "korvel_fixture.h"
 #include "temp_folder.h"
 #include "ui/shell/file_actions.h"

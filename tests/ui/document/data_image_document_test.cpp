@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 #include <QUndoStack>
 
-#include "document/data_file.h"
+#include "files/data_file.h"
 #include "temp_folder.h"
 #include "ui/document/data_image_document.h"
 

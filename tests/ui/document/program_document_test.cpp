@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 #include <QUndoStack>
 
-#include "document/program_file.h"
+#include "files/program_file.h"
 #include "ui/document/program_document.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <QStatusBar>
 #include <QToolButton>
 
-#include "document/code_page.h"
-#include "document/comment_line.h"
+#include "program/code_page.h"
+#include "program/comment_line.h"
 #include "korvel_fixture.h"
 #include "ui/main/command_list.h"
 #include "ui/main/command_list_panel.h"

@@ -4,9 +4,9 @@
 #include <QMenu>
 #include <QToolButton>
 
-#include "document/comment_line.h"
-#include "document/data_file.h"
-#include "document/program_file.h"
+#include "program/comment_line.h"
+#include "files/data_file.h"
+#include "files/program_file.h"
 #include "korvel_fixture.h"
 #include "ui/main/command_list_panel.h"
 #include "ui/shell/file_actions.h"

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "document/memory_image.h"
+#include "files/memory_image.h"
 #include "korvel_fixture.h"
 
 namespace {

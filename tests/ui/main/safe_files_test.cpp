@@ -5,9 +5,9 @@
 
 #include <QFile>
 
-#include "document/comment_line.h"
-#include "document/data_file.h"
-#include "document/program_file.h"
+#include "program/comment_line.h"
+#include "files/data_file.h"
+#include "files/program_file.h"
 #include "korvel_fixture.h"
 #include "temp_folder.h"
 #include "ui/shell/file_actions.h"

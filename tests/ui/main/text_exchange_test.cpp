@@ -5,9 +5,9 @@
 #include <QToolButton>
 #include <QUndoStack>
 
-#include "document/comment_line.h"
-#include "document/csv_export.h"
-#include "document/program_file.h"
+#include "program/comment_line.h"
+#include "formats/csv_export.h"
+#include "files/program_file.h"
 #include "korvel_fixture.h"
 #include "ui/main/command_list.h"
 #include "ui/main/command_list_panel.h"

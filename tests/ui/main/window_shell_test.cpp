@@ -11,7 +11,7 @@
 
 #include <climits>
 
-#include "document/program_file.h"
+#include "files/program_file.h"
 #include "korvel_fixture.h"
 #include "ui/main/field_controls.h"
 #include "ui/main/field_panel.h"

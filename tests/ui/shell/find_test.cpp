@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QStatusBar>
 
-#include "document/code_page.h"
+#include "program/code_page.h"
 #include "korvel_fixture.h"
 #include "memory_files.h"
 #include "ui/main/command_list.h"

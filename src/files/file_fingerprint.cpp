@@ -1,0 +1,59 @@
+#include "files/file_fingerprint.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "files/memory_image.h"
+
+namespace korvel {
+namespace {
+
+// FNV-1a: the digest is only ever compared with another taken by this program.
+std::uint64_t Digest(std::uint64_t digest, const char* bytes, std::size_t size)
+{
+    for (std::size_t i = 0; i < size; ++i) {
+        digest ^= static_cast<unsigned char>(bytes[i]);
+        digest *= 0x100000001B3ULL;
+    }
+    return digest;
+}
+
+}  // namespace
+
+bool FileFingerprint::sameContents(const FileFingerprint& other) const
+{
+    return exists == other.exists && regular == other.regular && size == other.size && digest == other.digest;
+}
+
+bool FileFingerprint::sameSizeAndTime(const FileFingerprint& other) const
+{
+    return sameContents(other) && modified == other.modified;
+}
+
+FileFingerprint TakeFingerprint(const std::filesystem::path& path)
+{
+    FileFingerprint fingerprint;
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == -1) return fingerprint;
+    fingerprint.exists = true;
+    fingerprint.regular = S_ISREG(status.st_mode);
+    fingerprint.modified = std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec;
+    fingerprint.digest = 0xCBF29CE484222325ULL ^ static_cast<std::uint64_t>(status.st_mode & S_IFMT);
+    if (!fingerprint.regular) return fingerprint;
+
+    InputFile file(path);
+    fingerprint.size = file.size();
+    char buffer[1 << 16];
+    for (std::uint64_t left = std::min(file.size(), kFingerprintBytes); left > 0 && file.ok();) {
+        const std::size_t got = file.read(buffer, static_cast<std::size_t>(std::min<std::uint64_t>(left, sizeof buffer)));
+        if (got == 0) break;
+        fingerprint.digest = Digest(fingerprint.digest, buffer, got);
+        left -= got;
+    }
+    // A file that can no longer be opened or read looks different from any it was.
+    if (!file.ok()) fingerprint.digest = ~fingerprint.digest;
+    return fingerprint;
+}
+
+}  // namespace korvel

@@ -1,0 +1,206 @@
+#include "program/program_checks.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+
+namespace korvel {
+namespace {
+
+using std::string_view_literals::operator""sv;
+
+struct CheckInfo {
+    std::string_view name;
+    Severity severity;
+};
+
+constexpr std::array<CheckInfo, kCheckCount> kChecks{{
+    {"jump-past-end"sv, Severity::Error},
+    {"falls-off-end"sv, Severity::Warning},
+    {"counter-no-mode"sv, Severity::Warning},
+    {"dropped-bits"sv, Severity::Warning},
+    {"constant-two-uses"sv, Severity::Warning},
+    {"unreachable"sv, Severity::Warning},
+}};
+
+constexpr std::uint8_t kRSourceConstant = 3;
+constexpr std::size_t kByteOfTriggers = 4;
+
+// Jump types by what they do with the next address, indexed by type.
+constexpr std::uint16_t Types(std::initializer_list<int> types)
+{
+    std::uint16_t mask = 0;
+    for (const int type : types) mask = static_cast<std::uint16_t>(mask | 1U << type);
+    return mask;
+}
+constexpr std::uint16_t kThroughConstant = Types({1, 3, 8, 9, 13, 14, 15});
+constexpr std::uint16_t kContinuing = Types({0, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+constexpr std::uint16_t kConditional = Types({8, 9, 10, 11, 12, 13});
+// Calls: the return lands on the entry after the call.
+constexpr std::uint16_t kCalls = Types({3, 9, 15});
+// The opcode's start address or the counter/register: the words do not tell where these go.
+constexpr std::uint16_t kUntold = Types({2, 14, 15});
+
+constexpr bool has(std::uint16_t types, std::uint8_t type) { return ((unsigned{types} >> type) & 1U) != 0; }
+
+bool Enabled(const CheckSet& checks, CheckId check) { return checks.test(static_cast<std::size_t>(check)); }
+
+// The address bits that a modification replaces: by КОП bits 0 and 1, by СА bits 2 to 5,
+// by the prefix bit 7.
+std::uint8_t ModifiedAddressBits(const CommandFields& f)
+{
+    return static_cast<std::uint8_t>((f.ModOpcode ? 0x03U : 0U) | (f.ModCounter ? 0x3CU : 0U) | (f.ModPrefix ? 0x80U : 0U));
+}
+
+// Marks the entries that some path from entry 0 reaches. A return or a loop through the
+// stack goes back to an address pushed before, and that is always the address after a call
+// or after a push (type 5), which the pushing entry leads on to itself: so the stack reaches
+// nothing new. nullopt when a reached entry jumps where the words cannot tell.
+std::optional<std::vector<bool>> ReachedEntries(const Microprogram& program)
+{
+    const std::size_t size = program.size();
+    std::vector<bool> reached(size, false);
+    std::vector<std::size_t> pending;
+    const auto reach = [&](std::size_t address) {
+        if (address < size && !reached[address]) {
+            reached[address] = true;
+            pending.push_back(address);
+        }
+    };
+    reach(0);
+    while (!pending.empty()) {
+        const std::size_t at = pending.back();
+        pending.pop_back();
+        const CommandFields f = DecodeCommand(program[at].word);
+        if (has(kUntold, f.JumpType)) return std::nullopt;
+        if (has(kContinuing, f.JumpType) || has(kCalls, f.JumpType)) reach(at + 1);
+        if (has(kThroughConstant, f.JumpType)) {
+            // A modified address may be any constant with the modified bits changed.
+            const unsigned modified = ModifiedAddressBits(f);
+            const unsigned fixed = f.Constant & ~modified;
+            for (unsigned bits = modified;; bits = (bits - 1) & modified) {
+                reach(fixed | bits);
+                if (bits == 0) break;
+            }
+        }
+    }
+    return reached;
+}
+
+Finding Make(int entry, CheckId check, const CommandFields& f, int programSize)
+{
+    Finding finding;
+    finding.entry = entry;
+    finding.check = check;
+    finding.jumpType = f.JumpType;
+    finding.constant = f.Constant;
+    finding.programSize = programSize;
+    return finding;
+}
+
+void CheckEntry(const Microprogram& program, std::size_t index, const CheckSet& checks, std::vector<Finding>& findings)
+{
+    const CommandWord& word = program[index].word;
+    const CommandFields f = DecodeCommand(word);
+    const int size = static_cast<int>(program.size());
+    const int entry = static_cast<int>(index);
+    const bool throughConstant = has(kThroughConstant, f.JumpType);
+
+    if (Enabled(checks, CheckId::JumpPastEnd) && throughConstant && f.Constant >= size) {
+        findings.push_back(Make(entry, CheckId::JumpPastEnd, f, size));
+    }
+    if (Enabled(checks, CheckId::FallsOffEnd) && entry == size - 1 && has(kContinuing, f.JumpType)) {
+        findings.push_back(Make(entry, CheckId::FallsOffEnd, f, size));
+    }
+    if (Enabled(checks, CheckId::CounterNoMode) && GetCounterMode(f) == CounterMode::NoMode) {
+        findings.push_back(Make(entry, CheckId::CounterNoMode, f, size));
+    }
+    if (Enabled(checks, CheckId::DroppedBits)) {
+        const CommandWord kept = EncodeCommand(f);
+        if (kept != word) {
+            Finding finding = Make(entry, CheckId::DroppedBits, f, size);
+            for (std::size_t i = 0; i < word.size(); ++i) finding.changedBits[i] = static_cast<std::uint8_t>(word[i] ^ kept[i]);
+            findings.push_back(finding);
+        }
+    }
+    if (Enabled(checks, CheckId::ConstantTwoUses) && throughConstant && f.RSource == kRSourceConstant) {
+        findings.push_back(Make(entry, CheckId::ConstantTwoUses, f, size));
+    }
+}
+
+std::string Entry(int entry) { return "entry " + std::to_string(entry); }
+std::string JumpType(const Finding& f) { return "JumpType " + std::to_string(f.jumpType); }
+
+std::string ChangedBitsText(const CommandWord& changed)
+{
+    std::string text;
+    for (std::size_t byte = 0; byte < changed.size(); ++byte) {
+        for (int bit = 0; bit < 8; ++bit) {
+            if (((unsigned{changed[byte]} >> bit) & 1U) == 0) continue;
+            if (!text.empty()) text += ", ";
+            text += "byte " + std::to_string(byte) + " bit " + std::to_string(bit);
+            // In the trigger byte only a high bit without its low bit is lost; every other
+            // bit that changes is unused.
+            text += byte == kByteOfTriggers ? " (Trig" + std::to_string(bit - 3) + " high bit without its low bit)"
+                                            : std::string(" (unused)");
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string_view CheckName(CheckId check) { return kChecks[static_cast<std::size_t>(check)].name; }
+Severity CheckSeverity(CheckId check) { return kChecks[static_cast<std::size_t>(check)].severity; }
+
+std::optional<CheckId> CheckByName(std::string_view name)
+{
+    for (std::size_t i = 0; i < kChecks.size(); ++i) {
+        if (kChecks[i].name == name) return static_cast<CheckId>(i);
+    }
+    return std::nullopt;
+}
+
+std::string_view SeverityName(Severity severity) { return severity == Severity::Error ? "error"sv : "warning"sv; }
+
+CheckSet AllChecks() { return CheckSet().set(); }
+
+std::string FindingMessage(const Finding& f)
+{
+    const std::string entry = Entry(f.entry);
+    switch (f.check) {
+    case CheckId::JumpPastEnd:
+        return entry + ": " + JumpType(f) + " jumps to the address in Constant, " + std::to_string(f.constant) +
+               ", past the last entry (" + std::to_string(f.programSize - 1) + ")";
+    case CheckId::FallsOffEnd:
+        return entry + ", the last: " + JumpType(f) + " continues" + (has(kConditional, f.jumpType) ? " on one branch" : "") +
+               " to address " + std::to_string(f.programSize) + ", where there is no entry";
+    case CheckId::CounterNoMode:
+        return entry + ": CounterLoad and CounterHold are both set, which gives the counter no mode; the panel cannot "
+                       "show it and its next edit replaces them";
+    case CheckId::DroppedBits: return entry + ": the next panel edit clears " + ChangedBitsText(f.changedBits);
+    case CheckId::ConstantTwoUses:
+        return entry + ": Constant " + std::to_string(f.constant) + " is both the ALU operand (RSource 3) and the address of " +
+               JumpType(f);
+    case CheckId::Unreachable: return entry + ": no path from entry 0 reaches it";
+    }
+    return entry;
+}
+
+std::vector<Finding> CheckProgram(const Microprogram& program, CheckSet checks)
+{
+    std::vector<Finding> findings;
+    const bool unreachableToo = Enabled(checks, CheckId::Unreachable);
+    std::optional<std::vector<bool>> reached;
+    if (unreachableToo) reached = ReachedEntries(program);
+    for (std::size_t i = 0; i < program.size(); ++i) {
+        CheckEntry(program, i, checks, findings);
+        if (reached && !(*reached)[i]) {
+            findings.push_back(Make(static_cast<int>(i), CheckId::Unreachable, DecodeCommand(program[i].word),
+                                    static_cast<int>(program.size())));
+        }
+    }
+    return findings;
+}
+
+}  // namespace korvel

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "program/code_page.h"
+#include "program/comment_line.h"
+#include "formats/decode_table.h"
+#include "program/text_lines.h"
+#include "formats/word_text.h"
+
+namespace korvel {
+namespace {
+
+constexpr CommandWord kCounting{0x12, 0x3F, 0x07, 0x00, 0x11, 0x0F, 0x20, 0x48, 0x0A, 0xFF};
+
+TEST(WordTextTest, ReadsEveryAcceptedShapeOfALine)
+{
+    const struct {
+        const char* line;
+        CommandWord word;
+        const char* comment;  // code page 1251
+    } cases[] = {
+        {"00-0C-00-00-00-00-00-48-00-00", kEmptyCommandWord, ""},
+        {"12 3F 07 00 11 0F 20 48 0A FF\tloop", kCounting, "loop"},
+        {"123F070011 0F20480AFF  count  down", kCounting, "count  down"},
+        {"0x12, 0x3f, 0x07, 0x00, 0x11, 0x0F, 0x20, 0x48, 0x0A, 0xFF,", kCounting, ""},
+        {"0x12,0x3F,0x7,0x0,0x11,0xF,0x20,0x48,0xA,0xFF, end", kCounting, "end"},
+        {"  12,3F,07,00,11,0F,20,48,0A,FF   \tloop", kCounting, "loop"},
+        {"12\t3F\t07\t00\t11\t0F\t20\t48\t0A\tFF\tloop", kCounting, "loop"},
+        {"12-3F-07-00-11-0F-20-48-0A-FF\t\t0\tHold", kCounting, ""},
+        {"12-3F-07-00-11-0F-20-48-0A-FF\tloop\t0\tHold", kCounting, "loop"},
+        {"12-3F-07-00-11-0F-20-48-0A-FF\t\xD1\x81\xD1\x87\xD1\x91\xD1\x82", kCounting, "\xF1\xF7\xB8\xF2"},
+        {"\xEF\xBB\xBF" "12-3F-07-00-11-0F-20-48-0A-FF", kCounting, ""},
+    };
+    for (const auto& c : cases) {
+        const WordTextResult read = ParseWordText(c.line);
+        ASSERT_TRUE(read.ok()) << c.line << ": " << read.errors.front().reason;
+        ASSERT_EQ(read.entries.size(), 1U) << c.line;
+        EXPECT_EQ(read.entries[0].word, c.word) << c.line;
+        EXPECT_EQ(read.entries[0].comment, c.comment) << c.line;
+    }
+}
+
+TEST(WordTextTest, RefusesLinesThatAreNoCommandWord)
+{
+    const struct {
+        const char* line;
+        const char* reason;
+    } cases[] = {
+        {"12 3F 07 00 11 0F 20 48 0A", "The line holds 9 bytes; a command word has 10."},
+        {"12 3F 07 00 11 0F 20 48 0A Add", "\"Add\" has an odd number of digits."},
+        {"123F070011 0F20480AFF00", "The line holds more than 10 bytes before its comment."},
+        {"12 3F 07 00 11 0F 20 48 0A 0G", "\"0G\" is not a hexadecimal byte."},
+        {"12/3F/07/00/11/0F/20/48/0A/FF", "\"/\" cannot stand between the bytes of a command word."},
+        {"12-3F-07-00-11-0F-20-48-0A-FF-00", "A tab or a blank must part the tenth byte from the comment."},
+        {"Hex\tComment", "\"Hex\" is not a hexadecimal byte."},
+        {"---", "The line holds 0 bytes; a command word has 10."},
+        {"0x123 3F 07 00 11 0F 20 48 0A FF", "\"0x123\" is wider than a byte."},
+    };
+    for (const auto& c : cases) {
+        const WordTextResult read = ParseWordText(c.line);
+        ASSERT_EQ(read.errors.size(), 1U) << c.line;
+        EXPECT_EQ(read.errors[0].line, 1) << c.line;
+        EXPECT_EQ(read.errors[0].reason, c.reason) << c.line;
+        EXPECT_TRUE(read.entries.empty());
+    }
+}
+
+TEST(WordTextTest, OneBadLineRefusesAllAndEveryBadLineIsNumbered)
+{
+    const std::string good = "12-3F-07-00-11-0F-20-48-0A-FF\tok\n";
+    const WordTextResult read = ParseWordText(good + "nonsense\n" + good + "00\n" + good);
+    EXPECT_TRUE(read.entries.empty());
+    ASSERT_EQ(read.errors.size(), 2U);
+    EXPECT_EQ(read.errors[0].line, 2);
+    EXPECT_EQ(read.errors[1].line, 4);
+}
+
+TEST(WordTextTest, EmptyLinesCountOnlyBetweenCommands)
+{
+    const std::string word = "12-3F-07-00-11-0F-20-48-0A-FF";
+    EXPECT_EQ(ParseWordText("\r\n  \r\n" + word + "\r\n" + word + "\r\n\t\r\n\r\n").entries.size(), 2U);
+    const WordTextResult gap = ParseWordText("\n" + word + "\n\n" + word + "\n");
+    ASSERT_EQ(gap.errors.size(), 1U);
+    EXPECT_EQ(gap.errors[0].line, 3);
+    EXPECT_EQ(gap.errors[0].reason, "An empty line stands between command words.");
+
+    for (const char* nothing : {"", "\n", " \t \r\n"}) {
+        const WordTextResult read = ParseWordText(nothing);
+        EXPECT_TRUE(read.ok());
+        EXPECT_TRUE(read.entries.empty());
+    }
+}
+
+TEST(WordTextTest, CopiedTextReadsBackAsTheSameWordsAndCommentTexts)
+{
+    const Microprogram program{
+        {SharedString(MakeCommentLine(Utf8ToCp1251("сложение, шаг 1"), 0xFF)), kCounting},
+        {SharedString("tab\there"), kEmptyCommandWord},
+        {SharedString(""), CommandWord{}},
+    };
+    const std::string text = FormatWordText(program, {2, 0, 1});
+    EXPECT_EQ(text, "00-00-00-00-00-00-00-00-00-00\t\n"
+                    "12-3F-07-00-11-0F-20-48-0A-FF\tсложение, шаг 1\n"
+                    "00-0C-00-00-00-00-00-48-00-00\ttab here\n");
+    const WordTextResult read = ParseWordText(text);
+    ASSERT_TRUE(read.ok());
+    ASSERT_EQ(read.entries.size(), 3U);
+    EXPECT_EQ(read.entries[1].word, kCounting);
+    EXPECT_EQ(read.entries[1].comment, GetCommentText(program[0].comment));
+    EXPECT_EQ(read.entries[2].comment, "tab here");
+
+    // The table reads back the same way: the decoded columns after the comment are passed over.
+    const std::string table = FormatWordTable(program, {0, 1});
+    const auto lines = SplitLines(table);
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_EQ(std::count(lines[0].begin(), lines[0].end(), '\t'), kDecodeColumnCount - 1);
+    EXPECT_TRUE(lines[0].starts_with("12-3F-07-00-11-0F-20-48-0A-FF\tсложение, шаг 1\t0\t")) << lines[0];
+    EXPECT_EQ(lines[1].substr(lines[1].find("here\t"), 7), "here\t1\t");
+    const WordTextResult fromTable = ParseWordText(table);
+    ASSERT_TRUE(fromTable.ok());
+    EXPECT_EQ(fromTable.entries[0].comment, read.entries[1].comment);
+}
+
+}  // namespace
+}  // namespace korvel

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "program/comment_line.h"
+
+namespace korvel {
+namespace {
+
+using namespace std::string_literals;
+
+TEST(CommentLineTest, MakeAppendsMarkDollarAndEightDigits)
+{
+    EXPECT_EQ(MakeCommentLine("abc", 0xFF), "abc\x7F$000000FF");
+    const std::string line = MakeCommentLine("abc", 0);
+    EXPECT_EQ(line, "abc\x7F$00000000");
+    EXPECT_EQ(GetCommentText(line), "abc");
+    EXPECT_EQ(GetCommentColor(line), 0U);
+    EXPECT_EQ(GetCommentColor(MakeCommentLine("", 0x00FF00FF)), 0x00FF00FFU);
+}
+
+TEST(CommentLineTest, CleaningBlanksWhatWouldBreakTheStoredLine)
+{
+    struct Case {
+        std::string typed, cleaned;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"plain \xCF\xF0\xE8\xE2\xE5\xF2 text", "plain \xCF\xF0\xE8\xE2\xE5\xF2 text"},  // code page 1251 letters stay
+        {"a\r\nb", "a  b"},
+        {"\ra\n", " a "},
+        {"a\0b"s, "a b"},
+        {"a\x7F$000000FF", "a $000000FF"},
+        {"\t\x7E\x80\xFF", "\t\x7E\x80\xFF"},  // only the four breaking bytes change
+    };
+    for (const Case& c : cases) EXPECT_EQ(CleanCommentText(c.typed), c.cleaned) << c.typed;
+}
+
+TEST(CommentLineTest, CleanedTextKeepsTheColourAndStaysOneLine)
+{
+    const std::string line = MakeCommentLine(CleanCommentText("a\x7F$000000FF"), 0x00FF00);
+    EXPECT_EQ(GetCommentText(line), "a $000000FF");
+    EXPECT_EQ(GetCommentColor(line), 0x00FF00U);
+
+    const std::string broken = MakeCommentLine(CleanCommentText("one\r\ntwo\0three"s), 0xFF);
+    EXPECT_EQ(SplitCommentBlock(broken + "\r\n"), std::vector<std::string>{broken});
+    EXPECT_EQ(GetCommentText(broken), "one  two three");
+}
+
+TEST(CommentLineTest, ColourReadsLikeANumberOrGivesBlack)
+{
+    struct Case {
+        std::string line;
+        Colour colour;
+    };
+    const Case cases[] = {
+        {"abc", 0},
+        {"abc\x7F$FF0000", 0xFF0000},
+        {"abc\x7F$12345678A", 0},        // more than 32 bits
+        {"abc\x7F$00000000FF", 0xFF},    // leading zeros do not count
+        {"abc\x7F$ff00ff", 0xFF00FF},
+        {"x\x7F$12\x7F$34", 0},          // a second mark makes the number unreadable
+        {"x\x7F   $80", 0x80},           // leading blanks are skipped
+        {"x\x7F$80 ", 0},                // nothing may follow
+        {"x\x7F$", 0},
+        {"x\x7F", 0},
+        {"x\x7F" "255", 255},
+        {"x\x7F-1", 0xFFFFFFFF},
+        {"x\x7F+16", 16},
+        {"x\x7F" "2147483647", 0x7FFFFFFF},
+        {"x\x7F" "2147483648", 0},       // beyond the signed range
+        {"x\x7F-2147483648", 0x80000000},
+        {"x\x7F" "12a", 0},
+        {"x\x7F$FFFFFFFF", 0xFFFFFFFF},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GetCommentColor(c.line), c.colour) << c.line;
+    EXPECT_EQ(GetCommentText("x\x7F$12\x7F$34"), "x");
+}
+
+TEST(CommentLineTest, BlockSplitsAtEveryKindOfLineEndAndStopsAtNul)
+{
+    struct Case {
+        std::string block;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"x\r\n\r\n", {"x", ""}},
+        {"a\nb\nc", {"a", "b", "c"}},
+        {"a\rb\r\n", {"a", "b"}},
+        {"a\r\r\nb", {"a", "", "b"}},
+        {"a\n\rb", {"a", "", "b"}},
+        {"a\r\nb\0c\r\nd"s, {"a", "b"}},
+        {"\0abc"s, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SplitCommentBlock(c.block), c.lines) << c.block;
+}
+
+TEST(CommentLineTest, LongLinesAreCutTo4095Bytes)
+{
+    const std::string line(5000, 'q');
+    const auto lines = SplitCommentBlock(line + "\r\nnext");
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_EQ(lines[0], std::string(4095, 'q'));
+    EXPECT_EQ(lines[1], "next");
+}
+
+TEST(CommentLineTest, CommentFileReplacesOnlyTheNamesExtension)
+{
+    struct Case {
+        std::string program, comments;
+    };
+    const Case cases[] = {
+        {"C:\\W\\PROG.MEM", "C:\\W\\PROG.RML"},
+        {"C:\\W.V\\PROG", "C:\\W.V\\PROG.RML"},
+        {"/home/u/a.b/prog.mem", "/home/u/a.b/prog.RML"},
+        {"/home/u/prog.tar.mem", "/home/u/prog.tar.RML"},
+        {"/home/u/prog", "/home/u/prog.RML"},
+        {"prog.", "prog.RML"},
+        {"prog.rml", "prog.RML"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CommentFilePath(c.program).string(), c.comments) << c.program;
+}
+
+}  // namespace
+}  // namespace korvel
