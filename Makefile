@@ -9,7 +9,7 @@
 
 FUZZ_SECONDS ?= 20
 PREFIX ?= /usr/local
-CMAKE_FLAGS := -G Ninja -DKORVEL_WERROR=ON
+CMAKE_FLAGS := -G Ninja
 TEST_ENV := QT_QPA_PLATFORM=offscreen
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0

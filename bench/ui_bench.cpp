@@ -30,7 +30,7 @@
 #include "ui/main/command_list_panel.h"
 #include "ui/main/main_window.h"
 #include "ui/shell/user_prompts.h"
-#include "ui/widgets/dump_grid.h"
+#include "ui/custom/dump_grid.h"
 
 namespace {
 

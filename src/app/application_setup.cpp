@@ -4,7 +4,7 @@
 #include <QFont>
 
 #include "ui/shell/hint_router.h"
-#include "ui/shell/form_font.h"
+#include "ui/widgets/form_font.h"
 
 void SetUpApplication(QApplication& application)
 {

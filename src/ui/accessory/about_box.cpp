@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "ui/shell/form_font.h"
+#include "ui/widgets/form_font.h"
 
 QPixmap AboutPicture()
 {

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ui/shell/form_font.h"
+#include "ui/widgets/form_font.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 
 #include "files/data_file.h"
 #include "ui/custom/image_exchange.h"
-#include "ui/widgets/dump_grid.h"
+#include "ui/custom/dump_grid.h"
 #include "ui/shell/file_actions.h"
 #include "ui/shell/find_actions.h"
-#include "ui/shell/form_font.h"
+#include "ui/widgets/form_font.h"
 #include "ui/shell/history_actions.h"
 #include "ui/shell/menu_items.h"
 #include "ui/shell/satellite_window.h"

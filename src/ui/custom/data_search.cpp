@@ -4,7 +4,7 @@
 #include "program/search.h"
 #include "ui/custom/custom_editor_window.h"
 #include "ui/shell/find_actions.h"
-#include "ui/widgets/dump_grid.h"
+#include "ui/custom/dump_grid.h"
 
 namespace {
 

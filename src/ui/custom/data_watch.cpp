@@ -2,7 +2,7 @@
 
 #include "ui/custom/custom_editor_window.h"
 #include "ui/shell/file_watch.h"
-#include "ui/widgets/dump_grid.h"
+#include "ui/custom/dump_grid.h"
 
 void CustomEditorWindow::showStatusNote(const QString& note)
 {

@@ -8,7 +8,7 @@
 
 #include "ui/fullview/full_view_model.h"
 #include "ui/shell/satellite_window.h"
-#include "ui/shell/form_font.h"
+#include "ui/widgets/form_font.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "program/comment_line.h"
 #include "ui/document/program_document.h"
 #include "ui/main/command_list.h"
-#include "ui/shell/form_font.h"
+#include "ui/widgets/form_font.h"
 #include "ui/shell/pictures.h"
 #include "ui/widgets/colour_combo_box.h"
 

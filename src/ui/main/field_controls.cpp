@@ -14,7 +14,7 @@
 #include "ui/widgets/combo_panel.h"
 #include "ui/widgets/constant_combo_box.h"
 #include "ui/widgets/frame_group_box.h"
-#include "ui/shell/form_font.h"
+#include "ui/widgets/form_font.h"
 #include "ui/widgets/number_edit.h"
 #include "ui/widgets/speed_button.h"
 #include "ui/widgets/trigger_button.h"

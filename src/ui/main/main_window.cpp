@@ -20,7 +20,7 @@
 #include "ui/main/field_panel.h"
 #include "ui/main/program_exchange.h"
 #include "ui/shell/file_actions.h"
-#include "ui/shell/form_font.h"
+#include "ui/widgets/form_font.h"
 #include "ui/shell/satellite_window.h"
 #include "ui/shell/user_prompts.h"
 #include "ui/widgets/colour_combo_box.h"

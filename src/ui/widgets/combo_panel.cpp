@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "ui/widgets/focus_frame.h"
-#include "ui/shell/form_font.h"
+#include "ui/widgets/form_font.h"
 
 ComboPanel::ComboPanel(QComboBox& list, QWidget* parent) : QLabel(parent), m_list(list)
 {

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "ui/shell/form_font.h"
+#include "ui/widgets/form_font.h"
 
 namespace {
 

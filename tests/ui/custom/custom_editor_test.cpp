@@ -6,7 +6,7 @@
 #include "korvel_fixture.h"
 #include "ui/custom/custom_editor_window.h"
 #include "ui/shell/file_actions.h"
-#include "ui/widgets/dump_grid.h"
+#include "ui/custom/dump_grid.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QScrollBar>
 
 #include "korvel_fixture.h"
-#include "ui/widgets/dump_grid.h"
+#include "ui/custom/dump_grid.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <QUndoStack>
 
 #include "korvel_fixture.h"
-#include "ui/widgets/dump_grid.h"
+#include "ui/custom/dump_grid.h"
 #include "ui/shell/file_actions.h"
 
 namespace {

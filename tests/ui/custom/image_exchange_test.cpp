@@ -7,7 +7,7 @@
 #include "korvel_fixture.h"
 #include "temp_folder.h"
 #include "ui/shell/file_actions.h"
-#include "ui/widgets/dump_grid.h"
+#include "ui/custom/dump_grid.h"
 
 namespace {
 

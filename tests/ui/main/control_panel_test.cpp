@@ -15,7 +15,7 @@
 #include "ui/main/command_list_panel.h"
 #include "ui/main/field_controls.h"
 #include "ui/main/field_panel.h"
-#include "ui/shell/form_font.h"
+#include "ui/widgets/form_font.h"
 #include "ui/widgets/combo_panel.h"
 #include "ui/widgets/constant_combo_box.h"
 #include "ui/widgets/number_edit.h"

@@ -8,7 +8,7 @@
 #include "korvel_fixture.h"
 #include "ui/main/command_list.h"
 #include "ui/main/command_list_panel.h"
-#include "ui/widgets/dump_grid.h"
+#include "ui/custom/dump_grid.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "ui/main/command_list_panel.h"
 #include "ui/shell/file_actions.h"
 #include "ui/shell/file_watch.h"
-#include "ui/widgets/dump_grid.h"
+#include "ui/custom/dump_grid.h"
 
 namespace {
 

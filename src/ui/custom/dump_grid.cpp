@@ -1,4 +1,4 @@
-#include "ui/widgets/dump_grid.h"
+#include "ui/custom/dump_grid.h"
 
 #include <algorithm>
 
@@ -11,7 +11,7 @@
 
 #include "model/hex_digits.h"
 #include "ui/document/data_image_document.h"
-#include "ui/shell/form_font.h"
+#include "ui/widgets/form_font.h"
 
 namespace {
 
