@@ -11,7 +11,7 @@
 #include "ui/document/program_document.h"
 #include "ui/main/command_list.h"
 #include "ui/widgets/form_font.h"
-#include "ui/shell/pictures.h"
+#include "ui/widgets/pictures.h"
 #include "ui/widgets/colour_combo_box.h"
 
 namespace {

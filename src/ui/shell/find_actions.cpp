@@ -9,7 +9,7 @@
 
 #include "program/search.h"
 #include "ui/shell/menu_items.h"
-#include "ui/shell/query_box.h"
+#include "ui/widgets/query_box.h"
 
 FindActions::FindActions(QWidget& window, Handlers handlers, const Texts& texts)
     : QObject(&window), m_window(window), m_handlers(std::move(handlers)), m_texts(texts)

@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "ui/shell/pictures.h"
+#include "ui/widgets/pictures.h"
 
 QAction* AddMenuItem(QMenu& menu, const char* name, const char* caption, int tag, const char* hint,
                      const QKeySequence& shortcut)

@@ -1,4 +1,4 @@
-#include "ui/shell/query_box.h"
+#include "ui/widgets/query_box.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,4 +1,4 @@
-#include "ui/shell/pictures.h"
+#include "ui/widgets/pictures.h"
 
 #include <functional>
 
