@@ -1,8 +1,9 @@
 # Checks that every source folder includes only the folders below it, and that the core never
 # includes Qt. Run as a script: cmake -DSOURCE_DIR=<src> -P check_layers.cmake
 cmake_policy(SET CMP0057 NEW)
-set(core model program files formats)
+set(core model calculator program files formats)
 set(below_model "")
+set(below_calculator "")
 set(below_program model)
 set(below_files program model)
 set(below_formats files program model)
@@ -18,7 +19,7 @@ set(below_ui/accessory ${windows_below})
 set(below_app ${windows_below} ui/main ui/fullview ui/custom ui/accessory)
 
 set(failures "")
-foreach(folder model program files formats cli ui/document ui/widgets ui/shell ui/main ui/fullview ui/custom ui/accessory app)
+foreach(folder model calculator program files formats cli ui/document ui/widgets ui/shell ui/main ui/fullview ui/custom ui/accessory app)
   file(GLOB files ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
   foreach(file ${files})
     file(STRINGS ${file} lines REGEX "^#include [\"<]")

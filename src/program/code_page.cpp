@@ -167,4 +167,23 @@ std::string Cp1251ToCp866(std::string_view text)
     return out;
 }
 
+Cp1251Filtered KeepCp1251Characters(std::u16string_view text, std::size_t caret)
+{
+    Cp1251Filtered filtered{{}, {}, caret};
+    for (std::size_t i = 0; i < text.size();) {
+        const bool pair = text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+                          text[i + 1] <= 0xDFFF;
+        const char32_t c = pair ? 0x10000 + ((char32_t{text[i]} - 0xD800) << 10) + (char32_t{text[i + 1]} - 0xDC00) : text[i];
+        const std::size_t length = pair ? 2 : 1;
+        if (IsCp1251Character(c)) {
+            filtered.kept.append(text.substr(i, length));
+        } else {
+            filtered.refused.append(text.substr(i, length));
+            if (i < caret) filtered.caret -= std::min(length, filtered.caret);
+        }
+        i += length;
+    }
+    return filtered;
+}
+
 }  // namespace korvel

@@ -13,6 +13,16 @@ namespace korvel {
 [[nodiscard]] std::uint8_t UnicodeToCp1251(char32_t c);
 // Whether 1251 holds the character.
 [[nodiscard]] bool IsCp1251Character(char32_t c);
+
+// A typed text split into the characters 1251 holds, which are kept in order, and those it
+// lacks, with a caret (in UTF-16 units, as a line edit counts) moved to stay after the same
+// kept characters.
+struct Cp1251Filtered {
+    std::u16string kept;
+    std::u16string refused;
+    std::size_t caret = 0;
+};
+[[nodiscard]] Cp1251Filtered KeepCp1251Characters(std::u16string_view text, std::size_t caret);
 // One byte for one byte: a character that 866 lacks becomes a similar one or "?".
 [[nodiscard]] std::uint8_t Cp1251ToCp866(std::uint8_t byte);
 // The lower-case letter of a capital, Latin or Cyrillic (Ё and the letters beyond Russian

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace korvel {
@@ -21,6 +22,11 @@ struct DataImage {
 // than the largest image, so a width above kMaxRowWidth becomes kMaxRowWidth.
 inline constexpr int kMaxRowWidth = kMaxDataImageSize;
 [[nodiscard]] int NormalRowWidth(long long width);
+
+// The row width typed by the user: blanks around it do not count; a number below 1, or text
+// that is no whole number, gives 1; a number past the widest row (the larger of
+// kMaxRowWidth and the image's size) gives the widest, however many digits it has.
+[[nodiscard]] int RowWidthFromText(std::string_view text, int imageSize);
 
 // size zero bytes at row width 1; a size outside 0 to kMaxDataImageSize is brought into it.
 [[nodiscard]] DataImage MakeEmptyDataImage(int size);

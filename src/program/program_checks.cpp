@@ -203,4 +203,15 @@ std::vector<Finding> CheckProgram(const Microprogram& program, CheckSet checks)
     return findings;
 }
 
+std::string FindingsSummary(std::span<const Finding> findings)
+{
+    if (findings.empty()) return {};
+    const auto worst = std::max_element(findings.begin(), findings.end(),
+                                        [](const Finding& a, const Finding& b) { return a.severity() < b.severity(); });
+    std::string text = std::string(SeverityName(worst->severity())) + ": " + std::string(CheckName(worst->check)) + ": " +
+                       FindingMessage(*worst);
+    if (findings.size() > 1) text += " (" + std::to_string(findings.size() - 1) + " more, F7 lists them)";
+    return text;
+}
+
 }  // namespace korvel

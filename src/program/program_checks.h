@@ -3,6 +3,7 @@
 #include <bitset>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,9 @@ struct Finding {
 
 // UTF-8; names the entry and the field.
 [[nodiscard]] std::string FindingMessage(const Finding& finding);
+// One line for the findings of an entry: the first error, else the first warning, as
+// "error: ID: MESSAGE", and how many more there are; empty for none.
+[[nodiscard]] std::string FindingsSummary(std::span<const Finding> findings);
 
 // The findings of the chosen checks, by entry, and within an entry in the order of CheckId.
 [[nodiscard]] std::vector<Finding> CheckProgram(const Microprogram& program, CheckSet checks = AllChecks());

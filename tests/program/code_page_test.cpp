@@ -53,5 +53,30 @@ TEST(CodePageTest, TellsTheCharactersThat1251Holds)
     }
 }
 
+// Typed text keeps what 1251 holds; the caret stays after the same kept characters.
+TEST(CodePageTest, TypedTextKeepsWhat1251Holds)
+{
+    struct Case {
+        std::u16string text;
+        std::size_t caret;
+        std::u16string kept, refused;
+        std::size_t caretAfter;
+    };
+    const Case cases[] = {
+        {u"Жук", 2, u"Жук", u"", 2},
+        {u"aéb", 3, u"ab", u"é", 2},
+        {u"aéb", 1, u"ab", u"é", 1},
+        {u"a\U0001F600b", 3, u"ab", u"\U0001F600", 1},  // a pair counts as two units
+        {u"\u00E9\u0100", 0, u"", u"\u00E9\u0100", 0},
+        {u"x\xD800y", 3, u"xy", u"\xD800", 2},  // a lone surrogate is no character 1251 holds
+    };
+    for (const Case& c : cases) {
+        const Cp1251Filtered filtered = KeepCp1251Characters(c.text, c.caret);
+        EXPECT_EQ(filtered.kept, c.kept);
+        EXPECT_EQ(filtered.refused, c.refused);
+        EXPECT_EQ(filtered.caret, c.caretAfter);
+    }
+}
+
 }  // namespace
 }  // namespace korvel

@@ -56,5 +56,24 @@ TEST(DataImageTest, ResizeKeepsTheFirstBytesPadsWithZerosAndKeepsTheWidth)
     EXPECT_EQ(grown.bytes.back(), 0);
 }
 
+// What is typed for a custom row width is brought into range, however large or odd.
+TEST(DataImageTest, RowWidthFromTextIsBroughtIntoRange)
+{
+    struct Case {
+        const char* typed;
+        int width;
+    };
+    const Case cases[] = {
+        {"2147483647", 65535}, {"2000000000", 65535}, {"100000000", 65535}, {"99999999999999999999", 65535},
+        {"65536", 65535},      {"65535", 65535},      {"300", 300},         {" 7 ", 7},
+        {"+9", 9},             {"1", 1},              {"0", 1},             {"-5", 1},
+        {"-99999999999999999999", 1}, {"abc", 1},     {"", 1},              {"0x10", 1},
+        {"+", 1},              {"-0", 1},             {"1 2", 1},
+    };
+    for (const int size : {0, 1, 20, 65535}) {
+        for (const Case& c : cases) EXPECT_EQ(RowWidthFromText(c.typed, size), c.width) << c.typed;
+    }
+}
+
 }  // namespace
 }  // namespace korvel

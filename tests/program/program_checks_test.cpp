@@ -243,5 +243,23 @@ TEST(ProgramChecksTest, MessagesNameTheEntryAndTheField)
     EXPECT_EQ(FindingMessage(CheckProgram(unreached).at(0)), "entry 1: no path from entry 0 reaches it");
 }
 
+// The status line names the worst finding of an entry and counts the rest.
+TEST(ProgramChecksTest, SummaryNamesTheWorstFindingAndCountsTheRest)
+{
+    EXPECT_EQ(FindingsSummary({}), "");
+    const Microprogram program = JumpProgram({{1, 9}, {0, 0}});
+    const std::vector<Finding> findings = CheckProgram(program);
+    std::vector<Finding> first;
+    for (const Finding& finding : findings) {
+        if (finding.entry == 0) first.push_back(finding);
+    }
+    ASSERT_FALSE(first.empty());
+    const std::string summary = FindingsSummary(first);
+    EXPECT_EQ(summary.rfind("error: jump-past-end: ", 0), 0U) << summary;
+    if (first.size() > 1) {
+        EXPECT_NE(summary.find(" (" + std::to_string(first.size() - 1) + " more, F7 lists them)"), std::string::npos) << summary;
+    }
+}
+
 }  // namespace
 }  // namespace korvel

@@ -40,7 +40,7 @@ CalculatorPanel::CalculatorPanel(QWidget* parent) : QWidget(parent)
     m_display->setAccessibleName(QStringLiteral("Display"));
     layout->addWidget(m_display, 0, 0, 1, 6);
 
-    using C = DeskCalculator;
+    using C = korvel::DeskCalculator;
     addButton(QStringLiteral("Back"), Group::Edit, 1, 1, 2, &C::backspace);
     addButton(QStringLiteral("CE"), Group::Edit, 3, 1, 1, &C::clearEntry);
     addButton(QStringLiteral("C"), Group::Edit, 4, 1, 2, &C::clear);
@@ -85,7 +85,7 @@ CalculatorPanel::CalculatorPanel(QWidget* parent) : QWidget(parent)
 }
 
 QPushButton* CalculatorPanel::addButton(const QString& caption, Group group, int column, int row, int span,
-                                        void (DeskCalculator::*action)())
+                                        void (korvel::DeskCalculator::*action)())
 {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(caption);
@@ -100,7 +100,7 @@ QPushButton* CalculatorPanel::addButton(const QString& caption, Group group, int
     return button;
 }
 
-void CalculatorPanel::press(void (DeskCalculator::*action)())
+void CalculatorPanel::press(void (korvel::DeskCalculator::*action)())
 {
     (m_calculator.*action)();
     refresh();
@@ -126,7 +126,7 @@ QPushButton* CalculatorPanel::button(const QString& caption) const
 
 void CalculatorPanel::keyPressEvent(QKeyEvent* event)
 {
-    using C = DeskCalculator;
+    using C = korvel::DeskCalculator;
     const QString text = event->text();
     const int key = event->key();
     const bool control = (event->modifiers() & Qt::ControlModifier) != 0;

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "ui/accessory/desk_calculator.h"
+#include "calculator/desk_calculator.h"
 
 class QLineEdit;
 class QPushButton;
@@ -25,11 +25,11 @@ protected:
 private:
     enum class Group { Number, Operator, Function, Edit, Memory };
 
-    QPushButton* addButton(const QString& caption, Group group, int column, int row, int span, void (DeskCalculator::*action)());
-    void press(void (DeskCalculator::*action)());
+    QPushButton* addButton(const QString& caption, Group group, int column, int row, int span, void (korvel::DeskCalculator::*action)());
+    void press(void (korvel::DeskCalculator::*action)());
     void refresh();
 
-    DeskCalculator m_calculator;
+    korvel::DeskCalculator m_calculator;
     QLineEdit* m_display;
     QPushButton* m_memoryRecall = nullptr;
     QPushButton* m_memoryClear = nullptr;

@@ -1,10 +1,10 @@
+#include "program/data_image.h"
 #include "ui/custom/custom_editor_window.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRegularExpression>
 #include <QStatusBar>
 
 #include <algorithm>
@@ -26,19 +26,6 @@ namespace {
 constexpr int kPresetWidths[] = {1, 2, 4, 8, 16};
 
 }  // namespace
-
-int RowWidthFromText(const QString& text, int imageSize)
-{
-    const QString number = text.trimmed();
-    bool readable = false;
-    const qlonglong width = number.toLongLong(&readable);
-    // No row is wider than 65535 bytes or the image, whichever is more; a number too large
-    // even to read is as wide as a row may be; text that is not a number gives 1.
-    const qlonglong widest = std::max(korvel::kMaxRowWidth, imageSize);
-    if (readable) return static_cast<int>(std::clamp<qlonglong>(width, 1, widest));
-    static const QRegularExpression digits(QStringLiteral("^\\+?[0-9]+$"));
-    return digits.match(number).hasMatch() ? static_cast<int>(widest) : 1;
-}
 
 CustomEditorWindow::CustomEditorWindow(UserPrompts& prompts, QSettings& settings)
     : QMainWindow(nullptr), m_prompts(prompts)
@@ -208,5 +195,5 @@ void CustomEditorWindow::askRowWidth()
 {
     const QString answer = m_prompts.askText(this, QStringLiteral("ChangeSize"), QStringLiteral("Введите число байт на строку:"),
                                              QString::number(m_document.rowWidth()));
-    m_document.setRowWidth(RowWidthFromText(answer, m_document.size()));
+    m_document.setRowWidth(korvel::RowWidthFromText(answer.toStdString(), m_document.size()));
 }

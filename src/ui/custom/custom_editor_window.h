@@ -16,10 +16,6 @@ class SatelliteBehaviour;
 class UserPrompts;
 enum class SaveOutcome;
 
-// The row width typed into View > Custom: brought into 1 to max(65535, the image's size);
-// text that is not a number gives 1.
-[[nodiscard]] int RowWidthFromText(const QString& text, int imageSize);
-
 // The custom editor: a data-memory image as a hexadecimal dump, with its own file commands,
 // recent files and settings.
 class CustomEditorWindow : public QMainWindow {

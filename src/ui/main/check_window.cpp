@@ -23,15 +23,7 @@ QColor SeverityColour(korvel::Severity severity)
 
 QString FindingsStatusText(std::span<const korvel::Finding> findings)
 {
-    if (findings.empty()) return {};
-    // The first error, else the first warning.
-    const auto worst = std::max_element(findings.begin(), findings.end(), [](const auto& a, const auto& b) {
-        return a.severity() < b.severity();
-    });
-    QString text = Utf8(korvel::SeverityName(worst->severity())) + QStringLiteral(": ") + Utf8(korvel::CheckName(worst->check)) +
-                   QStringLiteral(": ") + QString::fromStdString(korvel::FindingMessage(*worst));
-    if (findings.size() > 1) text += QStringLiteral(" (%1 more, F7 lists them)").arg(findings.size() - 1);
-    return text;
+    return QString::fromStdString(korvel::FindingsSummary(findings));
 }
 
 FindingListModel::FindingListModel(const ProgramFindings& findings, QObject* parent)

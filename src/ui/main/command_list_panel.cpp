@@ -170,27 +170,14 @@ void CommandListPanel::allowCommentEditing()
 void CommandListPanel::refuseForeignCharacters()
 {
     // Characters the comment's code page lacks would turn into "?" on saving: they are refused.
-    QString refused;
-    QString kept;
-    int caret = Edit2->cursorPosition();
-    const QString text = Edit2->text();
-    for (int i = 0; i < text.size();) {
-        const char32_t c = text.at(i).isHighSurrogate() && i + 1 < text.size() ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1))
-                                                                              : text.at(i).unicode();
-        const int length = c > 0xFFFF ? 2 : 1;
-        if (korvel::IsCp1251Character(c)) {
-            kept += text.mid(i, length);
-        } else {
-            refused += text.mid(i, length);
-            if (i < Edit2->cursorPosition()) caret -= length;
-        }
-        i += length;
-    }
-    if (refused.isEmpty()) return;
+    const korvel::Cp1251Filtered filtered =
+        korvel::KeepCp1251Characters(Edit2->text().toStdU16String(), static_cast<std::size_t>(Edit2->cursorPosition()));
+    if (filtered.refused.empty()) return;
     const QSignalBlocker block(Edit2);
-    Edit2->setText(kept);
-    Edit2->setCursorPosition(caret);
-    emit statusNote(QStringLiteral("Символы «%1» нельзя сохранить в комментарии: их нет в кодовой странице 1251").arg(refused));
+    Edit2->setText(QString::fromStdU16String(filtered.kept));
+    Edit2->setCursorPosition(static_cast<int>(filtered.caret));
+    emit statusNote(QStringLiteral("Символы «%1» нельзя сохранить в комментарии: их нет в кодовой странице 1251")
+                        .arg(QString::fromStdU16String(filtered.refused)));
 }
 
 void CommandListPanel::commentEdited(bool typing)

@@ -280,11 +280,6 @@ TEST_F(CustomEditorTest, CustomWidthIsBroughtIntoRange)
         {"+9", 9},             {"1", 1},              {"0", 1},             {"-5", 1},
         {"-99999999999999999999", 1}, {"abc", 1},     {"", 1},              {"0x10", 1},
     };
-    for (const int size : {0, 1, 20, 65535}) {
-        for (const Case& c : cases) {
-            EXPECT_EQ(RowWidthFromText(QString::fromLatin1(c.typed), size), c.width) << c.typed;
-        }
-    }
     Make(20, 4);
     for (const Case& c : cases) {
         prompts.texts.push_back(QString::fromLatin1(c.typed));

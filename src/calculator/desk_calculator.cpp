@@ -1,8 +1,10 @@
-#include "ui/accessory/desk_calculator.h"
+#include "calculator/desk_calculator.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+
+namespace korvel {
 
 namespace {
 
@@ -192,3 +194,5 @@ void DeskCalculator::memoryAdd()
     if (!m_error) m_memory += entry();
     m_newEntry = true;
 }
+
+}  // namespace korvel

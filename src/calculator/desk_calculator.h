@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace korvel {
+
 // A desk calculator for decimal numbers: numbers are keyed in digit by digit, operators apply
 // from left to right as on a pocket calculator, and one memory keeps a number.
 class DeskCalculator {
@@ -46,3 +48,5 @@ private:
     bool m_newEntry = true;
     bool m_error = false;
 };
+
+}  // namespace korvel
