@@ -27,7 +27,8 @@
 #include "ui/custom/custom_editor_window.h"
 #include "ui/fullview/full_view_window.h"
 #include "ui/main/command_list.h"
-#include "ui/main/command_list_panel.h"
+#include "ui/document/data_image_document.h"
+#include "ui/document/program_document.h"
 #include "ui/main/main_window.h"
 #include "ui/shell/user_prompts.h"
 #include "ui/custom/dump_grid.h"
@@ -98,9 +99,9 @@ public:
     explicit Windows(const Files& files)
         : m_files(files),
           m_settings(files.path(QStringLiteral("settings.ini")), QSettings::IniFormat),
-          m_mainWindow(m_prompts, m_settings),
-          m_fullView(m_settings, m_mainWindow.document()),
-          m_customEditor(m_prompts, m_settings)
+          m_mainWindow(m_prompts, m_settings, m_program),
+          m_fullView(m_settings, m_program),
+          m_customEditor(m_prompts, m_settings, m_image)
     {
         for (QWidget* window : {static_cast<QWidget*>(&m_mainWindow), static_cast<QWidget*>(&m_fullView),
                                 static_cast<QWidget*>(&m_customEditor)}) {
@@ -115,7 +116,10 @@ public:
     [[nodiscard]] int imageSize() { return m_customEditor.document().size(); }
     [[nodiscard]] int programSize() { return m_mainWindow.document().size(); }
     [[nodiscard]] DumpGrid& grid() const { return m_customEditor.grid(); }
-    [[nodiscard]] QAbstractItemView& list() const { return *m_mainWindow.listPanel().ListBox1; }
+    [[nodiscard]] QAbstractItemView& list() const
+    {
+        return *m_mainWindow.findChild<QAbstractItemView*>(QStringLiteral("ListBox1"));
+    }
     [[nodiscard]] QAbstractItemView& fullView() const { return m_fullView.grid(); }
 
     // Ctrl+End on the grid, as the keyboard gives it.
@@ -150,6 +154,8 @@ private:
     const Files& m_files;
     BenchPrompts m_prompts;
     QSettings m_settings;
+    ProgramDocument m_program;
+    DataImageDocument m_image;
     MainWindow m_mainWindow;
     FullViewWindow m_fullView;
     CustomEditorWindow m_customEditor;

@@ -3,7 +3,7 @@
 #include "ui/shell/file_actions.h"
 
 KorvelWindows::KorvelWindows(UserPrompts& prompts, QSettings& settings)
-    : mainWindow(prompts, settings),
+    : mainWindow(prompts, settings, programDocument),
       router(prompts, mainWindow, [this]() -> CustomEditorWindow& { return customEditor(); }),
       m_prompts(prompts),
       m_settings(settings)
@@ -23,7 +23,7 @@ KorvelWindows::~KorvelWindows() = default;
 FullViewWindow& KorvelWindows::fullView()
 {
     if (m_fullView == nullptr) {
-        m_fullView = std::make_unique<FullViewWindow>(m_settings, mainWindow.document());
+        m_fullView = std::make_unique<FullViewWindow>(m_settings, programDocument);
         mainWindow.attachSatellite(MainWindow::Satellite::FullView, *m_fullView, m_fullView->satellite());
     }
     return *m_fullView;
@@ -41,7 +41,7 @@ CalculatorWindow& KorvelWindows::calculator()
 CustomEditorWindow& KorvelWindows::customEditor()
 {
     if (m_customEditor == nullptr) {
-        m_customEditor = std::make_unique<CustomEditorWindow>(m_prompts, m_settings);
+        m_customEditor = std::make_unique<CustomEditorWindow>(m_prompts, m_settings, dataImageDocument);
         mainWindow.attachSatellite(MainWindow::Satellite::CustomEditor, *m_customEditor, m_customEditor->satellite());
         router.acceptDrops(*m_customEditor);
     }

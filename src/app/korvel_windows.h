@@ -6,6 +6,8 @@
 #include "app/help_window.h"
 #include "ui/accessory/calculator_window.h"
 #include "ui/custom/custom_editor_window.h"
+#include "ui/document/data_image_document.h"
+#include "ui/document/program_document.h"
 #include "ui/fullview/full_view_window.h"
 #include "ui/main/main_window.h"
 
@@ -32,6 +34,9 @@ public:
     [[nodiscard]] CustomEditorWindow& customEditor();
     [[nodiscard]] HelpWindow& help();
 
+    // The documents outlive every window that shows them.
+    ProgramDocument programDocument;
+    DataImageDocument dataImageDocument;
     MainWindow mainWindow;
     FileRouter router;
 

@@ -2,14 +2,15 @@
 
 #include <ostream>
 
+#include "files/file_messages.h"
 #include "tool_commands.h"
 
 namespace korvel::tool {
 namespace {
 
-int FileError(std::ostream& err, std::string_view message, const std::string& path, const std::string& reason)
+int FileError(std::ostream& err, const std::string& heading, const std::string& reason)
 {
-    err << message << " \"" << path << "\".\n";
+    err << heading << '\n';
     if (!reason.empty()) err << reason << '\n';
     return kFileError;
 }
@@ -18,17 +19,17 @@ int FileError(std::ostream& err, std::string_view message, const std::string& pa
 
 int CannotOpen(std::ostream& err, const std::string& path, const std::string& reason)
 {
-    return FileError(err, "Can not open", path, reason);
+    return FileError(err, CannotOpenText(path), reason);
 }
 
 int CannotImport(std::ostream& err, const std::string& path, const std::string& reason)
 {
-    return FileError(err, "Can not import", path, reason);
+    return FileError(err, CannotImportText(path), reason);
 }
 
 int CannotSave(std::ostream& err, const std::string& path, const std::string& reason)
 {
-    return FileError(err, "Can not save", path, reason);
+    return FileError(err, CannotSaveText(path), reason);
 }
 
 int CannotWriteOutput(std::ostream& err, const std::string& reason)

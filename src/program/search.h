@@ -32,7 +32,7 @@ public:
 
     [[nodiscard]] bool matches(const ProgramEntry& entry) const;
     // A query that no entry can match: empty, or neither comment text nor bytes.
-    [[nodiscard]] bool MatchesNothing() const { return !m_text && !m_bytes; }
+    [[nodiscard]] bool matchesNothing() const { return !m_text && !m_bytes; }
 
 private:
     std::optional<std::string> m_text;  // lower-case code page 1251

@@ -62,7 +62,7 @@ SharedBytes::SharedBytes(std::size_t capacity)
 
 SharedBytes::~SharedBytes()
 {
-    HandOver();
+    handOver();
 }
 
 SharedBytes::SharedBytes(SharedBytes&& other) noexcept
@@ -75,14 +75,14 @@ SharedBytes::SharedBytes(SharedBytes&& other) noexcept
 SharedBytes& SharedBytes::operator=(SharedBytes&& other) noexcept
 {
     if (this == &other) return *this;
-    HandOver();
+    handOver();
     m_block = std::exchange(other.m_block, nullptr);
     m_capacity = std::exchange(other.m_capacity, 0);
     m_handed = std::exchange(other.m_handed, 0);
     return *this;
 }
 
-void SharedBytes::HandOver() noexcept
+void SharedBytes::handOver() noexcept
 {
     if (m_block == nullptr) return;
     const std::size_t ownShare = kReserve - m_handed;

@@ -66,7 +66,7 @@ private:
         if (m_block != nullptr && m_block->references.fetch_sub(1, std::memory_order_acq_rel) == 1) free(m_block);
     }
     static void free(Block* block) noexcept;
-    static char* BytesOf(Block* block) noexcept { return reinterpret_cast<char*>(block + 1); }
+    static char* bytesOf(Block* block) noexcept { return reinterpret_cast<char*>(block + 1); }
 
     Block* m_block = nullptr;
     const char* m_data = nullptr;
@@ -85,7 +85,7 @@ public:
     SharedBytes(const SharedBytes&) = delete;
     SharedBytes& operator=(const SharedBytes&) = delete;
 
-    [[nodiscard]] char* data() noexcept { return SharedString::BytesOf(m_block); }
+    [[nodiscard]] char* data() noexcept { return SharedString::bytesOf(m_block); }
     [[nodiscard]] std::size_t capacity() const noexcept { return m_capacity; }
 
     // A string of size bytes from begin, which lies within this block.
@@ -97,7 +97,7 @@ public:
     }
 
 private:
-    void HandOver() noexcept;
+    void handOver() noexcept;
 
     SharedString::Block* m_block = nullptr;
     std::size_t m_capacity = 0;

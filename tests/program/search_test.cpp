@@ -81,9 +81,9 @@ TEST(SearchTest, EntryQueryFindsCommentsWithoutCaseAndBytesOfTheWord)
         {"\xE2\x82\xBD", false},  // 1251 lacks the rouble sign
     };
     for (const Case& c : cases) EXPECT_EQ(EntryQuery(c.query).matches(entry), c.matches) << c.query;
-    EXPECT_TRUE(EntryQuery("").MatchesNothing());
-    EXPECT_TRUE(EntryQuery("\xE2\x82\xBD").MatchesNothing());
-    EXPECT_FALSE(EntryQuery("48").MatchesNothing());
+    EXPECT_TRUE(EntryQuery("").matchesNothing());
+    EXPECT_TRUE(EntryQuery("\xE2\x82\xBD").matchesNothing());
+    EXPECT_FALSE(EntryQuery("48").matchesNothing());
 }
 
 TEST(SearchTest, FindAroundGoesRoundTheEndsAndBackToTheStart)

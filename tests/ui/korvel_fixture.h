@@ -83,6 +83,12 @@ protected:
     }
 
     MainWindow& mainWindow() { return windows->mainWindow; }
+    // A control of the main window by its designer name.
+    template <typename T>
+    T* Control(const char* name)
+    {
+        return &Child<T>(mainWindow(), name);
+    }
     CustomEditorWindow& customEditor() { return windows->customEditor(); }
     QString Path(const QString& name) const { return folder.filePath(name); }
 

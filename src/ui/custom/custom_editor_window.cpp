@@ -1,4 +1,3 @@
-#include "program/data_image.h"
 #include "ui/custom/custom_editor_window.h"
 
 #include <QAction>
@@ -7,62 +6,62 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
-#include <algorithm>
-
-#include "files/data_file.h"
-#include "ui/custom/image_exchange.h"
+#include "program/data_image.h"
+#include "ui/custom/data_search.h"
 #include "ui/custom/dump_grid.h"
+#include "ui/custom/image_exchange.h"
+#include "ui/document/data_image_document.h"
 #include "ui/shell/file_actions.h"
+#include "ui/shell/file_watch.h"
 #include "ui/shell/find_actions.h"
-#include "ui/widgets/form_font.h"
 #include "ui/shell/history_actions.h"
 #include "ui/shell/menu_items.h"
 #include "ui/shell/satellite_window.h"
+#include "ui/shell/status_notes.h"
 #include "ui/shell/user_prompts.h"
 #include "ui/shell/window_keys.h"
+#include "ui/widgets/form_font.h"
 
 namespace {
+
+using pictures::MenuPicture;
 
 constexpr int kPresetWidths[] = {1, 2, 4, 8, 16};
 
 }  // namespace
 
-CustomEditorWindow::CustomEditorWindow(UserPrompts& prompts, QSettings& settings)
-    : QMainWindow(nullptr), m_prompts(prompts)
+CustomEditorWindow::CustomEditorWindow(UserPrompts& prompts, QSettings& settings, DataImageDocument& document)
+    : QMainWindow(nullptr), m_prompts(prompts), m_document(document)
 {
     setObjectName(QStringLiteral("Form5"));
-    m_satellite = new SatelliteBehaviour(*this, settings, QStringLiteral("1.0/CustomEditor"),
-                                         FormStorage::Placement::PositionAndSize);
-    m_files = new FileActions(
-        prompts, *this, m_document,
-        {QStringLiteral("Open data"), QStringLiteral("Save data"), QStringLiteral("Tessar MEM files (*.mem);;Any files (*.*)"),
-         QStringLiteral("mem")},
-        {[this](const QString& path) { return loadData(path); }, [this](const QString& path) { return saveData(path); },
-         [this] { return makeNewData(); }},
-        QStringLiteral("Custom editor"), QStringLiteral("Custom editor"));
+    m_satellite = new SatelliteBehaviour(*this, settings, QStringLiteral("1.0/CustomEditor"), FormStorage::Placement::PositionAndSize);
+    m_files = new FileActions(prompts, *this, document,
+                              {QStringLiteral("Open data"), QStringLiteral("Save data"),
+                               QStringLiteral("Tessar MEM files (*.mem);;Any files (*.*)"), QStringLiteral("mem"), "Открыть файл",
+                               "N4", false, "&Load last data on startup", "Автоматическая загрузка последнего файла при запуске"},
+                              QStringLiteral("Custom editor"), QStringLiteral("Custom editor"));
     m_satellite->setCloseQuery([this] { return m_files->querySave(); });
 
-    m_grid = new DumpGrid(m_document, this);
+    m_grid = new DumpGrid(document, this);
     setCentralWidget(m_grid);
-    m_exchange = new ImageExchange(prompts, *this, m_document, *m_grid);
+    m_exchange = new ImageExchange(prompts, *this, document, *m_grid);
     m_statusBar = new QStatusBar(this);
     m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
     m_statusBar->setFont(FormFont(13, true));
     setStatusBar(m_statusBar);
 
-    createFindActions();
+    m_find = MakeDataSearch(*this, document, *m_grid);
+    connect(m_find, &FindActions::statusNote, this, &CustomEditorWindow::showStatusNote);
     createMenus();
     watchDataFile();
     keepSettings();
     resize(318, 239 + menuBar()->sizeHint().height() + m_statusBar->sizeHint().height());
-    m_document.reset(korvel::MakeEmptyDataImage(0));
+    document.reset(korvel::MakeEmptyDataImage(0));
 }
 
 CustomEditorWindow::~CustomEditorWindow()
 {
     m_satellite->saveSettings();
-    // The grid reads the image until it is gone; the image, a member, goes before the children.
-    delete m_grid;
 }
 
 void CustomEditorWindow::keepSettings()
@@ -70,125 +69,77 @@ void CustomEditorWindow::keepSettings()
     FormStorage& storage = m_satellite->storage();
     storage.addText(QStringLiteral("OpenDialog1.FileName"), m_files->openFileName);
     storage.addText(QStringLiteral("OpenDialog1.InitialDir"), m_files->openFolder);
-    storage.addCheck(QStringLiteral("Loadlastprogonstartup1.Checked"),
-                     *findChild<QAction*>(QStringLiteral("Loadlastprogonstartup1")));
-    m_satellite->setRestoreHandler([this] { restoreSettings(); });
+    m_files->keepSettings(storage);
+    m_satellite->setRestoreHandler([this] {
+        m_files->restoreRecentFiles(m_satellite->storage());
+        m_files->loadLastFileIfAsked();
+    });
     m_satellite->setSaveHandler([this] { m_files->saveRecentFiles(m_satellite->storage()); });
-}
-
-void CustomEditorWindow::restoreSettings()
-{
-    m_files->restoreRecentFiles(m_satellite->storage());
-    if (findChild<QAction*>(QStringLiteral("Loadlastprogonstartup1"))->isChecked()) m_files->loadLastFile();
 }
 
 void CustomEditorWindow::createMenus()
 {
-    QMenu* file = AddMenu(*menuBar(), "File1", "&File", 15, "Работа с файлами");
-    QAction* makeNew = AddMenuItem(*file, "New1", "&New", 3, "Создать новый файл");
-    QAction* open = AddMenuItem(*file, "Open1", "&Open...", 2, "Открыть файл");
-    QAction* save = AddMenuItem(*file, "Save1", "&Save", 1, "Сохранить");
-    QAction* saveAs = AddMenuItem(*file, "SaveAs1", "Save &As...", 0, "Сохранить как ...");
-    AddReopenMenu(*file, *m_files);
-    AddSeparator(*file, "N4");
-    m_exchange->addFileItems(*file);
-    AddSeparator(*file, "N1");
-    QAction* exit = AddMenuItem(*file, "Exit1", "E&xit", 14, "Выход");
+    m_files->createFileMenu(*menuBar(), [this](QMenu& file) { m_exchange->addFileItems(file); });
 
-    QMenu* edit = AddMenu(*menuBar(), "Edit1", "&Edit", 17, "Редактирование");
+    QMenu* edit = AddMenu(*menuBar(), "Edit1", "&Edit", "Редактирование");
     AddHistoryActions(*edit, m_document, *this);
-    QAction* copy = AddMenuItem(*edit, "Copy1", "&Copy", 4, "", QKeySequence(Qt::CTRL | Qt::Key_Insert));
-    QAction* paste = AddMenuItem(*edit, "Paste1", "&Paste", 5, "", QKeySequence(Qt::SHIFT | Qt::Key_Insert));
+    QAction* copy = AddMenuItem(*edit, "Copy1", "&Copy", MenuPicture::Copy, "", QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    QAction* paste = AddMenuItem(*edit, "Paste1", "&Paste", MenuPicture::Paste, "", QKeySequence(Qt::SHIFT | Qt::Key_Insert));
     m_exchange->addEditItems(*edit, *copy, *paste);
     AddSeparator(*edit, "N2");
-    QAction* changeSize = AddMenuItem(*edit, "ChangeSize1", "Change Size", 18, "Изменить размер памяти",
-                                      QKeySequence(Qt::CTRL | Qt::Key_C));
+    QAction* changeSize = m_files->createChangeSizeItem(*edit, "ChangeSize1", "Change Size", "Изменить размер памяти");
     // Two digits in a cell are nothing worth copying: Ctrl+C changes the size there too.
     GiveKeysToWindow(m_grid->cellEditor(), changeSize->shortcuts());
     m_find->addMenuItems(*edit, "N4");
 
-    QMenu* view = AddMenu(*menuBar(), "View1", "&View", 16, "Режимы просмотра");
-    m_widths = new QActionGroup(this);
+    createViewMenu();
+    m_files->createLoadLastItem(*AddMenu(*menuBar(), "Options1", "&Options", "Настройки"));
+}
+
+void CustomEditorWindow::createViewMenu()
+{
+    QMenu* view = AddMenu(*menuBar(), "View1", "&View", "Режимы просмотра");
+    auto* widths = new QActionGroup(this);
     for (const int width : kPresetWidths) {
         const QByteArray name = "N" + QByteArray::number(width) + "1";
         const QByteArray caption = "&" + QByteArray::number(width);
-        QAction* preset = AddMenuItem(*view, name.constData(), caption.constData(), -width, QByteArray::number(width).constData());
+        QAction* preset = AddMenuItem(*view, name.constData(), caption.constData(), MenuPicture::None, QByteArray::number(width).constData());
         preset->setCheckable(true);
-        m_widths->addAction(preset);
+        widths->addAction(preset);
+        m_presetWidths.emplace_back(preset, width);
         connect(preset, &QAction::triggered, this, [this, width] { m_document.setRowWidth(width); });
     }
     AddSeparator(*view, "N3");
-    QAction* custom = AddMenuItem(*view, "Custom1", "Custom []", 0, "Другое значение");
-    custom->setCheckable(true);
-    m_widths->addAction(custom);
-
-    QMenu* options = AddMenu(*menuBar(), "Options1", "&Options", 9, "Настройки");
-    AddMenuItem(*options, "Loadlastprogonstartup1", "&Load last data on startup", 0,
-                "Автоматическая загрузка последнего файла при запуске")
-        ->setCheckable(true);
-
-    // Save follows the image at once, so that it acts on what is there now.
-    connect(&m_document, &EditorDocument::modifiedChanged, this, &CustomEditorWindow::enableFileItems);
-    enableFileItems();
-    connect(makeNew, &QAction::triggered, m_files, &FileActions::makeNew);
-    connect(open, &QAction::triggered, m_files, &FileActions::open);
-    connect(save, &QAction::triggered, m_files, &FileActions::save);
-    connect(saveAs, &QAction::triggered, m_files, &FileActions::saveAs);
-    connect(exit, &QAction::triggered, this, &QWidget::close);
-    connect(changeSize, &QAction::triggered, this, &CustomEditorWindow::changeSize);
+    m_customWidth = AddMenuItem(*view, "Custom1", "Custom []", MenuPicture::None, "Другое значение");
+    m_customWidth->setCheckable(true);
+    widths->addAction(m_customWidth);
     connect(view, &QMenu::aboutToShow, this, &CustomEditorWindow::checkRowWidth);
-    connect(custom, &QAction::triggered, this, &CustomEditorWindow::askRowWidth);
+    connect(m_customWidth, &QAction::triggered, this, &CustomEditorWindow::askRowWidth);
 }
 
-void CustomEditorWindow::enableFileItems()
+void CustomEditorWindow::watchDataFile()
 {
-    findChild<QAction*>(QStringLiteral("Save1"))->setEnabled(m_document.isModified());
+    FileWatch::Place cell{[this] { return m_grid->currentByte(); }, [this] { return m_document.size(); },
+                          [this](int byte) { m_grid->makeCurrent(byte); }};
+    m_fileWatch = new FileWatch(m_prompts, *this, m_document, *m_files, std::move(cell));
+    connect(m_fileWatch, &FileWatch::statusNote, this, &CustomEditorWindow::showStatusNote);
 }
 
-bool CustomEditorWindow::makeNewData()
+void CustomEditorWindow::showStatusNote(const QString& note)
 {
-    const std::optional<int> size = m_prompts.askMemorySize(this, std::nullopt);
-    if (!size) return false;
-    m_document.reset(korvel::MakeEmptyDataImage(*size));
-    return true;
-}
-
-std::optional<QString> CustomEditorWindow::loadData(const QString& path)
-{
-    korvel::DataLoadResult loaded = korvel::LoadDataFile(ToPath(path));
-    if (!loaded.ok()) {
-        return LoadFailureReason(loaded.error, korvel::MemFileKind::Data, loaded.systemError,
-                                 QStringLiteral("Open it in the main window (File > Open)."));
-    }
-    m_document.reset(std::move(loaded.image));
-    return std::nullopt;
-}
-
-SaveOutcome CustomEditorWindow::saveData(const QString& path)
-{
-    std::error_code error;
-    if (korvel::SaveDataFile(ToPath(path), m_document.image(), error)) return SaveOutcome::Saved;
-    m_prompts.showMessage(this, CannotSaveMessage(path), QString::fromStdString(korvel::DescribeWriteError(error)));
-    return SaveOutcome::Failed;
-}
-
-void CustomEditorWindow::changeSize()
-{
-    const std::optional<int> size = m_prompts.askMemorySize(this, m_document.size());
-    if (size) m_document.changeSize(*size);
+    ShowStatusNote(*m_statusBar, note);
 }
 
 void CustomEditorWindow::checkRowWidth()
 {
-    for (QAction* preset : m_widths->actions()) {
-        if (preset->property("Tag").toInt() == -m_document.rowWidth()) {
+    for (const auto& [preset, width] : m_presetWidths) {
+        if (width == m_document.rowWidth()) {
             preset->setChecked(true);
             return;
         }
     }
-    QAction* custom = findChild<QAction*>(QStringLiteral("Custom1"));
-    custom->setText(QStringLiteral("Custom [%1]").arg(m_document.rowWidth()));
-    custom->setChecked(true);
+    m_customWidth->setText(QStringLiteral("Custom [%1]").arg(m_document.rowWidth()));
+    m_customWidth->setChecked(true);
 }
 
 void CustomEditorWindow::askRowWidth()

@@ -1,20 +1,22 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include <QMainWindow>
 
-#include "ui/document/data_image_document.h"
-
+class DataImageDocument;
 class DumpGrid;
 class FileActions;
-class ImageExchange;
 class FileWatch;
 class FindActions;
+class ImageExchange;
+class QAction;
 class QActionGroup;
 class QSettings;
 class QStatusBar;
 class SatelliteBehaviour;
 class UserPrompts;
-enum class SaveOutcome;
 
 // The custom editor: a data-memory image as a hexadecimal dump, with its own file commands,
 // recent files and settings.
@@ -22,10 +24,10 @@ class CustomEditorWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    CustomEditorWindow(UserPrompts& prompts, QSettings& settings);
+    CustomEditorWindow(UserPrompts& prompts, QSettings& settings, DataImageDocument& document);
     ~CustomEditorWindow() override;
 
-    [[nodiscard]] DataImageDocument& document() { return m_document; }
+    [[nodiscard]] DataImageDocument& document() const { return m_document; }
     [[nodiscard]] DumpGrid& grid() const { return *m_grid; }
     [[nodiscard]] FileActions& fileActions() const { return *m_files; }
     [[nodiscard]] SatelliteBehaviour& satellite() const { return *m_satellite; }
@@ -34,21 +36,14 @@ public:
 
 private:
     void createMenus();
-    void createFindActions();
+    void createViewMenu();
     void watchDataFile();
     void keepSettings();
-    void restoreSettings();
-    void enableFileItems();
     void checkRowWidth();
     void askRowWidth();
-    void changeSize();
-
-    std::optional<QString> loadData(const QString& path);  // why it failed; nothing when loaded
-    SaveOutcome saveData(const QString& path);
-    bool makeNewData();
 
     UserPrompts& m_prompts;
-    DataImageDocument m_document;
+    DataImageDocument& m_document;
     SatelliteBehaviour* m_satellite;
     FileActions* m_files;
     FileWatch* m_fileWatch = nullptr;
@@ -56,5 +51,7 @@ private:
     DumpGrid* m_grid;
     ImageExchange* m_exchange;
     QStatusBar* m_statusBar;
-    QActionGroup* m_widths = nullptr;
+    // The View items of the row widths: each preset with its width, and Custom.
+    std::vector<std::pair<QAction*, int>> m_presetWidths;
+    QAction* m_customWidth = nullptr;
 };

@@ -1,10 +1,14 @@
+#include "ui/custom/data_search.h"
+
 #include <span>
+
+#include <QWidget>
 
 #include "program/code_page.h"
 #include "program/search.h"
-#include "ui/custom/custom_editor_window.h"
-#include "ui/shell/find_actions.h"
 #include "ui/custom/dump_grid.h"
+#include "ui/document/data_image_document.h"
+#include "ui/shell/find_actions.h"
 
 namespace {
 
@@ -12,10 +16,10 @@ enum Kind { kHexBytes, kText1251, kText866 };
 
 }  // namespace
 
-void CustomEditorWindow::createFindActions()
+FindActions* MakeDataSearch(QWidget& window, const DataImageDocument& document, DumpGrid& grid)
 {
     FindActions::Handlers handlers{
-        [this](const QString& text, int kind) {
+        [&document](const QString& text, int kind) {
             const std::string utf8 = text.toStdString();
             korvel::BytePattern pattern;
             if (kind == kHexBytes) {
@@ -30,19 +34,18 @@ void CustomEditorWindow::createFindActions()
                 const std::string cp1251 = korvel::Utf8ToCp1251(utf8);
                 pattern = korvel::ExactPattern(kind == kText866 ? korvel::Cp1251ToCp866(cp1251) : cp1251);
             }
-            return FindActions::Query{[this, pattern](std::size_t at) {
-                                          const std::span<const std::uint8_t> bytes(m_document.bytes());
+            return FindActions::Query{[&document, pattern](std::size_t at) {
+                                          const std::span<const std::uint8_t> bytes(document.bytes());
                                           return korvel::MatchesAt(bytes, at, pattern) ? static_cast<int>(pattern.size()) : 0;
                                       },
                                       {}};
         },
-        [this] { return m_grid->currentByte(); },
-        [this] { return m_document.size(); },
-        [this](int first, int length) { m_grid->selectBytes(first, length); },
+        [&grid] { return grid.currentByte(); },
+        [&document] { return document.size(); },
+        [&grid](int first, int length) { grid.selectBytes(first, length); },
     };
-    m_find = new FindActions(*this, std::move(handlers),
+    return new FindActions(window, std::move(handlers),
                              {"Поиск байтов или текста", "Байты (?? — любой байт) или текст:", "Переход по адресу",
                               "Адрес (десятичный, 1Fh или 0x1F; со знаком + или − от текущего):",
                               {QStringLiteral("Hex bytes"), QStringLiteral("Text, code page 1251"), QStringLiteral("Text, code page 866")}});
-    connect(m_find, &FindActions::statusNote, this, &CustomEditorWindow::showStatusNote);
 }

@@ -15,13 +15,13 @@
 #include "ui/shell/file_actions.h"
 #include "ui/shell/menu_items.h"
 #include "ui/shell/paste_prompts.h"
+#include "ui/shell/status_notes.h"
 #include "ui/shell/user_prompts.h"
 #include "ui/shell/window_keys.h"
 #include "ui/custom/dump_grid.h"
 
 namespace {
 
-constexpr int kNoteMilliseconds = 8000;
 const QString kCaption = QStringLiteral("Custom editor");
 const QString kImportFilter = QStringLiteral("Binary files (*.bin);;Intel HEX files (*.hex *.ihx);;Any files (*.*)");
 const QString kExportFilter =
@@ -38,7 +38,7 @@ void ImageExchange::addEditItems(QMenu& edit, QAction& copy, QAction& paste)
 {
     copy.setStatusTip(QStringLiteral("Копировать выделенные байты как текст"));
     paste.setStatusTip(QStringLiteral("Вставить байты из текста в буфере обмена"));
-    QAction* copyAsC = AddMenuItem(edit, "CopyasCarray1", "Copy as C array", 0, "Копировать выделенные байты как массив C");
+    QAction* copyAsC = AddMenuItem(edit, "CopyasCarray1", "Copy as C array", pictures::MenuPicture::None, "Копировать выделенные байты как массив C");
     edit.insertAction(&paste, copyAsC);
     connect(&copy, &QAction::triggered, this, &ImageExchange::copy);
     connect(&paste, &QAction::triggered, this, &ImageExchange::paste);
@@ -49,9 +49,9 @@ void ImageExchange::addEditItems(QMenu& edit, QAction& copy, QAction& paste)
 
 void ImageExchange::addFileItems(QMenu& file)
 {
-    QAction* import = AddMenuItem(file, "Import1", "&Import...", 0,
+    QAction* import = AddMenuItem(file, "Import1", "&Import...", pictures::MenuPicture::None,
                                   "Загрузить данные из файла: .hex и .ihx - Intel HEX, любой другой - двоичный");
-    QAction* exportItem = AddMenuItem(file, "Export1", "&Export...", 13,
+    QAction* exportItem = AddMenuItem(file, "Export1", "&Export...", pictures::MenuPicture::Export,
                                       "Записать данные в файл: .hex и .ihx - Intel HEX, .c и .h - массив C, любой другой - двоичный");
     connect(import, &QAction::triggered, this, &ImageExchange::importData);
     connect(exportItem, &QAction::triggered, this, &ImageExchange::exportData);
@@ -147,5 +147,5 @@ void ImageExchange::exportData()
 
 void ImageExchange::note(const QString& text)
 {
-    m_window.statusBar()->showMessage(text, kNoteMilliseconds);
+    ShowStatusNote(*m_window.statusBar(), text);
 }

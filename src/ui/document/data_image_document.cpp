@@ -5,8 +5,34 @@
 
 #include <QUndoStack>
 
+#include "files/data_file.h"
 #include "ui/document/data_image_commands.h"
+#include "ui/document/file_messages.h"
+#include "ui/document/file_names.h"
 #include "ui/document/set_value_command.h"
+
+std::optional<QString> DataImageDocument::load(const QString& path)
+{
+    korvel::DataLoadResult loaded = korvel::LoadDataFile(ToPath(path));
+    if (!loaded.ok()) {
+        return LoadFailureReason(loaded.error, korvel::MemFileKind::Data, loaded.systemError,
+                                 QStringLiteral("Open it in the main window (File > Open)."));
+    }
+    reset(std::move(loaded.image));
+    return std::nullopt;
+}
+
+std::optional<SaveFailure> DataImageDocument::save(const QString& path)
+{
+    std::error_code error;
+    if (korvel::SaveDataFile(ToPath(path), m_image, error)) return std::nullopt;
+    return SaveFailure{CannotSaveMessage(path), QString::fromStdString(korvel::DescribeWriteError(error)), false};
+}
+
+void DataImageDocument::makeNew(int size)
+{
+    reset(korvel::MakeEmptyDataImage(size));
+}
 
 void DataImageDocument::reset(korvel::DataImage image)
 {
@@ -70,8 +96,10 @@ void DataImageDocument::storeValue(int index, std::uint8_t value)
 
 void DataImageDocument::storeImage(const korvel::DataImage& image)
 {
+    const bool resized = image.bytes.size() != m_image.bytes.size();
     m_image = image;
     emit relaidOut();
+    if (resized) emit sizeChanged(size());
 }
 
 void DataImageDocument::storeBytes(int first, const std::vector<std::uint8_t>& bytes, int newSize)
@@ -81,6 +109,7 @@ void DataImageDocument::storeBytes(int first, const std::vector<std::uint8_t>& b
     std::copy(bytes.begin(), bytes.end(), m_image.bytes.begin() + first);
     if (resized) {
         emit relaidOut();
+        emit sizeChanged(size());
     } else if (!bytes.empty()) {
         emit bytesChanged(first, first + static_cast<int>(bytes.size()) - 1);
     }

@@ -17,9 +17,13 @@ public:
 
     [[nodiscard]] const korvel::DataImage& image() const { return m_image; }
     [[nodiscard]] const std::vector<std::uint8_t>& bytes() const { return m_image.bytes; }
-    [[nodiscard]] int size() const { return static_cast<int>(m_image.bytes.size()); }
+    [[nodiscard]] int size() const override { return static_cast<int>(m_image.bytes.size()); }
     [[nodiscard]] int rowWidth() const { return m_image.rowWidth; }
 
+    [[nodiscard]] std::optional<QString> load(const QString& path) override;
+    [[nodiscard]] std::optional<SaveFailure> save(const QString& path) override;
+    // size zero bytes at row width 1.
+    void makeNew(int size) override;
     // New contents (New, Open) with a new history, not modified.
     void reset(korvel::DataImage image);
 
@@ -30,7 +34,7 @@ public:
     // width stays.
     void setRowWidth(long long width);
     // Keeps the first bytes and pads with zeros.
-    void changeSize(int size);
+    void changeSize(int size) override;
     // Writes the bytes from first on in one step, growing the image by those that run past
     // its end; first becomes current.
     void writeBytes(int first, std::vector<std::uint8_t> bytes);

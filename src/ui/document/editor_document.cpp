@@ -5,6 +5,8 @@
 EditorDocument::EditorDocument(QObject* parent) : QObject(parent), m_undoStack(new QUndoStack(this))
 {
     connect(m_undoStack, &QUndoStack::cleanChanged, this, [this](bool clean) { emit modifiedChanged(!clean); });
+    // A change the user makes is a change of its own, whatever happened to the file.
+    connect(m_undoStack, &QUndoStack::indexChanged, this, [this] { m_modifiedByLoss = false; });
 }
 
 EditorDocument::~EditorDocument() = default;
@@ -19,6 +21,20 @@ void EditorDocument::setFileName(const QString& fileName)
     if (m_fileName == fileName) return;
     m_fileName = fileName;
     emit fileNameChanged(fileName);
+}
+
+void EditorDocument::setDiskState(DiskState state)
+{
+    if (state == m_diskState) return;
+    if (state == DiskState::Missing && !isModified()) {
+        markModifiedWithoutChange();
+        m_modifiedByLoss = true;
+    } else if (state == DiskState::InStep && m_diskState == DiskState::Missing && m_modifiedByLoss) {
+        markSaved();
+    }
+    if (state != DiskState::Missing) m_modifiedByLoss = false;
+    m_diskState = state;
+    emit diskStateChanged(state);
 }
 
 void EditorDocument::markSaved()

@@ -1,13 +1,25 @@
 #pragma once
 
+#include <optional>
+
 #include <QObject>
 #include <QString>
 
 class QUndoStack;
 
-// What both editors' documents share: the file they belong to and their history. A document
-// is modified exactly while its history stands away from the point where it was last saved,
-// opened or made new, or after a change the editor counts without keeping it in the history.
+// Why a save failed, as the editor tells it: the heading and the reason. A failure that
+// abandons ends the command that asked for the save (it is shown as an error), as when the
+// comment file of a program cannot be made; any other leaves the command free to go on.
+struct SaveFailure {
+    QString heading;
+    QString reason;
+    bool abandons = false;
+};
+
+// What both editors' documents share: their contents' file commands, the file they belong to
+// and what is known of it on disk, and their history. A document is modified exactly while
+// its history stands away from the point where it was last saved, opened or made new, or
+// after a change the editor counts without keeping it in the history.
 class EditorDocument : public QObject {
     Q_OBJECT
 
@@ -18,9 +30,31 @@ public:
     [[nodiscard]] QUndoStack& undoStack() const { return *m_undoStack; }
     [[nodiscard]] bool isModified() const;
 
+    // The contents' commands. load reads the file into new contents with a new history and
+    // gives why it failed, or nothing, leaving the document as it was then; save writes the
+    // contents to the file; makeNew gives new contents of the size; changeSize is one step.
+    [[nodiscard]] virtual std::optional<QString> load(const QString& path) = 0;
+    [[nodiscard]] virtual std::optional<SaveFailure> save(const QString& path) = 0;
+    virtual void makeNew(int size) = 0;
+    virtual void changeSize(int size) = 0;
+    [[nodiscard]] virtual int size() const = 0;
+    // Whether there is anything Save could write: a program needs a command.
+    [[nodiscard]] virtual bool hasContents() const { return true; }
+
     // Where Save writes; empty for an untitled document.
     [[nodiscard]] const QString& fileName() const { return m_fileName; }
     void setFileName(const QString& fileName);
+
+    // What is known of the file on disk: it holds what the document was read from or saved
+    // as; it was changed by another program and the user kept the document as it is; or it
+    // is gone. A document without unsaved changes counts as modified while its file is gone,
+    // so that closing asks and Save writes it again, and no longer once it comes back as it
+    // was, unless the user changed something meanwhile.
+    enum class DiskState { InStep, ChangedOnDisk, Missing };
+    [[nodiscard]] DiskState diskState() const { return m_diskState; }
+    void setDiskState(DiskState state);
+    // Modified only because the file went: there is nothing of the user's to lose.
+    [[nodiscard]] bool isModifiedOnlyByLoss() const { return m_modifiedByLoss; }
 
     // The document now matches its file: undoing from here makes it modified again.
     void markSaved();
@@ -34,6 +68,9 @@ public:
 signals:
     void modifiedChanged(bool modified);
     void fileNameChanged(const QString& fileName);
+    void diskStateChanged(EditorDocument::DiskState state);
+    // The number of entries or bytes changed.
+    void sizeChanged(int size);
 
 protected:
     // A new history for contents loaded or made new; modified says whether they already
@@ -43,5 +80,7 @@ protected:
 private:
     QUndoStack* m_undoStack;
     QString m_fileName;
+    DiskState m_diskState = DiskState::InStep;
+    bool m_modifiedByLoss = false;  // modified only because the file went
     int m_typingSession = 0;
 };

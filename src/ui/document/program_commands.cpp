@@ -18,12 +18,10 @@ SpliceCommand::SpliceCommand(ProgramDocument& document, const QString& name, int
 
 void SpliceCommand::undo()
 {
-    m_document.splice(m_first, static_cast<int>(m_inserted.size()), m_removed);
-    emit m_document.currentEntryRequested(m_currentBefore);
+    m_document.splice(m_first, static_cast<int>(m_inserted.size()), m_removed, m_currentBefore);
 }
 
 void SpliceCommand::redo()
 {
-    m_document.splice(m_first, static_cast<int>(m_removed.size()), m_inserted);
-    emit m_document.currentEntryRequested(m_currentAfter);
+    m_document.splice(m_first, static_cast<int>(m_removed.size()), m_inserted, m_currentAfter);
 }

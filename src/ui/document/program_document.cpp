@@ -6,6 +6,8 @@
 #include <QUndoStack>
 
 #include "program/microprogram.h"
+#include "ui/document/file_messages.h"
+#include "ui/document/file_names.h"
 #include "ui/document/program_commands.h"
 #include "ui/document/set_value_command.h"
 
@@ -13,15 +15,60 @@ namespace {
 
 auto At(int index) { return static_cast<korvel::Microprogram::difference_type>(index); }
 
+const QString kOpenDataAdvice = QStringLiteral("Open it in the custom editor (View > Custom editor, Ctrl+E).");
+
 }  // namespace
+
+void ProgramDocument::setCurrentEntry(int index)
+{
+    if (!contains(index)) index = -1;
+    if (index == m_current) return;
+    m_current = index;
+    emit currentEntryChanged(index);
+}
+
+std::optional<QString> ProgramDocument::load(const QString& path)
+{
+    korvel::ProgramLoadResult loaded = korvel::LoadProgramFile(ToPath(path), m_commentStyle);
+    if (!loaded.ok()) return LoadFailureReason(loaded.error, korvel::MemFileKind::Program, loaded.systemError, kOpenDataAdvice);
+    reset(std::move(loaded.program), loaded.modified);
+    return std::nullopt;
+}
+
+std::optional<SaveFailure> ProgramDocument::save(const QString& path)
+{
+    const korvel::SaveResult saved = korvel::SaveProgramFile(ToPath(path), m_program, m_commentStyle);
+    const QString reason = QString::fromStdString(korvel::DescribeSaveError(saved));
+    switch (saved.error) {
+    case korvel::SaveError::None: return std::nullopt;
+    case korvel::SaveError::ProgramFile: return SaveFailure{CannotSaveMessage(path), reason, false};
+    case korvel::SaveError::CommentFileCreate:
+        return SaveFailure{QStringLiteral("Cannot create file %1.").arg(FromPath(saved.commentFile)), reason, true};
+    case korvel::SaveError::CommentFileWrite: return SaveFailure{QStringLiteral("Stream write error."), reason, true};
+    }
+    return SaveFailure{CannotSaveMessage(path), reason, false};
+}
+
+void ProgramDocument::makeNew(int size)
+{
+    reset(korvel::MakeEmptyProgram(static_cast<std::size_t>(std::max(0, size))), false);
+}
 
 void ProgramDocument::reset(korvel::Microprogram program, bool modified)
 {
+    const int removed = size();
     emit aboutToBeReplaced();
     m_program = std::move(program);
     emit replaced();
     startHistory(modified);
-    emit currentEntryRequested(m_program.empty() ? -1 : 0);
+    finishChange({0, removed, size()}, m_program.empty() ? -1 : 0);
+}
+
+void ProgramDocument::finishChange(const ProgramChange& change, int current)
+{
+    if (change.removed != change.inserted) emit sizeChanged(size());
+    setCurrentEntry(current);
+    emit contentsChanged(change);
 }
 
 void ProgramDocument::setWord(int index, const korvel::CommandWord& word, Edit edit)
@@ -47,43 +94,45 @@ void ProgramDocument::pushSetEntry(const QString& name, int index, korvel::Progr
 }
 
 void ProgramDocument::pushSplice(const QString& name, int first, int count, std::vector<korvel::ProgramEntry> entries,
-                                 int currentBefore, int currentAfter)
+                                 int currentAfter)
 {
     endTyping();
-    undoStack().push(new SpliceCommand(*this, name, first, count, std::move(entries), currentBefore, currentAfter));
+    undoStack().push(new SpliceCommand(*this, name, first, count, std::move(entries), m_current, currentAfter));
 }
 
-void ProgramDocument::insertCommand(int current)
+void ProgramDocument::insertCommand()
 {
     if (m_program.size() >= korvel::kMaxInsertableProgramSize) return;
-    const bool hasCurrent = contains(current);
-    const int at = hasCurrent ? current : size();
+    const bool hasCurrent = contains(m_current);
+    const int at = hasCurrent ? m_current : size();
     // The entry that was current stays current, one place down; the first entry of an empty
     // program becomes current at once.
-    const int currentAfter = hasCurrent ? current + 1 : (m_program.empty() ? 0 : current);
-    pushSplice(tr("Insert"), at, 0, {korvel::MakeEmptyEntry()}, current, currentAfter);
+    const int currentAfter = hasCurrent ? m_current + 1 : (m_program.empty() ? 0 : m_current);
+    pushSplice(tr("Insert"), at, 0, {korvel::MakeEmptyEntry()}, currentAfter);
 }
 
-void ProgramDocument::deleteCommand(int current)
+void ProgramDocument::deleteCommand()
 {
-    if (!contains(current)) {
+    if (!contains(m_current)) {
         markModifiedWithoutChange();
         return;
     }
     // The current entry stays on the same number, so that Delete goes on downwards.
-    pushSplice(tr("Delete"), current, 1, {}, current, std::min(current, size() - 2));
+    pushSplice(tr("Delete"), m_current, 1, {}, std::min(m_current, size() - 2));
 }
 
-void ProgramDocument::moveCommandUp(int current)
+void ProgramDocument::moveCommandUp()
 {
+    const int current = m_current;
     if (!contains(current) || current == 0) return;
-    pushSplice(tr("Move"), current - 1, 2, {entry(current), entry(current - 1)}, current, current - 1);
+    pushSplice(tr("Move"), current - 1, 2, {entry(current), entry(current - 1)}, current - 1);
 }
 
-void ProgramDocument::moveCommandDown(int current)
+void ProgramDocument::moveCommandDown()
 {
+    const int current = m_current;
     if (!contains(current) || !contains(current + 1)) return;
-    pushSplice(tr("Move"), current, 2, {entry(current + 1), entry(current)}, current, current + 1);
+    pushSplice(tr("Move"), current, 2, {entry(current + 1), entry(current)}, current + 1);
 }
 
 void ProgramDocument::copy(std::vector<int> selected)
@@ -91,38 +140,38 @@ void ProgramDocument::copy(std::vector<int> selected)
     m_copyBuffer = korvel::CopyEntries(m_program, std::move(selected));
 }
 
-void ProgramDocument::paste(int current)
+void ProgramDocument::paste()
 {
     // Paste never adds entries: what would land past the last one is dropped.
-    const int count = contains(current) ? std::min(static_cast<int>(m_copyBuffer.size()), size() - current) : 0;
+    const int count = contains(m_current) ? std::min(static_cast<int>(m_copyBuffer.size()), size() - m_current) : 0;
     if (count == 0) {
         markModifiedWithoutChange();
         return;
     }
-    pushSplice(tr("Paste"), current, count, {m_copyBuffer.begin(), m_copyBuffer.begin() + count}, current, current);
+    pushSplice(tr("Paste"), m_current, count, {m_copyBuffer.begin(), m_copyBuffer.begin() + count}, m_current);
 }
 
-void ProgramDocument::overwriteEntries(int first, std::vector<korvel::ProgramEntry> entries, int current)
+void ProgramDocument::overwriteEntries(int first, std::vector<korvel::ProgramEntry> entries)
 {
     if (entries.empty() || first < 0 || first > size()) return;
     const int overwritten = std::min(static_cast<int>(entries.size()), size() - first);
-    pushSplice(tr("Paste text"), first, overwritten, std::move(entries), current, first);
+    pushSplice(tr("Paste text"), first, overwritten, std::move(entries), first);
 }
 
-void ProgramDocument::changeSize(int newSize, int current)
+void ProgramDocument::changeSize(int newSize)
 {
     newSize = std::max(0, newSize);
     const int old = size();
     if (newSize == old) return;
     // An entry that was current stays so while it is there; after a cut below it, the new
     // last entry is current.
-    const int currentAfter = contains(current) ? std::min(current, newSize - 1) : -1;
+    const int currentAfter = contains(m_current) ? std::min(m_current, newSize - 1) : -1;
     if (newSize > old) {
         pushSplice(tr("Change size"), old, 0,
                    std::vector<korvel::ProgramEntry>(static_cast<std::size_t>(newSize - old), korvel::MakeEmptyEntry()),
-                   current, currentAfter);
+                   currentAfter);
     } else {
-        pushSplice(tr("Change size"), newSize, old - newSize, {}, current, currentAfter);
+        pushSplice(tr("Change size"), newSize, old - newSize, {}, currentAfter);
     }
 }
 
@@ -130,10 +179,10 @@ void ProgramDocument::storeValue(int index, const korvel::ProgramEntry& value)
 {
     m_program[static_cast<std::size_t>(index)] = value;
     emit entriesChanged(index, index);
-    emit currentEntryRequested(index);
+    finishChange({index, 1, 1}, index);
 }
 
-void ProgramDocument::splice(int first, int count, const std::vector<korvel::ProgramEntry>& entries)
+void ProgramDocument::splice(int first, int count, const std::vector<korvel::ProgramEntry>& entries, int current)
 {
     const int inserted = static_cast<int>(entries.size());
     const int overwritten = std::min(count, inserted);
@@ -149,4 +198,5 @@ void ProgramDocument::splice(int first, int count, const std::vector<korvel::Pro
         m_program.insert(m_program.begin() + At(first + overwritten), entries.begin() + overwritten, entries.end());
         emit entriesInserted();
     }
+    finishChange({first, count, inserted}, current);
 }

@@ -1,15 +1,30 @@
 #pragma once
 
-#include <optional>
+#include <algorithm>
 #include <vector>
 
+#include "files/program_file.h"
 #include "program/microprogram.h"
 #include "ui/document/editor_document.h"
 
-// The microprogram of the main window with its copy buffer and history. Every change goes
-// through an operation here, which pushes one undoable step and tells the views what changed.
-// Operations take the entry current in the list (-1 for none); after each step, done, undone
-// or redone, the document names the entry that should be current.
+// What a change of the program touched: from the entry first on, removed entries gave way to
+// inserted ones (as many for a change in place); a new program touches them all.
+struct ProgramChange {
+    int first = 0;
+    int removed = 0;
+    int inserted = 0;
+
+    [[nodiscard]] bool touches(int entry) const { return entry >= first && entry < first + std::max(removed, inserted); }
+};
+
+// The microprogram of the main window with its copy buffer, its current entry and its
+// history. Every change goes through an operation here, which pushes one undoable step; the
+// operations act on the current entry, and after each step, done, undone or redone, the
+// document makes current the entry the step leaves current.
+//
+// Item models follow the fine-grained signals (entries about to be inserted, inserted ...);
+// every other listener follows contentsChanged, sent once per change when it is complete and
+// the current entry is set, and currentEntryChanged.
 class ProgramDocument : public EditorDocument {
     Q_OBJECT
 
@@ -17,11 +32,25 @@ public:
     using EditorDocument::EditorDocument;
 
     [[nodiscard]] const korvel::Microprogram& program() const { return m_program; }
-    [[nodiscard]] int size() const { return static_cast<int>(m_program.size()); }
+    [[nodiscard]] int size() const override { return static_cast<int>(m_program.size()); }
+    [[nodiscard]] bool hasContents() const override { return !m_program.empty(); }
     [[nodiscard]] bool contains(int index) const { return index >= 0 && index < size(); }
     [[nodiscard]] const korvel::ProgramEntry& entry(int index) const { return m_program[static_cast<std::size_t>(index)]; }
     [[nodiscard]] const korvel::CopyBuffer& copyBuffer() const { return m_copyBuffer; }
 
+    // The entry the field panel shows and edits, -1 for none.
+    [[nodiscard]] int currentEntry() const { return m_current; }
+    // An index outside the program makes none current.
+    void setCurrentEntry(int index);
+
+    // Where Open reads the comments from and Save writes them: the .RML file beside the
+    // program (old style) or the program file's tail (new style).
+    [[nodiscard]] korvel::CommentStyle commentStyle() const { return m_commentStyle; }
+    void setCommentStyle(korvel::CommentStyle style) { m_commentStyle = style; }
+
+    [[nodiscard]] std::optional<QString> load(const QString& path) override;
+    [[nodiscard]] std::optional<SaveFailure> save(const QString& path) override;
+    void makeNew(int size) override;
     // New contents (New, Open) with a new history; entry 0 becomes current.
     void reset(korvel::Microprogram program, bool modified);
 
@@ -30,20 +59,20 @@ public:
     void setWord(int index, const korvel::CommandWord& word, Edit edit = Edit::Single);
     void setComment(int index, const korvel::SharedString& line, Edit edit = Edit::Single);
 
-    void insertCommand(int current);
-    void deleteCommand(int current);
-    void moveCommandUp(int current);
-    void moveCommandDown(int current);
+    void insertCommand();
+    void deleteCommand();
+    void moveCommandUp();
+    void moveCommandDown();
     void copy(std::vector<int> selected);
-    void paste(int current);
-    void changeSize(int size, int current);
+    void paste();
+    void changeSize(int size) override;
     // Writes the entries over those from first on, and past the last one, in one step; first
     // becomes current.
-    void overwriteEntries(int first, std::vector<korvel::ProgramEntry> entries, int current);
+    void overwriteEntries(int first, std::vector<korvel::ProgramEntry> entries);
 
-    // Replaces count entries from first with the given ones; for the document's own steps.
-    void splice(int first, int count, const std::vector<korvel::ProgramEntry>& entries);
-    // One entry, for the steps that set it: storing also asks for the entry to be current.
+    // For the document's own steps: replaces count entries from first with the given ones and
+    // makes the entry current; sets one entry and makes it current.
+    void splice(int first, int count, const std::vector<korvel::ProgramEntry>& entries, int current);
     static constexpr int kTypingStepId = 1;
     [[nodiscard]] const korvel::ProgramEntry& valueAt(int index) const { return entry(index); }
     void storeValue(int index, const korvel::ProgramEntry& entry);
@@ -56,14 +85,16 @@ signals:
     void entriesChanged(int first, int last);
     void aboutToBeReplaced();
     void replaced();
-    // The entry that should be current now, -1 for none.
-    void currentEntryRequested(int index);
+    void contentsChanged(const ProgramChange& change);
+    void currentEntryChanged(int index);
 
 private:
     void pushSetEntry(const QString& name, int index, korvel::ProgramEntry after, Edit edit);
-    void pushSplice(const QString& name, int first, int count, std::vector<korvel::ProgramEntry> entries, int currentBefore,
-                    int currentAfter);
+    void pushSplice(const QString& name, int first, int count, std::vector<korvel::ProgramEntry> entries, int currentAfter);
+    void finishChange(const ProgramChange& change, int current);
 
     korvel::Microprogram m_program;
     korvel::CopyBuffer m_copyBuffer;
+    int m_current = -1;
+    korvel::CommentStyle m_commentStyle = korvel::CommentStyle::Old;
 };

@@ -7,10 +7,7 @@
 
 ProgramFindings::ProgramFindings(const ProgramDocument& document, QObject* parent) : QObject(parent), m_document(document)
 {
-    connect(&document, &ProgramDocument::entriesChanged, this, &ProgramFindings::recheck);
-    connect(&document, &ProgramDocument::entriesInserted, this, &ProgramFindings::recheck);
-    connect(&document, &ProgramDocument::entriesRemoved, this, &ProgramFindings::recheck);
-    connect(&document, &ProgramDocument::replaced, this, &ProgramFindings::recheck);
+    connect(&document, &ProgramDocument::contentsChanged, this, &ProgramFindings::recheck);
     recheck();
 }
 

@@ -10,14 +10,13 @@
 
 class ProgramDocument;
 
-// The checks' findings for a program document, run again after every change of it. A check of
-// the largest program takes well under a frame, so it runs at once on the change.
+// The checks' findings for a program document, run again after every change of it, once the
+// change is complete. A check of the largest program takes well under a frame, so it runs at
+// once on the change.
 class ProgramFindings : public QObject {
     Q_OBJECT
 
 public:
-    // Made after the views of the document, so that they have taken in a change before the
-    // findings tell theirs.
     explicit ProgramFindings(const ProgramDocument& document, QObject* parent = nullptr);
 
     // By entry, and within an entry in the order of the checks.

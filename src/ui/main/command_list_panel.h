@@ -2,67 +2,56 @@
 
 #include <vector>
 
-#include <QWidget>
+#include <QObject>
 
-class ColourComboBox;
 class CommandListModel;
 class CommandListView;
 class ProgramDocument;
 class ProgramFindings;
-class QLineEdit;
 class QToolButton;
+class QWidget;
 
-// The command list with its comment editor, colour box and editing buttons. It keeps the
-// current entry, the one the field panel shows and edits, and follows the document.
-class CommandListPanel : public QWidget {
+// The command list (ListBox1) and its editing buttons, each at its own place on the form. The
+// list's current row is the document's current entry, both ways; the rows marked in the list
+// are what Copy copies and where a comment goes.
+class CommandListPanel : public QObject {
     Q_OBJECT
 
 public:
-    CommandListPanel(QWidget& content, ProgramDocument& document);
+    CommandListPanel(QWidget& form, ProgramDocument& document);
     ~CommandListPanel() override;
 
-    // The current entry, -1 when there is none.
-    [[nodiscard]] int currentIndex() const;
     // The marked entries, in list order.
     [[nodiscard]] std::vector<int> markedRows() const;
-    // Makes the entry current and the one marked entry; -1 leaves none current.
-    void makeCurrent(int index);
     // Marks the rows of entries with findings.
     void showFindings(const ProgramFindings& findings);
 
-    void insertCommand();
-    void deleteCommand();
-    void moveCommandUp();
-    void moveCommandDown();
+    // The list, and the editing buttons in their order, for the keyboard.
+    [[nodiscard]] QWidget& list() const;
+    [[nodiscard]] std::vector<QWidget*> buttons() const;
+
     void copy();
     void paste();
 
-    CommandListView* ListBox1;
-    QLineEdit* Edit2;
-    ColourComboBox* ColorComboBox1;
-    QToolButton* SpeedButton16;
-    QToolButton* SpeedButton15;
-    QToolButton* SpeedButton13;
-    QToolButton* SpeedButton14;
-    QToolButton* SpeedButton40;
-    QToolButton* SpeedButton41;
-
 signals:
-    // The current entry changed (-1 for none), or its contents did.
-    void currentEntryShown(int index);
-    // A note for the status line.
-    void statusNote(const QString& text);
+    // The marked rows or the current one changed.
+    void markingChanged();
     // Copy took these rows into the copy buffer.
     void entriesCopied(const std::vector<int>& rows);
 
 private:
-    void createEditButtons();
-    void showCurrentEntry();
-    void fillCommentEditor();
-    void allowCommentEditing();
-    void refuseForeignCharacters();
-    void commentEdited(bool typing);
+    void createEditButtons(QWidget& form);
+    // Makes the document's current entry the list's current row and the one marked row; when
+    // it is the current row already, marks it only if asked to and it is not marked yet.
+    void followCurrentEntry(bool markIt);
 
     ProgramDocument& m_document;
     CommandListModel* m_model;
+    CommandListView* m_list;
+    QToolButton* m_moveUp = nullptr;
+    QToolButton* m_moveDown = nullptr;
+    QToolButton* m_insert = nullptr;
+    QToolButton* m_delete = nullptr;
+    QToolButton* m_copy = nullptr;
+    QToolButton* m_paste = nullptr;
 };

@@ -1,59 +1,54 @@
 #pragma once
 
-#include <functional>
-#include <memory>
 #include <vector>
 
-#include <QWidget>
+#include <QObject>
 
 #include "model/command_word.h"
 
-struct FieldControls;
+class FieldGroup;
+class HexField;
+class ProgramDocument;
+class QComboBox;
+class QWidget;
+class UserPrompts;
 
-// The field controls of one command word, grouped by unit of the model processor, and the
-// word as hex text below them. It shows a word and reports each change the user makes as the
-// whole word the panel now stands for, as the panel encodes it.
-class FieldPanel : public QWidget {
+// The field panel: the group boxes of the field controls, one per unit of the model
+// processor, and the hex field below them, each at its own place on the form. It shows the
+// document's current entry and stores each change the user makes to it as the whole word the
+// panel now stands for, as the panel encodes it. A change it stores comes back from the
+// document as the word it already shows, so nothing is shown twice.
+class FieldPanel : public QObject {
     Q_OBJECT
 
 public:
-    explicit FieldPanel(QWidget& content);
+    FieldPanel(QWidget& form, ProgramDocument& document, UserPrompts& prompts);
     ~FieldPanel() override;
 
-    [[nodiscard]] FieldControls& controls() const { return *m_controls; }
-    // Shows the word in every control without reporting it as an edit.
-    void setWord(const korvel::CommandWord& word);
     // The word the controls stand for.
     [[nodiscard]] korvel::CommandWord word() const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-signals:
-    // The user changed a control; typing says the change came from a keystroke in a text field.
-    void wordEdited(const korvel::CommandWord& word, bool typing);
+    // The controls that take the keyboard, in its order: the groups' in turn, then the hex field.
+    [[nodiscard]] std::vector<QWidget*> keyboardOrder() const;
+    // The drop-down lists, which take the wheel only with the focus, and the places where a
+    // drag scrolls the form.
+    [[nodiscard]] std::vector<QComboBox*> lists() const;
+    [[nodiscard]] std::vector<QWidget*> dragSources() const;
 
 private:
-    // One field of the decoded word and the control that stands for it.
-    struct Binding {
-        QObject* control;
-        std::function<void(const korvel::CommandFields&)> show;
-        std::function<void(korvel::CommandFields&)> collect;
-    };
-
-    void bindFields();
-    void connectControls();
-    void refreshAddressTexts();
-    [[nodiscard]] korvel::CommandFields collectFields() const;
-    // A change of any field control: the panel's word, with the rules that tie some controls.
-    void controlEdited(QObject* sender);
-    void hexEdited();
-    // Shows the word in the field controls, the hex field aside.
+    void showCurrentEntry();
+    // Shows the word in the field controls and the hex field.
+    void showWord(const korvel::CommandWord& word);
     void showFields(const korvel::CommandWord& word);
-    // The hex field shows the stored form of what was typed once the user is done with it.
-    void showStoredHex();
-    void report(const korvel::CommandFields& fields, bool typing);
+    [[nodiscard]] korvel::CommandFields collectFields() const;
+    void controlEdited(const FieldGroup& group, const QObject* control, bool typing);
+    void hexTyped();
+    void store(const korvel::CommandFields& fields, bool typing);
 
-    std::unique_ptr<FieldControls> m_controls;
-    std::vector<Binding> m_bindings;
+    ProgramDocument& m_document;
+    QWidget& m_form;
+    std::vector<FieldGroup*> m_groups;
+    HexField* m_hex;
+    korvel::CommandWord m_shown{};
+    bool m_showsWord = false;
 };

@@ -2,122 +2,108 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFrame>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
-#include <QToolButton>
 
-#include "ui/main/check_window.h"
-#include "ui/main/command_list.h"
+#include "program/comment_line.h"
+#include "ui/document/program_document.h"
 #include "ui/main/command_list_panel.h"
-#include "ui/main/field_controls.h"
+#include "ui/main/comment_editor.h"
 #include "ui/main/field_panel.h"
+#include "ui/main/program_checks.h"
 #include "ui/main/program_exchange.h"
-#include "ui/shell/file_actions.h"
-#include "ui/widgets/form_font.h"
-#include "ui/shell/satellite_window.h"
-#include "ui/shell/user_prompts.h"
-#include "ui/widgets/colour_combo_box.h"
-#include "ui/widgets/number_edit.h"
+#include "ui/main/program_search.h"
 #include "ui/shell/drag_scroller.h"
+#include "ui/shell/file_actions.h"
+#include "ui/shell/file_watch.h"
+#include "ui/shell/find_actions.h"
+#include "ui/shell/history_actions.h"
+#include "ui/shell/menu_items.h"
+#include "ui/shell/status_notes.h"
+#include "ui/shell/user_prompts.h"
 #include "ui/shell/wheel_guard.h"
+#include "ui/widgets/form_font.h"
 
 namespace {
 
-// The content at its design size; the window never grows beyond it and scrolls when smaller.
-constexpr QSize kContentSize(740, 380);
+using pictures::MenuPicture;
+
+// The form at its design size; the window never grows beyond it and scrolls when smaller.
+constexpr QSize kFormSize(740, 380);
 constexpr QSize kSmallestSize(320, 200);
 
 }  // namespace
 
-MainWindow::MainWindow(UserPrompts& prompts, QSettings& settings, QWidget* parent)
+MainWindow::MainWindow(UserPrompts& prompts, QSettings& settings, ProgramDocument& document, QWidget* parent)
     : QMainWindow(parent),
       m_prompts(prompts),
+      m_document(document),
       m_storage(*this, settings, QStringLiteral("1.5"), FormStorage::Placement::PositionAndSize)
 {
     setObjectName(QStringLiteral("Form1"));
     setMinimumSize(kSmallestSize);
 
-    m_files = new FileActions(
-        prompts, *this, m_document,
-        {QStringLiteral("Open program"), QStringLiteral("Save program"), QStringLiteral("Tessar MEM files (*.mem);;Any files (*.*)"),
-         QStringLiteral("mem")},
-        {[this](const QString& path) { return loadProgram(path); }, [this](const QString& path) { return saveProgram(path); },
-         [this] { return makeNewProgram(); }},
-        QStringLiteral("Korvel by Vantor Inc."), QStringLiteral("Korvel"));
+    m_files = new FileActions(prompts, *this, document,
+                              {QStringLiteral("Open program"), QStringLiteral("Save program"),
+                               QStringLiteral("Tessar MEM files (*.mem);;Any files (*.*)"), QStringLiteral("mem"),
+                               "Открыть файл программы", "N5", true, "&Load last prog on startup",
+                               "Автоматическая загрузка последней программы при запуске"},
+                              QStringLiteral("Korvel by Vantor Inc."), QStringLiteral("Korvel"));
+    m_satellites = new SatelliteWindows(*this);
 
-    createContent();
-    m_exchange = new ProgramExchange(prompts, *this, m_document, *m_listPanel, m_exportFolder);
-    createFindActions();
+    createForm();
+    m_exchange = new ProgramExchange(prompts, *this, document, *m_list);
+    m_find = MakeProgramSearch(*this, document, m_list->list());
+    connect(m_find, &FindActions::statusNote, this, &MainWindow::showStatusNote);
     createMenus();
-    createChecks();
+    m_checks = new ProgramChecks(*this, document, *m_list, *m_statusBar);
     watchProgramFile();
     keepSettings();
-    // The window holds the content, the menu bar and the status line, with no band between them.
-    const QSize design(kContentSize.width(),
-                       kContentSize.height() + menuBar()->sizeHint().height() + m_statusBar->sizeHint().height());
+    // The window holds the form, the menu bar and the status line, with no band between them.
+    const QSize design(kFormSize.width(), kFormSize.height() + menuBar()->sizeHint().height() + m_statusBar->sizeHint().height());
     setMaximumSize(design);
     resize(design);
-
-    connect(m_listPanel, &CommandListPanel::currentEntryShown, this, &MainWindow::showEntry);
-    connect(m_listPanel, &CommandListPanel::statusNote, this, &MainWindow::showStatusNote);
-    connect(m_fieldPanel, &FieldPanel::wordEdited, this, &MainWindow::storeEditedWord);
-    // The File menu's items follow the program at once, so that their keys act on what is there now.
-    for (const auto signal : {&ProgramDocument::replaced, &ProgramDocument::entriesInserted, &ProgramDocument::entriesRemoved}) {
-        connect(&m_document, signal, this, &MainWindow::enableFileItems);
-    }
-    connect(&m_document, &EditorDocument::modifiedChanged, this, &MainWindow::enableFileItems);
-    enableFileItems();
-    showEntry(-1);
-    m_listPanel->ListBox1->setFocus();
+    m_list->list().setFocus();
 }
 
 MainWindow::~MainWindow()
 {
     saveSettings();
-    // The views read the program until they are gone; the program, a member, goes before the
-    // children, and the findings, an early child, before the check window that lists them.
-    delete m_scrollArea;
-    delete m_checkWindow;
 }
 
-void MainWindow::createContent()
+void MainWindow::createForm()
 {
     m_scrollArea = new QScrollArea(this);
     m_scrollArea->setObjectName(QStringLiteral("ScrollArea"));
     m_scrollArea->setFrameShape(QFrame::NoFrame);
     m_scrollArea->setFocusPolicy(Qt::NoFocus);
-    m_content = new QWidget;
-    m_content->setObjectName(QStringLiteral("Content"));
-    m_content->setFixedSize(kContentSize);
-    m_scrollArea->setWidget(m_content);
+    m_form = new QWidget;
+    m_form->setObjectName(QStringLiteral("Content"));
+    m_form->setFixedSize(kFormSize);
+    m_scrollArea->setWidget(m_form);
     setCentralWidget(m_scrollArea);
 
-    auto* bevel = new QFrame(m_content);
+    auto* bevel = new QFrame(m_form);
     bevel->setObjectName(QStringLiteral("Bevel2"));
     bevel->setFrameShape(QFrame::HLine);
     bevel->setFrameShadow(QFrame::Sunken);
-    bevel->setGeometry(0, 0, kContentSize.width(), 2);
+    bevel->setGeometry(0, 0, kFormSize.width(), 2);
 
-    m_listPanel = new CommandListPanel(*m_content, m_document);
-    m_fieldPanel = new FieldPanel(*m_content);
-    // The keyboard goes from the list through the field controls to the editing buttons and the comment.
-    const FieldControls& c = m_fieldPanel->controls();
-    QWidget::setTabOrder(m_listPanel->ListBox1, c.ComboBox1);
-    QWidget::setTabOrder(c.MaskEdit1, m_listPanel->SpeedButton16);
-
-    c.RxCalcEdit1->setLeaveCheck(NumberEdit::LeaveCheck::Always);
-    connect(c.RxCalcEdit1, &NumberEdit::rangeError, this, [this] { m_prompts.showError(this, m_fieldPanel->controls().RxCalcEdit1->rangeMessage()); });
+    m_list = new CommandListPanel(*m_form, m_document);
+    m_comment = new CommentEditor(*m_form, m_document, *m_list);
+    m_fields = new FieldPanel(*m_form, m_document, m_prompts);
+    connect(m_comment, &CommentEditor::statusNote, this, &MainWindow::showStatusNote);
+    setTabOrder();
 
     m_wheelGuard = new WheelGuard(this);
-    for (QComboBox* list : m_fieldPanel->findChildren<QComboBox*>()) m_wheelGuard->guard(*list);
-    m_wheelGuard->guard(*m_listPanel->ColorComboBox1);
+    for (QComboBox* list : m_fields->lists()) m_wheelGuard->guard(*list);
+    m_wheelGuard->guard(m_comment->colour());
 
     m_statusBar = new QStatusBar(this);
     m_statusBar->setObjectName(QStringLiteral("StatusBar"));
@@ -126,25 +112,105 @@ void MainWindow::createContent()
     setStatusBar(m_statusBar);
 
     m_dragScroller = new DragScroller(*m_scrollArea, this);
-    m_dragScroller->addSource(*m_content);
+    m_dragScroller->addSource(*m_form);
     m_dragScroller->addSource(*m_statusBar);
-    m_dragScroller->addSource(*c.MaskEdit1);
-    for (QGroupBox* group : m_fieldPanel->findChildren<QGroupBox*>()) m_dragScroller->addSource(*group);
-    // Label2 is the one label that is no drag source.
-    for (QLabel* label : m_fieldPanel->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Label\\d+$")))) {
-        if (label != c.Label2) m_dragScroller->addSource(*label);
-    }
+    for (QWidget* source : m_fields->dragSources()) m_dragScroller->addSource(*source);
+}
+
+void MainWindow::setTabOrder()
+{
+    // The keyboard goes from the list through the field controls to the editing buttons and
+    // the comment.
+    QWidget* previous = &m_list->list();
+    const auto next = [&previous](QWidget* widget) {
+        QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    };
+    for (QWidget* control : m_fields->keyboardOrder()) next(control);
+    for (QWidget* button : m_list->buttons()) next(button);
+    next(&m_comment->text());
+    next(&m_comment->colour());
+}
+
+void MainWindow::createMenus()
+{
+    m_files->createFileMenu(*menuBar(), [this](QMenu& file) { m_exchange->addFileItems(file); });
+    createEditMenu();
+    createViewMenu();
+    createOptionsAndHelpMenus();
+}
+
+void MainWindow::createEditMenu()
+{
+    QMenu* edit = AddMenu(*menuBar(), "Edit1", "&Edit", "Редактирование списка");
+    AddHistoryActions(*edit, m_document, *this);
+    QAction* copy = AddMenuItem(*edit, "Copy1", "Copy", MenuPicture::Copy, "Копировать выделенные строки");
+    QAction* paste = AddMenuItem(*edit, "Paste1", "Paste", MenuPicture::Paste, "Вставить строки");
+    m_exchange->addPasteTextItem(*edit);
+    AddSeparator(*edit, "N7");
+    m_files->createChangeSizeItem(*edit, "Changesize1", "Change size", "Изменить размер программы");
+    m_find->addMenuItems(*edit, "N9");
+    connect(copy, &QAction::triggered, m_list, &CommandListPanel::copy);
+    connect(paste, &QAction::triggered, m_list, &CommandListPanel::paste);
+}
+
+void MainWindow::createViewMenu()
+{
+    QMenu* view = AddMenu(*menuBar(), "View1", "&View", "Режимы просмотра");
+    m_satellites->addViewItems(*view);
+    AddSeparator(*view, "N9");
+    QAction* check = AddMenuItem(*view, "Checkprogram1", "Check program", MenuPicture::None,
+                                 "Проверка программы: список ошибок и предупреждений", QKeySequence(Qt::Key_F7));
+    connect(check, &QAction::triggered, this, [this] { m_checks->showCheckWindow(); });
+}
+
+void MainWindow::createOptionsAndHelpMenus()
+{
+    QMenu* options = AddMenu(*menuBar(), "Options1", "&Options", "Настройки");
+    m_files->createLoadLastItem(*options);
+    m_newRmlStyle = AddMenuItem(*options, "NewRMLstyle1", "New RML style", MenuPicture::None,
+                                "Позваляет помещать комментарий не в RML, а в сам MEM файл");
+    m_newRmlStyle->setCheckable(true);
+    // The comment style follows its stored check only.
+    m_newRmlStyle->setEnabled(false);
+    connect(m_newRmlStyle, &QAction::toggled, this, [this](bool newStyle) {
+        m_document.setCommentStyle(newStyle ? korvel::CommentStyle::New : korvel::CommentStyle::Old);
+    });
+    // The next save writes the comments elsewhere, so the program counts as changed.
+    connect(m_newRmlStyle, &QAction::triggered, &m_document, &EditorDocument::markModifiedWithoutChange);
+
+    QMenu* help = AddMenu(*menuBar(), "Help1", "&Help", "Справка");
+    QAction* contents = AddMenuItem(*help, "Contents1", "&Contents", MenuPicture::Contents, "Содержание справки", QKeySequence(Qt::Key_F1));
+    QAction* search = AddMenuItem(*help, "SearchforHelpOn1", "&Search for Help On...", MenuPicture::SearchHelp, "Справка по теме",
+                                  QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    QAction* howTo = AddMenuItem(*help, "HowtoUseHelp1", "&How to Use Help", MenuPicture::None, "Как пользоваться справкой");
+    AddSeparator(*help, "N8");
+    QAction* about = AddMenuItem(*help, "About1", "&About...", MenuPicture::About, "Об авторе");
+
+    connect(contents, &QAction::triggered, this, [this] { emit helpRequested(QStringLiteral("glav")); });
+    connect(search, &QAction::triggered, this, [this] { emit helpRequested(QStringLiteral("glav")); });
+    connect(howTo, &QAction::triggered, this, [this] { emit helpRequested(QStringLiteral("using_help")); });
+    connect(about, &QAction::triggered, this, [this] { m_prompts.showAbout(this); });
+}
+
+void MainWindow::watchProgramFile()
+{
+    FileWatch::Place entry{[this] { return m_document.currentEntry(); }, [this] { return m_document.size(); },
+                           [this](int index) { m_document.setCurrentEntry(index); }};
+    m_fileWatch = new FileWatch(m_prompts, *this, m_document, *m_files, std::move(entry));
+    // The comments may live in the .RML file beside the program.
+    m_fileWatch->setCompanions([](const QString& path) { return QStringList{FromPath(korvel::CommentFilePath(ToPath(path)))}; });
+    connect(m_fileWatch, &FileWatch::statusNote, this, &MainWindow::showStatusNote);
 }
 
 void MainWindow::keepSettings()
 {
     m_storage.addText(QStringLiteral("SaveDialog1.InitialDir"), m_files->saveFolder);
     m_storage.addText(QStringLiteral("OpenDialog1.InitialDir"), m_files->openFolder);
-    m_storage.addText(QStringLiteral("SaveDialog2.InitialDir"), m_exportFolder);
-    for (const char* item : {"Loadlastprogonstartup1", "Calculator1", "Customeditor1", "Fulllist1", "NewRMLstyle1"}) {
-        const QString name = QString::fromLatin1(item);
-        m_storage.addCheck(name + QStringLiteral(".Checked"), *findChild<QAction*>(name));
-    }
+    m_storage.addText(QStringLiteral("SaveDialog2.InitialDir"), m_exchange->exportFolder);
+    m_files->keepSettings(m_storage);
+    m_satellites->keepSettings(m_storage);
+    m_storage.addCheck(QStringLiteral("NewRMLstyle1.Checked"), *m_newRmlStyle);
     m_storage.keepFocusedControl();
 }
 
@@ -165,8 +231,8 @@ void MainWindow::restoreSettings()
         m_scrollArea->horizontalScrollBar()->setValue(horizontal);
     });
     m_files->restoreRecentFiles(m_storage);
-    showSatellitesByChecks();
-    if (findChild<QAction*>(QStringLiteral("Loadlastprogonstartup1"))->isChecked()) m_files->loadLastFile();
+    m_satellites->showByChecks();
+    m_files->loadLastFileIfAsked();
     m_storage.restoreFocusedControl();
 }
 
@@ -180,66 +246,6 @@ void MainWindow::saveSettings()
     });
 }
 
-void MainWindow::setSatelliteBuilder(Satellite which, std::function<void()> build)
-{
-    m_satelliteBuilders[static_cast<std::size_t>(which)] = std::move(build);
-}
-
-void MainWindow::attachSatellite(Satellite which, QWidget& window, SatelliteBehaviour& behaviour)
-{
-    const auto slot = static_cast<std::size_t>(which);
-    m_satellites[slot] = &window;
-    QAction* item = m_satelliteItems[slot];
-    connect(&behaviour, &SatelliteBehaviour::closedByUser, item, [item] { item->setChecked(false); });
-}
-
-QWidget* MainWindow::satellite(Satellite which)
-{
-    const auto slot = static_cast<std::size_t>(which);
-    if (m_satellites[slot] == nullptr && m_satelliteBuilders[slot]) m_satelliteBuilders[slot]();
-    return m_satellites[slot];
-}
-
-void MainWindow::setSatelliteVisible(Satellite which, bool visible)
-{
-    // A window never built is hidden already.
-    if (visible) {
-        if (QWidget* window = satellite(which)) window->show();
-    } else if (QWidget* window = m_satellites[static_cast<std::size_t>(which)]) {
-        window->hide();
-    }
-}
-
-void MainWindow::showSatellite(Satellite which)
-{
-    m_satelliteItems[static_cast<std::size_t>(which)]->setChecked(true);
-    if (QWidget* window = satellite(which)) {
-        window->show();
-        window->raise();
-    }
-}
-
-void MainWindow::checkVisibleSatellites()
-{
-    for (std::size_t i = 0; i < m_satellites.size(); ++i) {
-        m_satelliteItems[i]->setChecked(m_satellites[i] != nullptr && m_satellites[i]->isVisible());
-    }
-}
-
-void MainWindow::showSatellitesByChecks()
-{
-    for (std::size_t i = 0; i < m_satellites.size(); ++i) {
-        setSatelliteVisible(static_cast<Satellite>(i), m_satelliteItems[i]->isChecked());
-    }
-}
-
-void MainWindow::hideSatellites()
-{
-    for (QWidget* window : m_satellites) {
-        if (window != nullptr) window->hide();
-    }
-}
-
 void MainWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::WindowStateChange) {
@@ -247,9 +253,9 @@ void MainWindow::changeEvent(QEvent* event)
         // come back by their View checks.
         const auto old = static_cast<QWindowStateChangeEvent*>(event)->oldState();
         if (isMinimized()) {
-            hideSatellites();
+            m_satellites->hideAll();
         } else if ((old & Qt::WindowMinimized) != 0) {
-            showSatellitesByChecks();
+            m_satellites->showByChecks();
             activateWindow();
         }
     }
@@ -263,27 +269,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
-    hideSatellites();
+    m_satellites->hideAll();
 }
 
 void MainWindow::showStatusNote(const QString& note)
 {
-    m_statusBar->showMessage(note, 8000);
-}
-
-void MainWindow::showEntry(int index)
-{
-    m_fieldPanel->setWord(m_document.contains(index) ? m_document.entry(index).word : korvel::kEmptyCommandWord);
-    showCheckStatus();
-}
-
-void MainWindow::storeEditedWord(const korvel::CommandWord& word, bool typing)
-{
-    const int current = m_listPanel->currentIndex();
-    if (!m_document.contains(current)) {
-        // With nothing to change, the change is undone at once.
-        m_fieldPanel->setWord(korvel::kEmptyCommandWord);
-        return;
-    }
-    m_document.setWord(current, word, typing ? ProgramDocument::Edit::Typing : ProgramDocument::Edit::Single);
+    ShowStatusNote(*m_statusBar, note);
 }

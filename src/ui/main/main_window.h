@@ -1,58 +1,58 @@
 #pragma once
 
-#include <array>
+#include <functional>
 
 #include <QMainWindow>
 
-#include "files/program_file.h"
-#include "ui/document/program_document.h"
+#include "ui/main/satellite_windows.h"
 #include "ui/shell/form_storage.h"
 
-class CheckWindow;
 class CommandListPanel;
-class ProgramExchange;
+class CommentEditor;
 class DragScroller;
 class FieldPanel;
 class FileActions;
-class ProgramFindings;
 class FileWatch;
 class FindActions;
+class ProgramChecks;
+class ProgramDocument;
+class ProgramExchange;
 class QAction;
-class QLabel;
-class QMenu;
 class QScrollArea;
 class QSettings;
 class QStatusBar;
 class SatelliteBehaviour;
 class UserPrompts;
 class WheelGuard;
-enum class SaveOutcome;
 
-// The main window: the microprogram's command list with its comment editor, the field panel,
-// the menus and the status line. It follows its document and shows the windows beside it.
+// The main window over a program document: the command list with its comment editor and the
+// field panel on a form of fixed size, the menus and the status line. It is made of components
+// that each own their controls and follow the document, and it shows the windows beside it.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // The windows beside the main one, each shown by its View item.
-    enum class Satellite { FullView, Calculator, CustomEditor };
+    using Satellite = SatelliteWindows::Satellite;
 
-    MainWindow(UserPrompts& prompts, QSettings& settings, QWidget* parent = nullptr);
+    MainWindow(UserPrompts& prompts, QSettings& settings, ProgramDocument& document, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // A satellite is built the first time it is to be shown; its builder attaches it.
-    void setSatelliteBuilder(Satellite which, std::function<void()> build);
-    void attachSatellite(Satellite which, QWidget& window, SatelliteBehaviour& behaviour);
+    void setSatelliteBuilder(Satellite which, std::function<void()> build) { m_satellites->setBuilder(which, std::move(build)); }
+    void attachSatellite(Satellite which, QWidget& window, SatelliteBehaviour& behaviour)
+    {
+        m_satellites->attach(which, window, behaviour);
+    }
     // Checks the satellite's View item and brings it up, as choosing the item does.
-    void showSatellite(Satellite which);
+    void showSatellite(Satellite which) { m_satellites->show(which); }
     // Asked when the window closes instead of its own unsaved-changes question (the
     // application asks every editor in turn); false keeps it open.
     void setCloseQuery(std::function<bool()> mayClose) { m_mayClose = std::move(mayClose); }
 
-    [[nodiscard]] ProgramDocument& document() { return m_document; }
+    [[nodiscard]] ProgramDocument& document() const { return m_document; }
     [[nodiscard]] FileActions& fileActions() const { return *m_files; }
-    [[nodiscard]] FieldPanel& fieldPanel() const { return *m_fieldPanel; }
-    [[nodiscard]] CommandListPanel& listPanel() const { return *m_listPanel; }
+    [[nodiscard]] FieldPanel& fieldPanel() const { return *m_fields; }
+    [[nodiscard]] CommandListPanel& listPanel() const { return *m_list; }
     [[nodiscard]] FileWatch& fileWatch() const { return *m_fileWatch; }
     void showStatusNote(const QString& note);
 
@@ -66,59 +66,34 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void createContent();
-    void createFindActions();
-    void watchProgramFile();
+    void createForm();
+    void setTabOrder();
     void createMenus();
-    void createFileMenu();
     void createEditMenu();
     void createViewMenu();
     void createOptionsAndHelpMenus();
+    void watchProgramFile();
     void keepSettings();
     void restoreSettings();
     void saveSettings();
 
-    void showEntry(int index);
-    void storeEditedWord(const korvel::CommandWord& word, bool typing);
-    void changeSize();
-    void exportText();
-    void enableFileItems();
-    // The satellite, built if it is not yet; none if it has neither window nor builder.
-    QWidget* satellite(Satellite which);
-    void setSatelliteVisible(Satellite which, bool visible);
-    void checkVisibleSatellites();
-    void showSatellitesByChecks();
-    void hideSatellites();
-    void createChecks();
-    void showCheckWindow();
-    void showCheckStatus();
-
-    [[nodiscard]] korvel::CommentStyle commentStyle() const;
-    std::optional<QString> loadProgram(const QString& path);  // why it failed; nothing when loaded
-    SaveOutcome saveProgram(const QString& path);
-    bool makeNewProgram();
-
     UserPrompts& m_prompts;
-    ProgramDocument m_document;
+    ProgramDocument& m_document;
     FormStorage m_storage;
     FileActions* m_files;
-    FileWatch* m_fileWatch = nullptr;
-    FindActions* m_find = nullptr;
+    SatelliteWindows* m_satellites;
     QScrollArea* m_scrollArea = nullptr;
-    QWidget* m_content = nullptr;
-    FieldPanel* m_fieldPanel = nullptr;
-    CommandListPanel* m_listPanel = nullptr;
-    ProgramExchange* m_exchange = nullptr;
+    QWidget* m_form = nullptr;
     QStatusBar* m_statusBar = nullptr;
+    CommandListPanel* m_list = nullptr;
+    CommentEditor* m_comment = nullptr;
+    FieldPanel* m_fields = nullptr;
+    ProgramExchange* m_exchange = nullptr;
+    ProgramChecks* m_checks = nullptr;
+    FindActions* m_find = nullptr;
+    FileWatch* m_fileWatch = nullptr;
     DragScroller* m_dragScroller = nullptr;
     WheelGuard* m_wheelGuard = nullptr;
-    std::array<QWidget*, 3> m_satellites{};
-    std::array<std::function<void()>, 3> m_satelliteBuilders;
-    std::array<QAction*, 3> m_satelliteItems{};
+    QAction* m_newRmlStyle = nullptr;
     std::function<bool()> m_mayClose;
-    ProgramFindings* m_findings = nullptr;
-    QLabel* m_checkStatus = nullptr;
-    CheckWindow* m_checkWindow = nullptr;
-    QString m_exportFolder;
-    QString m_exportFileName;
 };

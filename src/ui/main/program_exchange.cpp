@@ -10,6 +10,7 @@
 #include <QStatusBar>
 
 #include "formats/csv_export.h"
+#include "formats/text_export.h"
 #include "program/microprogram.h"
 #include "formats/word_text.h"
 #include "ui/document/program_document.h"
@@ -18,32 +19,34 @@
 #include "ui/shell/file_actions.h"
 #include "ui/shell/menu_items.h"
 #include "ui/shell/paste_prompts.h"
+#include "ui/shell/status_notes.h"
 #include "ui/shell/user_prompts.h"
 
 namespace {
 
 const QString kTableType = QStringLiteral("text/tab-separated-values");
-constexpr int kNoteMilliseconds = 8000;
 
 }  // namespace
 
-ProgramExchange::ProgramExchange(UserPrompts& prompts, QMainWindow& window, ProgramDocument& document,
-                                 CommandListPanel& list, QString& exportFolder)
-    : QObject(&window), m_prompts(prompts), m_window(window), m_document(document), m_list(list), m_exportFolder(exportFolder)
+ProgramExchange::ProgramExchange(UserPrompts& prompts, QMainWindow& window, ProgramDocument& document, CommandListPanel& list)
+    : QObject(&window), m_prompts(prompts), m_window(window), m_document(document)
 {
     connect(&list, &CommandListPanel::entriesCopied, this, &ProgramExchange::copyToClipboard);
 }
 
 void ProgramExchange::addPasteTextItem(QMenu& edit)
 {
-    QAction* paste = AddMenuItem(edit, "Pastetext1", "Paste text", 5, "Вставить команды из текста в буфере обмена",
+    QAction* paste = AddMenuItem(edit, "Pastetext1", "Paste text", pictures::MenuPicture::Paste, "Вставить команды из текста в буфере обмена",
                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     connect(paste, &QAction::triggered, this, &ProgramExchange::pasteText);
 }
 
-void ProgramExchange::addExportCsvItem(QMenu& file)
+void ProgramExchange::addFileItems(QMenu& file)
 {
-    QAction* exportCsv = AddMenuItem(file, "ExportCSV1", "Export CSV...", 13,
+    QAction* exportText = AddMenuItem(file, "Export1", "&Export", pictures::MenuPicture::Export,
+                                      "Запись дампа памяти с комментариями в текстовый файл");
+    connect(exportText, &QAction::triggered, this, &ProgramExchange::exportText);
+    QAction* exportCsv = AddMenuItem(file, "ExportCSV1", "Export CSV...", pictures::MenuPicture::Export,
                                      "Запись расшифрованных команд в файл CSV для электронных таблиц");
     connect(exportCsv, &QAction::triggered, this, &ProgramExchange::exportCsv);
 }
@@ -68,7 +71,7 @@ void ProgramExchange::pasteText()
         note(QStringLiteral("В буфере обмена нет команд"));
         return;
     }
-    const int current = m_list.currentIndex();
+    const int current = m_document.currentEntry();
     const int first = m_document.contains(current) ? current : m_document.size();
     const int lines = static_cast<int>(read.entries.size());
     const PasteSpace space{first, lines, m_document.size(), static_cast<int>(korvel::kMaxInsertableProgramSize)};
@@ -76,22 +79,33 @@ void ProgramExchange::pasteText()
                                    {QStringLiteral("commands"), QStringLiteral("entry"), QStringLiteral("program")});
     if (count < 0) return;
     read.entries.resize(static_cast<std::size_t>(count));
-    m_document.overwriteEntries(first, std::move(read.entries), current);
+    m_document.overwriteEntries(first, std::move(read.entries));
     note(QStringLiteral("Вставлено команд: %1, отброшено строк в конце: %2").arg(count).arg(lines - count));
+}
+
+void ProgramExchange::exportText()
+{
+    const FileDialogRequest request{QStringLiteral("Export"), QStringLiteral("Text files (*.txt);;Any files (*.*)"),
+                                    QStringLiteral("txt"), exportFolder, m_textFileName, true};
+    const std::optional<QString> path = m_prompts.chooseFileToSave(&m_window, request);
+    if (!path) return;
+    exportFolder = QFileInfo(*path).absolutePath();
+    m_textFileName = *path;
+    (void)WriteExport(m_prompts, &m_window, *path, korvel::ExportProgramText(m_document.program()), ProgramFiles(m_document.fileName()));
 }
 
 void ProgramExchange::exportCsv()
 {
     const FileDialogRequest request{QStringLiteral("Export CSV"), QStringLiteral("CSV files (*.csv);;Any files (*.*)"),
-                                    QStringLiteral("csv"), m_exportFolder, m_csvFileName, true};
+                                    QStringLiteral("csv"), exportFolder, m_csvFileName, true};
     const std::optional<QString> path = m_prompts.chooseFileToSave(&m_window, request);
     if (!path) return;
-    m_exportFolder = QFileInfo(*path).absolutePath();
+    exportFolder = QFileInfo(*path).absolutePath();
     m_csvFileName = *path;
     (void)WriteExport(m_prompts, &m_window, *path, korvel::ExportProgramCsv(m_document.program()), ProgramFiles(m_document.fileName()));
 }
 
 void ProgramExchange::note(const QString& text)
 {
-    m_window.statusBar()->showMessage(text, kNoteMilliseconds);
+    ShowStatusNote(*m_window.statusBar(), text);
 }

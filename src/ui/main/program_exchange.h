@@ -12,18 +12,21 @@ class QMenu;
 class UserPrompts;
 
 // The main window's exchange with other programs: the marked entries on the system clipboard
-// as text, text pasted from it, and the program as comma-separated values.
+// as text, text pasted from it, and the program exported as a text table or comma-separated
+// values.
 class ProgramExchange : public QObject {
     Q_OBJECT
 
 public:
-    // exportFolder is where the export dialogs start; it follows the file chosen.
-    ProgramExchange(UserPrompts& prompts, QMainWindow& window, ProgramDocument& document, CommandListPanel& list,
-                    QString& exportFolder);
+    ProgramExchange(UserPrompts& prompts, QMainWindow& window, ProgramDocument& document, CommandListPanel& list);
 
-    // "Paste text" for the Edit menu, "Export CSV..." for the File menu.
+    // "Paste text" for the Edit menu; "Export" and "Export CSV..." for the File menu.
     void addPasteTextItem(QMenu& edit);
-    void addExportCsvItem(QMenu& file);
+    void addFileItems(QMenu& file);
+
+    // Where the export dialogs start; it follows the file chosen, and is kept with the
+    // window's settings.
+    QString exportFolder;
 
     // One line per entry, the hex text, a tab and the comment text; as tab-separated values
     // also the decoded fields. Nothing marked leaves the clipboard as it was.
@@ -31,6 +34,9 @@ public:
     // Overwrites from the current entry down; more lines than entries grow the program, up
     // to 256, only when the user agrees. Unreadable text pastes nothing and is listed.
     void pasteText();
+    // The program as a boxed code page 866 table, and as comma-separated values; neither
+    // replaces the program's own files.
+    void exportText();
     void exportCsv();
 
 private:
@@ -39,7 +45,6 @@ private:
     UserPrompts& m_prompts;
     QMainWindow& m_window;
     ProgramDocument& m_document;
-    CommandListPanel& m_list;
-    QString& m_exportFolder;
+    QString m_textFileName;
     QString m_csvFileName;
 };

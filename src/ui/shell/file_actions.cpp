@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMenuBar>
 #include <QWidget>
 
 #include "files/recent_files.h"
@@ -13,49 +14,71 @@
 
 namespace {
 
+using pictures::MenuPicture;
+
 const QString kRecentFiles = QStringLiteral("MRUList");
+const QString kLoadLastCheck = QStringLiteral("Loadlastprogonstartup1.Checked");
 
 }  // namespace
 
-QString CannotOpenMessage(const QString& path)
-{
-    return QStringLiteral("Can not open \"%1\".").arg(path);
-}
-
-QString CannotSaveMessage(const QString& path)
-{
-    return QStringLiteral("Can not save \"%1\".").arg(path);
-}
-
-QString CannotImportMessage(const QString& path)
-{
-    return QStringLiteral("Can not import \"%1\".").arg(path);
-}
-
-QString LoadFailureReason(korvel::LoadError error, korvel::MemFileKind wanted, const std::error_code& systemError,
-                          const QString& otherKindAdvice)
-{
-    const QString reason = QString::fromStdString(korvel::DescribeLoadError(error, wanted, systemError));
-    return error == korvel::LoadError::WrongKind ? reason + QLatin1Char(' ') + otherKindAdvice : reason;
-}
-
-QString NameWithoutFolder(const QString& path)
-{
-    return QFileInfo(path).fileName();
-}
-
-FileActions::FileActions(UserPrompts& prompts, QWidget& window, EditorDocument& document, Dialogs dialogs,
-                         Handlers handlers, QString title, QString editorName)
+FileActions::FileActions(UserPrompts& prompts, QWidget& window, EditorDocument& document, Texts texts, QString title,
+                         QString editorName)
     : QObject(&window),
       m_prompts(prompts),
       m_window(window),
       m_document(document),
-      m_dialogs(std::move(dialogs)),
-      m_handlers(std::move(handlers)),
+      m_texts(std::move(texts)),
       m_title(std::move(title)),
       m_editorName(std::move(editorName))
 {
     showFileName(QString());
+    // Save and Save As follow the document at once, so that their keys act on what is there now.
+    connect(&document, &EditorDocument::modifiedChanged, this, &FileActions::updateActions);
+    connect(&document, &EditorDocument::sizeChanged, this, &FileActions::updateActions);
+}
+
+QMenu* FileActions::createFileMenu(QMenuBar& bar, const std::function<void(QMenu&)>& addExchangeItems)
+{
+    QMenu* file = AddMenu(bar, "File1", "&File", "Работа с файлами");
+    QAction* makeNew = AddMenuItem(*file, "New1", "&New", MenuPicture::New, "Создать новый файл");
+    QAction* openItem = AddMenuItem(*file, "Open1", "&Open...", MenuPicture::Open, m_texts.openHint);
+    m_save = AddMenuItem(*file, "Save1", "&Save", MenuPicture::Save, "Сохранить",
+                         m_texts.saveShortcut ? QKeySequence(Qt::CTRL | Qt::Key_S) : QKeySequence());
+    m_saveAs = AddMenuItem(*file, "SaveAs1", "Save &As...", MenuPicture::None, "Сохранить как ...");
+    AddReopenMenu(*file, *this);
+    AddSeparator(*file, m_texts.exchangeSeparator);
+    addExchangeItems(*file);
+    AddSeparator(*file, "N1");
+    QAction* exit = AddMenuItem(*file, "Exit1", "E&xit", MenuPicture::Exit, "Выход");
+
+    connect(makeNew, &QAction::triggered, this, &FileActions::makeNew);
+    connect(openItem, &QAction::triggered, this, &FileActions::open);
+    connect(m_save, &QAction::triggered, this, &FileActions::save);
+    connect(m_saveAs, &QAction::triggered, this, &FileActions::saveAs);
+    connect(exit, &QAction::triggered, &m_window, &QWidget::close);
+    updateActions();
+    return file;
+}
+
+QAction* FileActions::createLoadLastItem(QMenu& options)
+{
+    m_loadLast = AddMenuItem(options, "Loadlastprogonstartup1", m_texts.loadLastCaption, MenuPicture::None, m_texts.loadLastHint);
+    m_loadLast->setCheckable(true);
+    return m_loadLast;
+}
+
+QAction* FileActions::createChangeSizeItem(QMenu& edit, const char* name, const char* caption, const char* hint)
+{
+    QAction* item = AddMenuItem(edit, name, caption, MenuPicture::ChangeSize, hint, QKeySequence(Qt::CTRL | Qt::Key_C));
+    connect(item, &QAction::triggered, this, &FileActions::changeSize);
+    return item;
+}
+
+void FileActions::updateActions()
+{
+    const bool hasContents = m_document.hasContents();
+    if (m_save != nullptr) m_save->setEnabled(hasContents && m_document.isModified());
+    if (m_saveAs != nullptr) m_saveAs->setEnabled(hasContents);
 }
 
 bool FileActions::querySave()
@@ -72,16 +95,24 @@ bool FileActions::querySave()
 
 void FileActions::makeNew()
 {
-    if (!querySave() || !m_handlers.makeNew()) return;
+    if (!querySave()) return;
+    const std::optional<int> size = m_prompts.askMemorySize(&m_window, std::nullopt);
+    if (!size) return;
+    m_document.makeNew(*size);
     // A later Save asks for a name.
     m_document.setFileName(QString());
     showFileName(QString());
 }
 
+void FileActions::changeSize()
+{
+    const std::optional<int> size = m_prompts.askMemorySize(&m_window, m_document.size());
+    if (size) m_document.changeSize(*size);
+}
+
 void FileActions::open()
 {
-    const FileDialogRequest request{m_dialogs.openTitle, m_dialogs.filter, m_dialogs.defaultSuffix, openFolder,
-                                    openFileName, false};
+    const FileDialogRequest request{m_texts.openTitle, m_texts.filter, m_texts.defaultSuffix, openFolder, openFileName, false};
     const std::optional<QString> path = m_prompts.chooseFileToOpen(&m_window, request);
     if (!path) return;
     // The dialog keeps the chosen file, also when the question that follows stops the command.
@@ -105,14 +136,21 @@ void FileActions::loadFromRecentFiles(const QString& path)
     openChosenFile(path);
 }
 
-void FileActions::loadLastFile()
+void FileActions::loadLastFileIfAsked()
 {
-    if (!m_skipLastFile && !m_recentFiles.empty()) loadFromRecentFiles(FileNameFromBytes(m_recentFiles.front()));
+    if (m_loadLast != nullptr && m_loadLast->isChecked() && !m_skipLastFile && !m_recentFiles.empty()) {
+        loadFromRecentFiles(FileNameFromBytes(m_recentFiles.front()));
+    }
+}
+
+std::optional<QString> FileActions::readAgain(const QString& path)
+{
+    return m_document.load(path);
 }
 
 void FileActions::openChosenFile(const QString& path)
 {
-    if (const std::optional<QString> failure = m_handlers.load(path)) {
+    if (const std::optional<QString> failure = m_document.load(path)) {
         // A file that fails stays in the recent-files list.
         m_prompts.showMessage(&m_window, CannotOpenMessage(path), *failure);
         return;
@@ -133,19 +171,23 @@ SaveOutcome FileActions::save()
 {
     if (m_document.fileName().isEmpty()) return saveAs();
     if (m_mayOverwrite && !m_mayOverwrite(m_document.fileName())) return SaveOutcome::Cancelled;
-    const SaveOutcome outcome = m_handlers.save(m_document.fileName());
-    if (outcome == SaveOutcome::Saved) {
-        m_document.markSaved();
-        showFileName(m_document.fileName());
-        emit syncedWithFile(m_document.fileName());
+    if (const std::optional<SaveFailure> failure = m_document.save(m_document.fileName())) {
+        if (failure->abandons) {
+            m_prompts.showError(&m_window, failure->heading, failure->reason);
+            return SaveOutcome::Abandoned;
+        }
+        m_prompts.showMessage(&m_window, failure->heading, failure->reason);
+        return SaveOutcome::Failed;
     }
-    return outcome;
+    m_document.markSaved();
+    showFileName(m_document.fileName());
+    emit syncedWithFile(m_document.fileName());
+    return SaveOutcome::Saved;
 }
 
 SaveOutcome FileActions::saveAs()
 {
-    const FileDialogRequest request{m_dialogs.saveTitle, m_dialogs.filter, m_dialogs.defaultSuffix, saveFolder,
-                                    m_document.fileName(), true};
+    const FileDialogRequest request{m_texts.saveTitle, m_texts.filter, m_texts.defaultSuffix, saveFolder, m_document.fileName(), true};
     const std::optional<QString> path = m_prompts.chooseFileToSave(&m_window, request);
     if (!path) return SaveOutcome::Cancelled;
     // The chosen name stays the document's, even when the save fails.
@@ -155,6 +197,11 @@ SaveOutcome FileActions::saveAs()
     const SaveOutcome outcome = save();
     if (outcome == SaveOutcome::Saved) korvel::AddToRecentFiles(m_recentFiles, FileNameToBytes(*path));
     return outcome;
+}
+
+void FileActions::keepSettings(FormStorage& storage)
+{
+    if (m_loadLast != nullptr) storage.addCheck(kLoadLastCheck, *m_loadLast);
 }
 
 void FileActions::restoreRecentFiles(const FormStorage& storage)

@@ -1,36 +1,23 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include <QObject>
 #include <QString>
 
-#include "files/memory_image.h"
+#include "ui/document/file_messages.h"
 #include "ui/document/file_names.h"
 
 class EditorDocument;
 class FormStorage;
+class QAction;
+class QMenu;
+class QMenuBar;
 class QWidget;
 class UserPrompts;
-
-// The messages of a file that could not be read or written, with its full path.
-[[nodiscard]] QString CannotOpenMessage(const QString& path);
-[[nodiscard]] QString CannotSaveMessage(const QString& path);
-// The file was read, but what it holds cannot be imported.
-[[nodiscard]] QString CannotImportMessage(const QString& path);
-
-// Why a memory image of the wanted kind could not be loaded, for the detail line of "Can not
-// open"; an image of the other kind also gets the advice where to open it instead.
-[[nodiscard]] QString LoadFailureReason(korvel::LoadError error, korvel::MemFileKind wanted, const std::error_code& systemError,
-                                        const QString& otherKindAdvice);
-
-// The name of a file without its folder.
-[[nodiscard]] QString NameWithoutFolder(const QString& path);
 
 // How a save asked for by the user ended.
 enum class SaveOutcome {
@@ -40,31 +27,43 @@ enum class SaveOutcome {
     Abandoned,  // reported with an error that also ends the command that asked
 };
 
-// The file commands of an editor over its document: New, Open, Reopen, Save and Save As, the
-// unsaved-changes question, the recent-files list with its settings, the folders the dialogs
-// start in and the window title that names the file. The editor gives the making, loading and
-// saving of its kind of document; a save reports its own failures.
+// The file commands of an editor over its document, written once for both editors: the File
+// menu with New, Open, Reopen, Save, Save As and Exit, the option to load the last file on
+// start-up, Change size, the unsaved-changes question, the recent-files list with its
+// settings, the folders the dialogs start in and the window title that names the file. The
+// document loads, saves and makes its contents; a failed save is reported here.
 class FileActions : public QObject {
     Q_OBJECT
 
 public:
-    struct Dialogs {
+    // What differs between the editors' File menus and dialogs.
+    struct Texts {
         QString openTitle;
         QString saveTitle;
         QString filter;
         QString defaultSuffix;
-    };
-    struct Handlers {
-        // Why the file was not loaded; nothing when it was.
-        std::function<std::optional<QString>(const QString& path)> load;
-        std::function<SaveOutcome(const QString& path)> save;
-        std::function<bool()> makeNew;  // false when the user cancelled
+        const char* openHint;
+        const char* exchangeSeparator;  // the separator's name before the exchange items
+        bool saveShortcut;               // Save has Ctrl+S
+        const char* loadLastCaption;
+        const char* loadLastHint;
     };
 
-    // The editor's name heads its unsaved-changes question; without one the question carries
-    // the application's name, as the main editor's does.
-    FileActions(UserPrompts& prompts, QWidget& window, EditorDocument& document, Dialogs dialogs, Handlers handlers,
-                QString title, QString editorName);
+    // The editor's name heads its questions and is the start of the window title.
+    FileActions(UserPrompts& prompts, QWidget& window, EditorDocument& document, Texts texts, QString title, QString editorName);
+
+    // Builds the File menu in the menu bar; the editor adds its exchange items (export ...)
+    // between two separators.
+    QMenu* createFileMenu(QMenuBar& bar, const std::function<void(QMenu&)>& addExchangeItems);
+    // The "Load last ... on startup" item of the Options menu.
+    QAction* createLoadLastItem(QMenu& options);
+    // The Change size item: asks the new size, the current one preset.
+    QAction* createChangeSizeItem(QMenu& edit, const char* name, const char* caption, const char* hint);
+    // Save is enabled while there are unsaved changes and something to write, Save As while
+    // there is something to write.
+    void updateActions();
+
+    [[nodiscard]] const QString& editorName() const { return m_editorName; }
 
     // The unsaved-changes question: "Save changes to %s?" with the file's name without its
     // folder, captioned with the editor's name. Yes saves, and the command goes on only when
@@ -77,18 +76,21 @@ public:
     void loadFromRecentFiles(const QString& path);
     SaveOutcome save();
     SaveOutcome saveAs();
+    void changeSize();
 
     [[nodiscard]] const std::vector<std::string>& recentFiles() const { return m_recentFiles; }
-    // Reads and writes the recent-files list ("MRUList") in the window's settings.
+    // Keeps the option to load the last file with the window's settings, and reads and writes
+    // the recent-files list ("MRUList").
+    void keepSettings(FormStorage& storage);
     void restoreRecentFiles(const FormStorage& storage);
     void saveRecentFiles(FormStorage& storage) const;
-    // Opens the newest recent file, as "Load last ... on startup" asks, unless a file given
-    // at start-up or dropped on the window is to take its place.
-    void loadLastFile();
+    // Opens the newest recent file when the option asks for it, unless a file given at
+    // start-up or dropped on the window is to take its place.
+    void loadLastFileIfAsked();
     void skipLastFile() { m_skipLastFile = true; }
     // Reads the file into the document as Open does, leaving the name, the title and the
     // recent files alone; why it failed, or nothing.
-    [[nodiscard]] std::optional<QString> readAgain(const QString& path) { return m_handlers.load(path); }
+    [[nodiscard]] std::optional<QString> readAgain(const QString& path);
     // Asked before Save writes over the document's file; false leaves the file alone.
     void setOverwriteCheck(std::function<bool(const QString& path)> mayOverwrite) { m_mayOverwrite = std::move(mayOverwrite); }
 
@@ -112,17 +114,17 @@ private:
     UserPrompts& m_prompts;
     QWidget& m_window;
     EditorDocument& m_document;
-    Dialogs m_dialogs;
-    Handlers m_handlers;
+    Texts m_texts;
     QString m_title;
     QString m_editorName;
     QString m_fileNamePart;
     std::vector<std::string> m_recentFiles;
     std::function<bool(const QString&)> m_mayOverwrite;
     bool m_skipLastFile = false;
+    QAction* m_save = nullptr;
+    QAction* m_saveAs = nullptr;
+    QAction* m_loadLast = nullptr;
 };
-
-class QMenu;
 
 // The Reopen submenu of a File menu: one item per recent file, captioned "&%d %s" with its
 // position from 0 and its path, the same text as hint; rebuilt each time the File menu opens.

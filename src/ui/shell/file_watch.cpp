@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QTimer>
-#include <QUndoStack>
 #include <QWidget>
 
 #include "ui/document/editor_document.h"
@@ -21,15 +20,13 @@ constexpr int kStillMilliseconds = 250;
 
 }  // namespace
 
-FileWatch::FileWatch(UserPrompts& prompts, QWidget& window, EditorDocument& document, FileActions& files, Place place,
-                     QString editorName)
+FileWatch::FileWatch(UserPrompts& prompts, QWidget& window, EditorDocument& document, FileActions& files, Place place)
     : QObject(&window),
       m_prompts(prompts),
       m_window(window),
       m_document(document),
       m_files(files),
       m_place(std::move(place)),
-      m_editorName(std::move(editorName)),
       m_watcher(new QFileSystemWatcher(this)),
       m_settle(new QTimer(this))
 {
@@ -45,7 +42,6 @@ FileWatch::FileWatch(UserPrompts& prompts, QWidget& window, EditorDocument& docu
     connect(&document, &EditorDocument::fileNameChanged, this, [this](const QString& name) {
         if (name != m_path) stopFollowing();
     });
-    connect(&document.undoStack(), &QUndoStack::indexChanged, this, [this] { m_modifiedByLoss = false; });
     files.setOverwriteCheck([this](const QString& path) { return mayOverwrite(path); });
 }
 
@@ -81,8 +77,7 @@ void FileWatch::follow(const QString& path)
     m_known = readContents(path);
     m_lastLook = m_known;
     m_kept.reset();
-    m_missing = false;
-    m_modifiedByLoss = false;
+    m_document.setDiskState(EditorDocument::DiskState::InStep);
     watchPaths();
 }
 
@@ -124,26 +119,20 @@ void FileWatch::check()
         return;
     }
     const QString name = NameWithoutFolder(m_path);
+    using DiskState = EditorDocument::DiskState;
     if (!now.exists()) {
-        if (m_missing) {
+        if (m_document.diskState() == DiskState::Missing) {
             emit checked(Outcome::Unchanged);
             return;
         }
-        m_missing = true;
-        if (!m_document.isModified()) {
-            m_document.markModifiedWithoutChange();
-            m_modifiedByLoss = true;
-        }
+        m_document.setDiskState(DiskState::Missing);
         emit statusNote(QStringLiteral("Файл %1 удалён с диска; «Сохранить» запишет его снова").arg(name));
         emit checked(Outcome::Disappeared);
         return;
     }
-    const bool cameBack = m_missing;
-    m_missing = false;
     if (now.sameContents(m_known)) {
         // Back as it was: the document matches its file again.
-        if (cameBack && m_modifiedByLoss) m_document.markSaved();
-        m_modifiedByLoss = false;
+        m_document.setDiskState(DiskState::InStep);
         emit checked(Outcome::Unchanged);
         return;
     }
@@ -151,19 +140,21 @@ void FileWatch::check()
         emit checked(Outcome::Unchanged);
         return;
     }
-    if (!m_document.isModified() || m_modifiedByLoss) {
+    // A document modified only because its file went has nothing of the user's to lose.
+    if (!m_document.isModified() || m_document.isModifiedOnlyByLoss()) {
         reload(now);
         return;
     }
     m_asking = true;
     const UserPrompts::Answer answer = m_prompts.askYesNoCancel(
-        &m_window, m_editorName, QStringLiteral("The file %1 has changed on disk. Reload it and lose your changes?").arg(name));
+        &m_window, m_files.editorName(), QStringLiteral("The file %1 has changed on disk. Reload it and lose your changes?").arg(name));
     m_asking = false;
     if (answer == UserPrompts::Answer::Yes) {
         reload(now);
         return;
     }
     m_kept = now;
+    m_document.setDiskState(DiskState::ChangedOnDisk);
     emit checked(Outcome::Kept);
 }
 
@@ -175,6 +166,7 @@ void FileWatch::reload(const Contents& now)
         // The editor keeps the last contents it could read; the file is read again when it
         // changes once more. Nothing the user did changed the document.
         m_kept = now;
+        m_document.setDiskState(EditorDocument::DiskState::ChangedOnDisk);
         emit statusNote(QStringLiteral("Файл %1 изменён на диске, но не прочитан: %2").arg(name, *failure));
         emit checked(Outcome::ReloadFailed);
         return;
@@ -182,7 +174,7 @@ void FileWatch::reload(const Contents& now)
     if (place >= 0 && m_place.count() > 0) m_place.makeCurrent(std::min(place, m_place.count() - 1));
     m_known = now;
     m_kept.reset();
-    m_modifiedByLoss = false;
+    m_document.setDiskState(EditorDocument::DiskState::InStep);
     emit statusNote(QStringLiteral("Файл %1 изменён на диске и прочитан заново").arg(name));
     emit checked(Outcome::Reloaded);
 }
@@ -193,5 +185,5 @@ bool FileWatch::mayOverwrite(const QString& path)
     const Contents now = readContents(path);
     if (!now.exists() || now.sameContents(m_known)) return true;
     const QString question = QStringLiteral("The file %1 has changed on disk. Overwrite it?").arg(NameWithoutFolder(path));
-    return m_prompts.askYesNoCancel(&m_window, m_editorName, question) == UserPrompts::Answer::Yes;
+    return m_prompts.askYesNoCancel(&m_window, m_files.editorName(), question) == UserPrompts::Answer::Yes;
 }

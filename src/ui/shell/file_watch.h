@@ -38,8 +38,7 @@ public:
         std::function<void(int)> makeCurrent;
     };
 
-    FileWatch(UserPrompts& prompts, QWidget& window, EditorDocument& document, FileActions& files, Place place,
-              QString editorName);
+    FileWatch(UserPrompts& prompts, QWidget& window, EditorDocument& document, FileActions& files, Place place);
 
     // What a look at the file, after the system reported it, came to.
     enum class Outcome { Unchanged, Reloaded, Kept, ReloadFailed, Disappeared };
@@ -79,14 +78,11 @@ private:
     FileActions& m_files;
     Place m_place;
     std::function<QStringList(const QString&)> m_companions;
-    QString m_editorName;
     QFileSystemWatcher* m_watcher;
     QTimer* m_settle;
     QString m_path;
-    Contents m_known;                  // what the document was read from or saved as
-    Contents m_lastLook;               // what the last look saw, to tell when the file is still
-    std::optional<Contents> m_kept;    // a change the user chose not to read
-    bool m_missing = false;
-    bool m_modifiedByLoss = false;     // modified only because the file went
+    Contents m_known;                // what the document was read from or saved as
+    Contents m_lastLook;             // what the last look saw, to tell when the file is still
+    std::optional<Contents> m_kept;  // a change the user chose not to read, or could not
     bool m_asking = false;
 };

@@ -29,11 +29,11 @@ FindActions::FindActions(QWidget& window, Handlers handlers, const Texts& texts)
 void FindActions::addMenuItems(QMenu& menu, const char* separatorName)
 {
     AddSeparator(menu, separatorName);
-    QAction* find = AddMenuItem(menu, "Find1", "&Find...", 0, m_texts.findHint, QKeySequence(Qt::CTRL | Qt::Key_F));
-    QAction* next = AddMenuItem(menu, "FindNext1", "Find &Next", 0, "Найти следующее", QKeySequence(Qt::Key_F3));
+    QAction* find = AddMenuItem(menu, "Find1", "&Find...", pictures::MenuPicture::None, m_texts.findHint, QKeySequence(Qt::CTRL | Qt::Key_F));
+    QAction* next = AddMenuItem(menu, "FindNext1", "Find &Next", pictures::MenuPicture::None, "Найти следующее", QKeySequence(Qt::Key_F3));
     QAction* previous =
-        AddMenuItem(menu, "FindPrevious1", "Find &Previous", 0, "Найти предыдущее", QKeySequence(Qt::SHIFT | Qt::Key_F3));
-    QAction* goTo = AddMenuItem(menu, "Goto1", "&Go to...", 0, m_texts.gotoHint, QKeySequence(Qt::CTRL | Qt::Key_G));
+        AddMenuItem(menu, "FindPrevious1", "Find &Previous", pictures::MenuPicture::None, "Найти предыдущее", QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    QAction* goTo = AddMenuItem(menu, "Goto1", "&Go to...", pictures::MenuPicture::None, m_texts.gotoHint, QKeySequence(Qt::CTRL | Qt::Key_G));
     connect(find, &QAction::triggered, this, &FindActions::find);
     connect(next, &QAction::triggered, this, &FindActions::findNext);
     connect(previous, &QAction::triggered, this, &FindActions::findPrevious);

@@ -4,25 +4,22 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "ui/widgets/pictures.h"
 
-QAction* AddMenuItem(QMenu& menu, const char* name, const char* caption, int tag, const char* hint,
+QAction* AddMenuItem(QMenu& menu, const char* name, const char* caption, pictures::MenuPicture picture, const char* hint,
                      const QKeySequence& shortcut)
 {
     QAction* action = menu.addAction(QString::fromUtf8(caption));
     action->setObjectName(QString::fromLatin1(name));
-    action->setProperty("Tag", tag);
-    action->setIcon(pictures::MenuPicture(tag));
+    action->setIcon(pictures::MenuPictureIcon(picture));
     action->setStatusTip(QString::fromUtf8(hint));
     action->setShortcut(shortcut);
     return action;
 }
 
-QMenu* AddMenu(QMenuBar& bar, const char* name, const char* caption, int tag, const char* hint)
+QMenu* AddMenu(QMenuBar& bar, const char* name, const char* caption, const char* hint)
 {
     QMenu* menu = bar.addMenu(QString::fromUtf8(caption));
     menu->setObjectName(QString::fromLatin1(name));
-    menu->menuAction()->setProperty("Tag", tag);
     menu->menuAction()->setStatusTip(QString::fromUtf8(hint));
     return menu;
 }
@@ -31,7 +28,6 @@ QMenu* AddSubmenu(QMenu& menu, const char* name, const char* caption, const char
 {
     QMenu* submenu = menu.addMenu(QString::fromUtf8(caption));
     submenu->setObjectName(QString::fromLatin1(name));
-    submenu->menuAction()->setProperty("Tag", 0);
     submenu->menuAction()->setStatusTip(QString::fromUtf8(hint));
     return submenu;
 }

@@ -29,7 +29,7 @@ SatelliteBehaviour::SatelliteBehaviour(QWidget& window, QSettings& settings, con
 
     m_popupMenu = new QMenu(&window);
     m_popupMenu->setObjectName(QStringLiteral("PopupMenu1"));
-    m_stayOnTop = AddMenuItem(*m_popupMenu, "Stayontop1", "Stay on top", 0, "");
+    m_stayOnTop = AddMenuItem(*m_popupMenu, "Stayontop1", "Stay on top", pictures::MenuPicture::None, "");
     m_stayOnTop->setCheckable(true);
     connect(m_stayOnTop, &QAction::triggered, &window, [&window](bool checked) { SetStayOnTop(window, checked); });
     m_storage.addCheck(QStringLiteral("Stayontop1.Checked"), *m_stayOnTop);

@@ -125,31 +125,31 @@ void TwoPages(QPainter& p)
     Lines(p, QRectF(6.5, 4.5, 8, 10), 3);
 }
 
-void Tagged(int tag, QPainter& p)
+void DrawMenuPicture(MenuPicture picture, QPainter& p)
 {
-    switch (tag) {
-    case 1:  // save
+    switch (picture) {
+    case MenuPicture::Save:
         p.setBrush(QColor(64, 96, 176));
         p.drawRect(QRectF(1.5, 1.5, 13, 13));
         p.setBrush(kPaper);
         p.drawRect(QRectF(4.5, 1.5, 7, 5));
         p.drawRect(QRectF(3.5, 9.5, 9, 5));
         break;
-    case 2:  // open
+    case MenuPicture::Open:
         Folder(p);
         Arrow(p, {8, 12}, {12, 5}, kAccent);
         break;
-    case 3:  // new
+    case MenuPicture::New:
         Page(p, QRectF(3.5, 1.5, 9, 13));
         break;
-    case 4: TwoPages(p); break;  // copy
-    case 5:                      // paste
+    case MenuPicture::Copy: TwoPages(p); break;
+    case MenuPicture::Paste:
         p.setBrush(kFolder);
         p.drawRect(QRectF(2.5, 2.5, 10, 12));
         Page(p, QRectF(6.5, 5.5, 8, 9));
         break;
-    case 6: Letter(p, QRectF(0, 0, 16, 16), QStringLiteral("?"), QColor(0, 0, 160)); break;  // help
-    case 7:                                                                                   // calculator
+    case MenuPicture::Help: Letter(p, QRectF(0, 0, 16, 16), QStringLiteral("?"), QColor(0, 0, 160)); break;
+    case MenuPicture::Calculator:
         p.setBrush(QColor(200, 200, 200));
         p.drawRect(QRectF(2.5, 1.5, 11, 13));
         p.setBrush(QColor(160, 208, 160));
@@ -158,69 +158,69 @@ void Tagged(int tag, QPainter& p)
             for (int j = 0; j < 2; ++j) p.fillRect(QRectF(4.5 + i * 2.5, 8.5 + j * 2.5, 1.5, 1.5), kInk);
         }
         break;
-    case 8:  // custom editor: a dump
+    case MenuPicture::CustomEditor:
         Page(p, QRectF(1.5, 1.5, 13, 13));
         Letter(p, QRectF(2, 3, 12, 10), QStringLiteral("0F"), kInk);
         break;
-    case 9:  // options
+    case MenuPicture::Options:
         p.setBrush(QColor(160, 160, 176));
         p.drawEllipse(QPointF(8, 8), 5.5, 5.5);
         p.setBrush(Qt::white);
         p.drawEllipse(QPointF(8, 8), 2, 2);
         break;
-    case 10:  // search help
+    case MenuPicture::SearchHelp:
         p.setPen(QPen(kInk, 2));
         p.drawEllipse(QPointF(6.5, 6.5), 4, 4);
         p.drawLine(QPointF(9.5, 9.5), QPointF(14, 14));
         break;
-    case 11:  // contents: a book
+    case MenuPicture::Contents:
         p.setBrush(QColor(0, 96, 160));
         p.drawRect(QRectF(2.5, 1.5, 11, 13));
         p.setBrush(kPaper);
         p.drawRect(QRectF(4.5, 3.5, 7, 3));
         break;
-    case 12:  // about
+    case MenuPicture::About:
         p.setBrush(QColor(0, 96, 192));
         p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
         Letter(p, QRectF(1, 2, 14, 12), QStringLiteral("i"), Qt::white);
         break;
-    case 13:  // export
+    case MenuPicture::Export:
         Page(p, QRectF(1.5, 1.5, 9, 13));
         Lines(p, QRectF(1.5, 1.5, 9, 13), 4);
         Arrow(p, {7, 10}, {15, 10}, kAccent);
         break;
-    case 14:  // exit
+    case MenuPicture::Exit:
         p.setBrush(QColor(160, 112, 64));
         p.drawRect(QRectF(2.5, 1.5, 7, 13));
         Arrow(p, {7, 8}, {15, 8}, kWarn);
         break;
-    case 15: Folder(p); break;  // file
-    case 16:                    // view
+    case MenuPicture::File: Folder(p); break;
+    case MenuPicture::View:
         p.setBrush(Qt::white);
         p.drawEllipse(QRectF(1.5, 4.5, 13, 7));
         p.setBrush(kInk);
         p.drawEllipse(QPointF(8, 8), 2, 2);
         break;
-    case 17:  // edit: a pencil
+    case MenuPicture::Edit:
         p.setPen(QPen(QColor(208, 160, 32), 3));
         p.drawLine(QPointF(3, 13), QPointF(12, 4));
         p.setPen(QPen(kInk, 1));
         p.drawLine(QPointF(2, 14), QPointF(4, 12));
         break;
-    case 18:  // change size
+    case MenuPicture::ChangeSize:
         Arrow(p, {8, 8}, {2, 8}, kInk);
         Arrow(p, {8, 8}, {14, 8}, kInk);
         break;
-    default: break;
+    case MenuPicture::None: break;
     }
 }
 
 }  // namespace
 
-QIcon MenuPicture(int tag)
+QIcon MenuPictureIcon(MenuPicture picture)
 {
-    if (tag < 1 || tag > 18) return {};
-    return DrawWhenShown(16, [tag](QPainter& p) { Tagged(tag, p); });
+    if (picture == MenuPicture::None) return {};
+    return DrawWhenShown(16, [picture](QPainter& p) { DrawMenuPicture(picture, p); });
 }
 
 QIcon EditButtonPicture(ButtonPicture picture)
@@ -241,11 +241,11 @@ QIcon EditButtonPicture(ButtonPicture picture)
             break;
         case ButtonPicture::Copy:
             p.scale(1.25, 1.25);
-            Tagged(4, p);
+            DrawMenuPicture(MenuPicture::Copy, p);
             break;
         case ButtonPicture::Paste:
             p.scale(1.25, 1.25);
-            Tagged(5, p);
+            DrawMenuPicture(MenuPicture::Paste, p);
             break;
         }
     });

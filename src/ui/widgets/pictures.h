@@ -5,8 +5,29 @@
 // The program's own small pictures, drawn rather than shipped.
 namespace pictures {
 
-// The menu picture of a menu item's Tag (1 to 18); an empty icon for any other Tag.
-[[nodiscard]] QIcon MenuPicture(int tag);
+// The pictures of the menu items; None has no picture.
+enum class MenuPicture {
+    None,
+    Save,
+    Open,
+    New,
+    Copy,
+    Paste,
+    Help,
+    Calculator,
+    CustomEditor,
+    Options,
+    SearchHelp,
+    Contents,
+    About,
+    Export,
+    Exit,
+    File,
+    View,
+    Edit,
+    ChangeSize,
+};
+[[nodiscard]] QIcon MenuPictureIcon(MenuPicture picture);
 
 enum class ButtonPicture { MoveUp, MoveDown, Insert, Delete, Copy, Paste };
 [[nodiscard]] QIcon EditButtonPicture(ButtonPicture picture);

@@ -34,10 +34,17 @@ korvel::Microprogram Letters(int count)
     return program;
 }
 
+// The document with the entry current, for an operation on it.
+ProgramDocument& Current(ProgramDocument& document, int entry)
+{
+    document.setCurrentEntry(entry);
+    return document;
+}
+
 struct Change {
     const char* name;
     std::function<void(ProgramDocument&)> apply;
-    int currentAfter;  // the entry the document asks to be current once the change is done
+    int currentAfter;  // the entry the document makes current once the change is done
 };
 
 class ProgramHistoryTest : public ::testing::TestWithParam<Change> {};
@@ -48,13 +55,14 @@ TEST_P(ProgramHistoryTest, UndoWritesTheBytesBeforeAndRedoTheBytesAfter)
     document.reset(Letters(6), false);
     document.copy({1, 3});
     const std::string before = SavedBytes(document);
-    QSignalSpy current(&document, &ProgramDocument::currentEntryRequested);
+    QSignalSpy changes(&document, &ProgramDocument::contentsChanged);
 
     GetParam().apply(document);
     const std::string after = SavedBytes(document);
     ASSERT_NE(after, before);
-    ASSERT_FALSE(current.isEmpty());
-    EXPECT_EQ(current.takeLast().at(0).toInt(), GetParam().currentAfter);
+    // One change, told when it is complete.
+    EXPECT_EQ(changes.size(), 1);
+    EXPECT_EQ(document.currentEntry(), GetParam().currentAfter);
     EXPECT_TRUE(document.isModified());
     EXPECT_EQ(document.undoStack().count(), 1);
 
@@ -63,7 +71,7 @@ TEST_P(ProgramHistoryTest, UndoWritesTheBytesBeforeAndRedoTheBytesAfter)
     EXPECT_FALSE(document.isModified());
     document.undoStack().redo();
     EXPECT_EQ(SavedBytes(document), after);
-    EXPECT_EQ(current.takeLast().at(0).toInt(), GetParam().currentAfter);
+    EXPECT_EQ(document.currentEntry(), GetParam().currentAfter);
     EXPECT_TRUE(document.isModified());
 }
 
@@ -77,19 +85,19 @@ korvel::CommandWord Changed(const ProgramDocument& document, int index)
 INSTANTIATE_TEST_SUITE_P(
     EveryKindOfChange, ProgramHistoryTest,
     ::testing::Values(
-        Change{"Insert", [](ProgramDocument& d) { d.insertCommand(2); }, 3},
-        Change{"InsertAtTheEnd", [](ProgramDocument& d) { d.insertCommand(-1); }, -1},
-        Change{"Delete", [](ProgramDocument& d) { d.deleteCommand(2); }, 2},
-        Change{"DeleteTheLast", [](ProgramDocument& d) { d.deleteCommand(5); }, 4},
-        Change{"MoveUp", [](ProgramDocument& d) { d.moveCommandUp(2); }, 1},
-        Change{"MoveDown", [](ProgramDocument& d) { d.moveCommandDown(2); }, 3},
-        Change{"Paste", [](ProgramDocument& d) { d.paste(4); }, 4},
-        Change{"PasteAtTheLastEntry", [](ProgramDocument& d) { d.paste(5); }, 5},
-        Change{"PasteTextOver", [](ProgramDocument& d) { d.overwriteEntries(1, korvel::Microprogram(2), 3); }, 1},
-        Change{"PasteTextPastTheEnd", [](ProgramDocument& d) { d.overwriteEntries(4, korvel::Microprogram(5), 4); }, 4},
-        Change{"PasteTextAfterTheEnd", [](ProgramDocument& d) { d.overwriteEntries(6, korvel::Microprogram(1), -1); }, 6},
-        Change{"Grow", [](ProgramDocument& d) { d.changeSize(9, 2); }, 2},
-        Change{"ShrinkBelowTheCurrentEntry", [](ProgramDocument& d) { d.changeSize(2, 4); }, 1},
+        Change{"Insert", [](ProgramDocument& d) { Current(d, 2).insertCommand(); }, 3},
+        Change{"InsertAtTheEnd", [](ProgramDocument& d) { Current(d, -1).insertCommand(); }, -1},
+        Change{"Delete", [](ProgramDocument& d) { Current(d, 2).deleteCommand(); }, 2},
+        Change{"DeleteTheLast", [](ProgramDocument& d) { Current(d, 5).deleteCommand(); }, 4},
+        Change{"MoveUp", [](ProgramDocument& d) { Current(d, 2).moveCommandUp(); }, 1},
+        Change{"MoveDown", [](ProgramDocument& d) { Current(d, 2).moveCommandDown(); }, 3},
+        Change{"Paste", [](ProgramDocument& d) { Current(d, 4).paste(); }, 4},
+        Change{"PasteAtTheLastEntry", [](ProgramDocument& d) { Current(d, 5).paste(); }, 5},
+        Change{"PasteTextOver", [](ProgramDocument& d) { Current(d, 3).overwriteEntries(1, korvel::Microprogram(2)); }, 1},
+        Change{"PasteTextPastTheEnd", [](ProgramDocument& d) { Current(d, 4).overwriteEntries(4, korvel::Microprogram(5)); }, 4},
+        Change{"PasteTextAfterTheEnd", [](ProgramDocument& d) { Current(d, -1).overwriteEntries(6, korvel::Microprogram(1)); }, 6},
+        Change{"Grow", [](ProgramDocument& d) { Current(d, 2).changeSize(9); }, 2},
+        Change{"ShrinkBelowTheCurrentEntry", [](ProgramDocument& d) { Current(d, 4).changeSize(2); }, 1},
         Change{"Word", [](ProgramDocument& d) { d.setWord(3, Changed(d, 3)); }, 3},
         Change{"Comment", [](ProgramDocument& d) { d.setComment(3, SharedString("new\x7F$000000FF")); }, 3},
         Change{"Colour", [](ProgramDocument& d) { d.setComment(3, SharedString("D\x7F$00FF0000")); }, 3}),
@@ -99,9 +107,9 @@ TEST(ProgramDocumentTest, ChangesThatChangeNothingLeaveNoStep)
 {
     ProgramDocument document;
     document.reset(Letters(3), false);
-    document.moveCommandUp(0);
-    document.moveCommandDown(2);
-    document.changeSize(3, 0);
+    Current(document, 0).moveCommandUp();
+    Current(document, 2).moveCommandDown();
+    Current(document, 0).changeSize(3);
     document.setWord(1, document.entry(1).word);
     document.setComment(1, document.entry(1).comment);
     EXPECT_EQ(document.undoStack().count(), 0);
@@ -112,11 +120,11 @@ TEST(ProgramDocumentTest, ModifiedWithNothingToUndo)
 {
     // Delete with no entry current and Paste with nothing to paste mark the program modified.
     for (const auto& act : std::initializer_list<std::function<void(ProgramDocument&)>>{
-             [](ProgramDocument& d) { d.deleteCommand(-1); },
-             [](ProgramDocument& d) { d.paste(0); },
+             [](ProgramDocument& d) { Current(d, -1).deleteCommand(); },
+             [](ProgramDocument& d) { Current(d, 0).paste(); },
              [](ProgramDocument& d) {
                  d.copy({0});
-                 d.paste(-1);
+                 Current(d, -1).paste();
              }}) {
         ProgramDocument document;
         document.reset(Letters(3), false);
@@ -132,11 +140,11 @@ TEST(ProgramDocumentTest, InsertStopsAt256Entries)
 {
     ProgramDocument document;
     document.reset(Letters(0), false);
-    document.changeSize(255, -1);
-    document.insertCommand(0);
+    Current(document, -1).changeSize(255);
+    Current(document, 0).insertCommand();
     EXPECT_EQ(document.size(), 256);
     const int steps = document.undoStack().count();
-    document.insertCommand(0);
+    Current(document, 0).insertCommand();
     EXPECT_EQ(document.size(), 256);
     EXPECT_EQ(document.undoStack().count(), steps);
 }
@@ -145,7 +153,7 @@ TEST(ProgramDocumentTest, SaveUndoRedoComesBackUnmodified)
 {
     ProgramDocument document;
     document.reset(Letters(4), false);
-    document.insertCommand(1);
+    Current(document, 1).insertCommand();
     document.markSaved();
     EXPECT_FALSE(document.isModified());
     document.undoStack().undo();
@@ -160,7 +168,7 @@ TEST(ProgramDocumentTest, NewContentsStartANewHistory)
 {
     ProgramDocument document;
     document.reset(Letters(4), false);
-    document.deleteCommand(0);
+    Current(document, 0).deleteCommand();
     QSignalSpy modified(&document, &EditorDocument::modifiedChanged);
     document.reset(Letters(2), true);  // a loaded program that already differs from its file
     EXPECT_FALSE(document.undoStack().canUndo());
@@ -207,19 +215,19 @@ TEST(ProgramDocumentTest, RandomEditsUndoneInFullGiveBackTheOriginalFile)
         // modified without a change would leave it modified after every undo.
         const int current = document.size() == 0 ? -1 : pick(document.size());
         switch (pick(9)) {
-        case 0: document.insertCommand(current); break;
+        case 0: Current(document, current).insertCommand(); break;
         case 1:
-            if (current >= 0) document.deleteCommand(current);
+            if (current >= 0) Current(document, current).deleteCommand();
             break;
-        case 2: document.moveCommandUp(current); break;
-        case 3: document.moveCommandDown(current); break;
+        case 2: Current(document, current).moveCommandUp(); break;
+        case 3: Current(document, current).moveCommandDown(); break;
         case 4:
             if (current >= 0) {
                 document.copy({pick(document.size()), pick(document.size())});
-                document.paste(current);
+                Current(document, current).paste();
             }
             break;
-        case 5: document.changeSize(1 + pick(20), current); break;
+        case 5: Current(document, current).changeSize(1 + pick(20)); break;
         case 6:
             if (document.contains(current)) {
                 korvel::CommandWord word = document.entry(current).word;

@@ -45,7 +45,7 @@ TEST_F(FullViewTest, ShowsOnlyTheFirstFourteenCommandsAndFollowsChanges)
     mainWindow().document().setWord(2, korvel::CommandWord{0, 0, 0, 0, 0, 0, 0, 0, 0, 99});
     EXPECT_EQ(repaints.count(), 1);
     EXPECT_EQ(Cell(2, 21), QStringLiteral("99"));
-    mainWindow().document().changeSize(0, -1);
+    mainWindow().document().changeSize(0);
     EXPECT_EQ(Cell(2, 21), QStringLiteral("0"));
 }
 

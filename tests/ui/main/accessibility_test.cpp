@@ -5,7 +5,6 @@
 #include <QLineEdit>
 
 #include "korvel_fixture.h"
-#include "ui/main/field_controls.h"
 #include "ui/main/field_panel.h"
 #include "ui/widgets/constant_combo_box.h"
 #include "ui/widgets/speed_button.h"
@@ -23,7 +22,6 @@ protected:
         mainWindow().document().reset({{korvel::SharedString("c"), korvel::kEmptyCommandWord}}, false);
     }
 
-    FieldControls& c() { return mainWindow().fieldPanel().controls(); }
     korvel::CommandWord Stored() { return mainWindow().document().entry(0).word; }
 
     static QAccessibleInterface& Accessible(QObject* object)
@@ -43,43 +41,43 @@ protected:
 
 TEST_F(AccessibilityTest, TheHexFieldReadsAsItIsShown)
 {
-    EXPECT_EQ(Accessible(c().MaskEdit1).text(QAccessible::Value), QStringLiteral("00-0C-00-00-00-00-00-48-00-00"));
+    EXPECT_EQ(Accessible(Control<QLineEdit>("MaskEdit1")).text(QAccessible::Value), QStringLiteral("00-0C-00-00-00-00-00-48-00-00"));
 }
 
 TEST_F(AccessibilityTest, ToggleActionsChangeTheWordLikeAClick)
 {
     // A toggle, a button of a radio group, a trigger.
-    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{c().SpeedButton37, c().SpeedButton30, c().SpeedButton25}) {
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{Control<SpeedButton>("SpeedButton37"), Control<SpeedButton>("SpeedButton30"), Control<TriggerButton>("SpeedButton25")}) {
         const korvel::CommandWord was = Stored();
         Toggle(button);
         EXPECT_NE(Stored(), was) << button->objectName().toStdString();
     }
-    EXPECT_TRUE(c().SpeedButton30->isChecked());
+    EXPECT_TRUE(Control<SpeedButton>("SpeedButton30")->isChecked());
     // A key press acts the same.
     const korvel::CommandWord was = Stored();
-    c().SpeedButton23->setFocus();
-    QTest::keyClick(c().SpeedButton23, Qt::Key_Space);
+    Control<SpeedButton>("SpeedButton23")->setFocus();
+    QTest::keyClick(Control<SpeedButton>("SpeedButton23"), Qt::Key_Space);
     EXPECT_NE(Stored(), was);
 }
 
 TEST_F(AccessibilityTest, ButtonsTellTheirRoleNameAndState)
 {
-    EXPECT_EQ(Accessible(c().SpeedButton29).role(), QAccessible::RadioButton);
-    EXPECT_EQ(Accessible(c().SpeedButton37).role(), QAccessible::CheckBox);
-    EXPECT_TRUE(Accessible(c().SpeedButton7).state().checked);  // the empty word holds the counter
+    EXPECT_EQ(Accessible(Control<SpeedButton>("SpeedButton29")).role(), QAccessible::RadioButton);
+    EXPECT_EQ(Accessible(Control<SpeedButton>("SpeedButton37")).role(), QAccessible::CheckBox);
+    EXPECT_TRUE(Accessible(Control<SpeedButton>("SpeedButton7")).state().checked);  // the empty word holds the counter
 
-    QAccessibleInterface& trigger = Accessible(c().SpeedButton26);
+    QAccessibleInterface& trigger = Accessible(Control<TriggerButton>("SpeedButton26"));
     EXPECT_EQ(trigger.text(QAccessible::Name), QStringLiteral("2"));
     EXPECT_EQ(trigger.text(QAccessible::Value), QStringLiteral("Grayed"));
     EXPECT_TRUE(trigger.state().checkStateMixed);
-    QTest::mouseClick(c().SpeedButton26, Qt::LeftButton);
+    QTest::mouseClick(Control<TriggerButton>("SpeedButton26"), Qt::LeftButton);
     EXPECT_EQ(trigger.text(QAccessible::Name), QStringLiteral("2"));
     EXPECT_EQ(trigger.text(QAccessible::Value), QStringLiteral("Checked"));
 }
 
 TEST_F(AccessibilityTest, TheConstantListOpensWithSixteenRows)
 {
-    QComboBox& list = *c().ComboBox14;
+    QComboBox& list = *Control<ConstantComboBox>("ComboBox14");
     list.showPopup();
     QAbstractItemView& rows = *list.view();
     const int rowHeight = rows.sizeHintForRow(0);

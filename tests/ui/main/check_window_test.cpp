@@ -32,7 +32,7 @@ protected:
 
     ProgramDocument& document() { return mainWindow().document(); }
     CommandListPanel& panel() { return mainWindow().listPanel(); }
-    QVariant Mark(int row) { return panel().ListBox1->model()->index(row, 0).data(CommandListModel::FindingSeverityRole); }
+    QVariant Mark(int row) { return Control<CommandListView>("ListBox1")->model()->index(row, 0).data(CommandListModel::FindingSeverityRole); }
     QString StatusText() { return Child<QLabel>(mainWindow(), "CheckStatus").text(); }
 };
 
@@ -46,24 +46,24 @@ TEST_F(CheckWindowTest, RowsCarryTheWorstFindingAndTheStatusLineNamesTheCurrentO
 
     // The mark is a dot on the separator in the finding's colour.
     QCoreApplication::processEvents();
-    const QImage image = panel().ListBox1->viewport()->grab().toImage();
-    const QRect row = panel().ListBox1->visualRect(panel().ListBox1->model()->index(3, 0));
+    const QImage image = Control<CommandListView>("ListBox1")->viewport()->grab().toImage();
+    const QRect row = Control<CommandListView>("ListBox1")->visualRect(Control<CommandListView>("ListBox1")->model()->index(3, 0));
     EXPECT_EQ(image.pixelColor(row.left() + 50, row.center().y()), SeverityColour(korvel::Severity::Warning));
 
     EXPECT_EQ(StatusText(), QString());  // entry 0 is current
-    panel().makeCurrent(1);
+    mainWindow().document().setCurrentEntry(1);
     const QString entry1 = QStringLiteral("error: jump-past-end: entry 1: JumpType 1 jumps to the address in Constant, 9, "
                                           "past the last entry (3) (1 more, F7 lists them)");
     EXPECT_EQ(StatusText(), entry1);
     // Screen readers hear the same of the row.
-    EXPECT_EQ(panel().ListBox1->model()->index(1, 0).data(Qt::AccessibleDescriptionRole).toString(), entry1);
-    panel().makeCurrent(2);
+    EXPECT_EQ(Control<CommandListView>("ListBox1")->model()->index(1, 0).data(Qt::AccessibleDescriptionRole).toString(), entry1);
+    mainWindow().document().setCurrentEntry(2);
     EXPECT_EQ(StatusText(), QString());
 
     // The checks follow every change: once entry 0 may continue to entry 1, entry 1 is reached.
     document().setWord(0, Jump(8, 2));
     EXPECT_EQ(StatusText(), QString());  // the changed entry is current
-    panel().makeCurrent(1);
+    mainWindow().document().setCurrentEntry(1);
     EXPECT_EQ(StatusText(), QStringLiteral("error: jump-past-end: entry 1: JumpType 1 jumps to the address in Constant, 9, "
                                            "past the last entry (3)"));
     document().setWord(1, Jump(1, 1));
@@ -78,7 +78,7 @@ TEST_F(CheckWindowTest, F7ListsAllFindingsAndADoubleClickMakesTheEntryCurrent)
 {
     mainWindow().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow()));
-    QTest::keyClick(panel().ListBox1, Qt::Key_F7);
+    QTest::keyClick(Control<CommandListView>("ListBox1"), Qt::Key_F7);
     auto& window = Child<CheckWindow>(mainWindow(), "CheckWindow");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Check program: errors 1, warnings 3"));
@@ -101,7 +101,7 @@ TEST_F(CheckWindowTest, F7ListsAllFindingsAndADoubleClickMakesTheEntryCurrent)
     QTest::mouseClick(window.list().viewport(), Qt::LeftButton, Qt::NoModifier, third.center());
     QTest::mouseDClick(window.list().viewport(), Qt::LeftButton, Qt::NoModifier, third.center());
     QTest::mouseRelease(window.list().viewport(), Qt::LeftButton, Qt::NoModifier, third.center());
-    EXPECT_EQ(panel().currentIndex(), 3);
+    EXPECT_EQ(mainWindow().document().currentEntry(), 3);
     EXPECT_EQ(panel().markedRows(), std::vector<int>{3});
     EXPECT_TRUE(StatusText().startsWith(QStringLiteral("warning: falls-off-end: entry 3")));
 

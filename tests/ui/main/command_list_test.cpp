@@ -13,7 +13,6 @@
 #include "korvel_fixture.h"
 #include "ui/main/command_list.h"
 #include "ui/main/command_list_panel.h"
-#include "ui/main/field_controls.h"
 #include "ui/main/field_panel.h"
 #include "ui/widgets/colour_combo_box.h"
 
@@ -43,7 +42,7 @@ protected:
 
     ProgramDocument& document() { return mainWindow().document(); }
     CommandListPanel& panel() { return mainWindow().listPanel(); }
-    CommandListView& list() { return *panel().ListBox1; }
+    CommandListView& list() { return *Control<CommandListView>("ListBox1"); }
     QRect RowRect(int row) { return list().visualRect(list().model()->index(row, 0)); }
 
     void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -58,7 +57,7 @@ protected:
         for (const auto& entry : document().program()) letters += entry.comment.empty() ? '_' : entry.comment.view()[0];
         return letters;
     }
-    QString Hex() { return mainWindow().fieldPanel().controls().MaskEdit1->displayText(); }
+    QString Hex() { return Control<QLineEdit>("MaskEdit1")->displayText(); }
 
     void SweepTo(QPoint point, Qt::KeyboardModifiers modifiers)
     {
@@ -108,10 +107,10 @@ TEST_F(CommandListTest, ChoosingAnEntryShowsItWithoutChangingIt)
     Load({"abc", "x\x7F$00123456"});
     ClickRow(1);
     EXPECT_EQ(Hex(), QStringLiteral("00-0C-00-00-00-00-00-48-00-01"));
-    EXPECT_EQ(panel().Edit2->text(), QStringLiteral("x"));
-    EXPECT_EQ(panel().ColorComboBox1->currentIndex(), -1);  // not one of the 16
+    EXPECT_EQ(Control<QLineEdit>("Edit2")->text(), QStringLiteral("x"));
+    EXPECT_EQ(Control<ColourComboBox>("ColorComboBox1")->currentIndex(), -1);  // not one of the 16
     ClickRow(0);
-    EXPECT_EQ(panel().Edit2->text(), QStringLiteral("abc"));
+    EXPECT_EQ(Control<QLineEdit>("Edit2")->text(), QStringLiteral("abc"));
     EXPECT_EQ(Comment(0), "abc");
     EXPECT_FALSE(document().isModified());
 }
@@ -120,17 +119,17 @@ TEST_F(CommandListTest, TypingWritesTheCommentWithItsColourIntoTheMarkedRow)
 {
     Load({"abc", "x\x7F$00123456"});
     ClickRow(0);
-    QTest::keyClick(panel().Edit2, Qt::Key_End);
-    QTest::keyClicks(panel().Edit2, QStringLiteral("d"));
+    QTest::keyClick(Control<QLineEdit>("Edit2"), Qt::Key_End);
+    QTest::keyClicks(Control<QLineEdit>("Edit2"), QStringLiteral("d"));
     EXPECT_EQ(Comment(0), "abcd\x7F$00000000");
     EXPECT_TRUE(document().isModified());
 
     ClickRow(1);
-    panel().Edit2->insert(QStringLiteral("ё"));
+    Control<QLineEdit>("Edit2")->insert(QStringLiteral("ё"));
     EXPECT_EQ(Comment(1), "x\xB8\x7F$00123456");  // an unlisted colour is kept
 
     const auto red = std::find(ColourComboBox::kColours.begin(), ColourComboBox::kColours.end(), 0x0000FFU);
-    emit panel().ColorComboBox1->activated(static_cast<int>(red - ColourComboBox::kColours.begin()));  // the red swatch
+    emit Control<ColourComboBox>("ColorComboBox1")->activated(static_cast<int>(red - ColourComboBox::kColours.begin()));  // the red swatch
     EXPECT_EQ(Comment(1), "x\xB8\x7F$000000FF");
 }
 
@@ -140,7 +139,7 @@ TEST_F(CommandListTest, TypingWithSeveralRowsMarkedChangesNothing)
     ClickRow(0);
     ClickRow(2, Qt::ControlModifier);
     document().markSaved();
-    QTest::keyClicks(panel().Edit2, QStringLiteral("zz"));
+    QTest::keyClicks(Control<QLineEdit>("Edit2"), QStringLiteral("zz"));
     EXPECT_EQ(Letters(), "abc");
     EXPECT_FALSE(document().isModified());
 }
@@ -169,29 +168,29 @@ TEST_F(CommandListTest, EditButtonsInsertDeleteAndMove)
 {
     Load({"A", "B", "C", "D", "E"});
     ClickRow(3);
-    QTest::mouseClick(panel().SpeedButton13, Qt::LeftButton);  // insert before D
+    QTest::mouseClick(Control<QToolButton>("SpeedButton13"), Qt::LeftButton);  // insert before D
     EXPECT_EQ(Letters(), "ABC_DE");
     EXPECT_TRUE(document().isModified());
 
     ClickRow(2);
-    QTest::mouseClick(panel().SpeedButton14, Qt::LeftButton);  // delete C
+    QTest::mouseClick(Control<QToolButton>("SpeedButton14"), Qt::LeftButton);  // delete C
     EXPECT_EQ(Letters(), "AB_DE");
     // The current entry stays on the same number, marked, and the panel shows it.
-    EXPECT_EQ(panel().currentIndex(), 2);
+    EXPECT_EQ(mainWindow().document().currentEntry(), 2);
     EXPECT_EQ(list().markedRows(), std::vector<int>{2});
-    EXPECT_EQ(panel().Edit2->text(), QString());
+    EXPECT_EQ(Control<QLineEdit>("Edit2")->text(), QString());
     EXPECT_EQ(Hex(), QStringLiteral("00-0C-00-00-00-00-00-48-00-00"));
-    QTest::mouseClick(panel().SpeedButton14, Qt::LeftButton);  // and the next one
+    QTest::mouseClick(Control<QToolButton>("SpeedButton14"), Qt::LeftButton);  // and the next one
     EXPECT_EQ(Letters(), "ABDE");
-    EXPECT_EQ(panel().Edit2->text(), QStringLiteral("D"));
+    EXPECT_EQ(Control<QLineEdit>("Edit2")->text(), QStringLiteral("D"));
 
     ClickRow(0);
-    QTest::mouseClick(panel().SpeedButton15, Qt::LeftButton);  // down
+    QTest::mouseClick(Control<QToolButton>("SpeedButton15"), Qt::LeftButton);  // down
     EXPECT_EQ(Letters(), "BADE");
-    EXPECT_EQ(panel().currentIndex(), 1);
-    QTest::mouseClick(panel().SpeedButton16, Qt::LeftButton);  // up
+    EXPECT_EQ(mainWindow().document().currentEntry(), 1);
+    QTest::mouseClick(Control<QToolButton>("SpeedButton16"), Qt::LeftButton);  // up
     EXPECT_EQ(Letters(), "ABDE");
-    EXPECT_EQ(panel().currentIndex(), 0);
+    EXPECT_EQ(mainWindow().document().currentEntry(), 0);
 }
 
 TEST_F(CommandListTest, RightClickChoosesNothing)
@@ -199,7 +198,7 @@ TEST_F(CommandListTest, RightClickChoosesNothing)
     Load({"A", "B"});
     ClickRow(0);
     QTest::mouseClick(list().viewport(), Qt::RightButton, {}, RowRect(1).center());
-    EXPECT_EQ(panel().currentIndex(), 0);
+    EXPECT_EQ(mainWindow().document().currentEntry(), 0);
     EXPECT_EQ(list().markedRows(), std::vector<int>{0});
 }
 
@@ -208,12 +207,12 @@ TEST_F(CommandListTest, CopyAndPasteOverwriteFromTheCurrentEntry)
     Load({"A", "B", "C", "D", "E", "F", "G", "H"});
     ClickRow(1);
     ClickRow(3, Qt::ControlModifier);
-    QTest::mouseClick(panel().SpeedButton40, Qt::LeftButton);
+    QTest::mouseClick(Control<QToolButton>("SpeedButton40"), Qt::LeftButton);
     ClickRow(6);
-    QTest::mouseClick(panel().SpeedButton41, Qt::LeftButton);
+    QTest::mouseClick(Control<QToolButton>("SpeedButton41"), Qt::LeftButton);
     EXPECT_EQ(Letters(), "ABCDEFBD");
-    EXPECT_EQ(panel().currentIndex(), 6);
-    EXPECT_EQ(panel().Edit2->text(), QStringLiteral("B"));
+    EXPECT_EQ(mainWindow().document().currentEntry(), 6);
+    EXPECT_EQ(Control<QLineEdit>("Edit2")->text(), QStringLiteral("B"));
 }
 
 TEST_F(CommandListTest, ChangeSizeAppendsOrRemovesAndShowsTheCurrentEntry)
@@ -224,7 +223,7 @@ TEST_F(CommandListTest, ChangeSizeAppendsOrRemovesAndShowsTheCurrentEntry)
     Trigger(mainWindow(), "Changesize1");
     EXPECT_EQ(prompts.memorySizePresets.back(), 3);
     EXPECT_EQ(Letters(), "A");
-    EXPECT_EQ(panel().Edit2->text(), panel().currentIndex() == 0 ? QStringLiteral("A") : QString());
+    EXPECT_EQ(Control<QLineEdit>("Edit2")->text(), mainWindow().document().currentEntry() == 0 ? QStringLiteral("A") : QString());
 
     prompts.memorySizes.push_back(std::nullopt);
     Trigger(mainWindow(), "Changesize1");
@@ -256,9 +255,9 @@ TEST_F(CommandListTest, TheListScrollsSidewaysOnlyWhileSomeCommentIsWiderThanIt)
     Load({"A", "B", "C"});
     const auto type = [this](int row, const QString& text) {
         ClickRow(row);
-        panel().Edit2->selectAll();
-        QTest::keyClicks(panel().Edit2, text);
-        panel().Edit2->clearFocus();  // ends the typing step
+        Control<QLineEdit>("Edit2")->selectAll();
+        QTest::keyClicks(Control<QLineEdit>("Edit2"), text);
+        Control<QLineEdit>("Edit2")->clearFocus();  // ends the typing step
     };
     const QString wide(200, QLatin1Char('w'));
     struct Step {
@@ -275,16 +274,16 @@ TEST_F(CommandListTest, TheListScrollsSidewaysOnlyWhileSomeCommentIsWiderThanIt)
         {"the other deleted",
          [&] {
              ClickRow(2);
-             QTest::mouseClick(panel().SpeedButton14, Qt::LeftButton);
+             QTest::mouseClick(Control<QToolButton>("SpeedButton14"), Qt::LeftButton);
          },
          false},
         {"the deletion undone", [&] { Trigger(mainWindow(), "Undo1"); }, true},
         {"copied over a short entry and the original made short",
          [&] {
              ClickRow(2);
-             QTest::mouseClick(panel().SpeedButton40, Qt::LeftButton);
+             QTest::mouseClick(Control<QToolButton>("SpeedButton40"), Qt::LeftButton);
              ClickRow(0);
-             QTest::mouseClick(panel().SpeedButton41, Qt::LeftButton);
+             QTest::mouseClick(Control<QToolButton>("SpeedButton41"), Qt::LeftButton);
              type(2, QStringLiteral("c"));
          },
          true},
@@ -303,10 +302,10 @@ TEST_F(CommandListTest, DeletingTheLastEntryShowsTheEmptyCommandWord)
     ClickRow(0);
     document().setWord(0, korvel::CommandWord{1, 2, 3});
     ClickRow(0);
-    QTest::mouseClick(panel().SpeedButton14, Qt::LeftButton);
+    QTest::mouseClick(Control<QToolButton>("SpeedButton14"), Qt::LeftButton);
     EXPECT_EQ(document().size(), 0);
     EXPECT_EQ(Hex(), QStringLiteral("00-0C-00-00-00-00-00-48-00-00"));
-    EXPECT_EQ(panel().Edit2->text(), QString());
+    EXPECT_EQ(Control<QLineEdit>("Edit2")->text(), QString());
 }
 
 }  // namespace

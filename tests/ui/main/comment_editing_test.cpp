@@ -6,7 +6,6 @@
 #include "korvel_fixture.h"
 #include "ui/main/command_list.h"
 #include "ui/main/command_list_panel.h"
-#include "ui/main/field_controls.h"
 #include "ui/main/field_panel.h"
 #include "ui/widgets/colour_combo_box.h"
 #include "ui/widgets/speed_button.h"
@@ -29,7 +28,7 @@ protected:
     CommandListPanel& list() { return mainWindow().listPanel(); }
     void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        CommandListView& view = *list().ListBox1;
+        CommandListView& view = *Control<CommandListView>("ListBox1");
         QTest::mouseClick(view.viewport(), Qt::LeftButton, modifiers, view.visualRect(view.model()->index(row, 0)).center());
     }
     // Types text as a keyboard with those letters does.
@@ -51,40 +50,40 @@ protected:
 TEST_F(CommentEditingTest, WhereTypingCannotBeStoredTheEditorTakesNone)
 {
     ClickRow(1);
-    EXPECT_FALSE(list().Edit2->isReadOnly());
+    EXPECT_FALSE(Control<QLineEdit>("Edit2")->isReadOnly());
     ClickRow(3, Qt::ControlModifier);  // two entries marked
-    EXPECT_TRUE(list().Edit2->isReadOnly());
-    EXPECT_FALSE(list().ColorComboBox1->isEnabled());
-    EXPECT_NE(list().Edit2->statusTip(), QStringLiteral("Текст комментария"));
-    QTest::keyClicks(list().Edit2, QStringLiteral("zz"));
-    EXPECT_EQ(list().Edit2->text(), QStringLiteral("d"));
+    EXPECT_TRUE(Control<QLineEdit>("Edit2")->isReadOnly());
+    EXPECT_FALSE(Control<ColourComboBox>("ColorComboBox1")->isEnabled());
+    EXPECT_NE(Control<QLineEdit>("Edit2")->statusTip(), QStringLiteral("Текст комментария"));
+    QTest::keyClicks(Control<QLineEdit>("Edit2"), QStringLiteral("zz"));
+    EXPECT_EQ(Control<QLineEdit>("Edit2")->text(), QStringLiteral("d"));
     EXPECT_EQ(Comments(), "a b c d e f ");
 
     // No entry at all.
     mainWindow().document().reset({}, false);
-    EXPECT_TRUE(list().Edit2->isReadOnly());
+    EXPECT_TRUE(Control<QLineEdit>("Edit2")->isReadOnly());
     mainWindow().document().reset({{korvel::SharedString("x"), korvel::CommandWord{}}}, false);
-    EXPECT_FALSE(list().Edit2->isReadOnly());
-    EXPECT_EQ(list().Edit2->statusTip(), QStringLiteral("Текст комментария"));
+    EXPECT_FALSE(Control<QLineEdit>("Edit2")->isReadOnly());
+    EXPECT_EQ(Control<QLineEdit>("Edit2")->statusTip(), QStringLiteral("Текст комментария"));
 }
 
 TEST_F(CommentEditingTest, CharactersTheCodePageLacksAreRefusedWithANote)
 {
     ClickRow(2);
-    list().Edit2->setFocus();
-    list().Edit2->end(false);
-    Type(list().Edit2, QStringLiteral("ж\u00E9z"));
-    EXPECT_EQ(list().Edit2->text(), QStringLiteral("cжz"));
+    Control<QLineEdit>("Edit2")->setFocus();
+    Control<QLineEdit>("Edit2")->end(false);
+    Type(Control<QLineEdit>("Edit2"), QStringLiteral("ж\u00E9z"));
+    EXPECT_EQ(Control<QLineEdit>("Edit2")->text(), QStringLiteral("cжz"));
     EXPECT_EQ(mainWindow().document().entry(2).comment.str(), "c\xE6z\x7F$00000000");
     const QString note = Child<QStatusBar>(mainWindow(), "StatusBar").currentMessage();
     EXPECT_TRUE(note.contains(QStringLiteral("\u00E9"))) << note.toStdString();
 
     // A paste keeps what the code page holds, the caret after it.
     QApplication::clipboard()->setText(QStringLiteral("1\u20AD2\U0001F600"));
-    list().Edit2->setCursorPosition(1);
-    QTest::keyClick(list().Edit2, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(list().Edit2->text(), QStringLiteral("c12жz"));
-    EXPECT_EQ(list().Edit2->cursorPosition(), 3);
+    Control<QLineEdit>("Edit2")->setCursorPosition(1);
+    QTest::keyClick(Control<QLineEdit>("Edit2"), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Control<QLineEdit>("Edit2")->text(), QStringLiteral("c12жz"));
+    EXPECT_EQ(Control<QLineEdit>("Edit2")->cursorPosition(), 3);
 }
 
 TEST_F(CommentEditingTest, AfterShrinkingBelowTheCurrentEntryTheLastOneIsCurrentAndEdited)
@@ -92,17 +91,17 @@ TEST_F(CommentEditingTest, AfterShrinkingBelowTheCurrentEntryTheLastOneIsCurrent
     ClickRow(5);
     prompts.memorySizes = {3};
     Trigger(mainWindow(), "Changesize1");
-    EXPECT_EQ(list().currentIndex(), 2);
+    EXPECT_EQ(mainWindow().document().currentEntry(), 2);
     EXPECT_EQ(list().markedRows(), std::vector<int>{2});
-    EXPECT_EQ(list().Edit2->text(), QStringLiteral("c"));
+    EXPECT_EQ(Control<QLineEdit>("Edit2")->text(), QStringLiteral("c"));
 
-    QTest::mouseClick(mainWindow().fieldPanel().controls().SpeedButton23, Qt::LeftButton);
+    QTest::mouseClick(Control<SpeedButton>("SpeedButton23"), Qt::LeftButton);
     EXPECT_NE(mainWindow().document().entry(2).word, korvel::kEmptyCommandWord);
     // Undoing both goes back to the entry that was current.
     Trigger(mainWindow(), "Undo1");
     Trigger(mainWindow(), "Undo1");
     EXPECT_EQ(mainWindow().document().size(), 6);
-    EXPECT_EQ(list().currentIndex(), 5);
+    EXPECT_EQ(mainWindow().document().currentEntry(), 5);
 }
 
 }  // namespace

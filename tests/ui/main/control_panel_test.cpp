@@ -13,7 +13,6 @@
 #include "model/field_texts.h"
 #include "ui/main/command_list.h"
 #include "ui/main/command_list_panel.h"
-#include "ui/main/field_controls.h"
 #include "ui/main/field_panel.h"
 #include "ui/widgets/form_font.h"
 #include "ui/widgets/combo_panel.h"
@@ -46,11 +45,10 @@ protected:
     void Hold(const CommandWord& word)
     {
         document().reset({{korvel::SharedString("c"), word}}, false);
-        ASSERT_EQ(mainWindow().listPanel().currentIndex(), 0);
+        ASSERT_EQ(mainWindow().document().currentEntry(), 0);
     }
 
     ProgramDocument& document() { return mainWindow().document(); }
-    FieldControls& c() { return mainWindow().fieldPanel().controls(); }
     CommandWord Stored() { return document().entry(0).word; }
     bool Modified() { return document().isModified(); }
 
@@ -58,20 +56,20 @@ protected:
     void PasteHex(const QString& text)
     {
         QApplication::clipboard()->setText(text);
-        c().MaskEdit1->setFocus();
-        c().MaskEdit1->selectAll();
-        QTest::keyClick(c().MaskEdit1, Qt::Key_V, Qt::ControlModifier);
+        Control<QLineEdit>("MaskEdit1")->setFocus();
+        Control<QLineEdit>("MaskEdit1")->selectAll();
+        QTest::keyClick(Control<QLineEdit>("MaskEdit1"), Qt::Key_V, Qt::ControlModifier);
     }
 };
 
 TEST_F(ControlPanelTest, WithoutACurrentEntryEveryChangeIsUndone)
 {
-    QTest::mouseClick(c().SpeedButton23, Qt::LeftButton);
-    c().ComboBox4->setCurrentIndex(5);
-    QTest::mouseClick(c().SpeedButton25, Qt::LeftButton);
+    QTest::mouseClick(Control<SpeedButton>("SpeedButton23"), Qt::LeftButton);
+    Control<QComboBox>("ComboBox4")->setCurrentIndex(5);
+    QTest::mouseClick(Control<TriggerButton>("SpeedButton25"), Qt::LeftButton);
     EXPECT_EQ(mainWindow().fieldPanel().word(), korvel::kEmptyCommandWord);
-    EXPECT_FALSE(c().SpeedButton23->isChecked());
-    EXPECT_EQ(c().ComboBox4->currentIndex(), 0);
+    EXPECT_FALSE(Control<SpeedButton>("SpeedButton23")->isChecked());
+    EXPECT_EQ(Control<QComboBox>("ComboBox4")->currentIndex(), 0);
     EXPECT_FALSE(Modified());
 }
 
@@ -81,7 +79,7 @@ TEST_F(ControlPanelTest, ShowingChangesNothingAndTheFirstChangeClearsUnusedBits)
     Hold(word);
     EXPECT_EQ(Stored(), word);
     EXPECT_FALSE(Modified());
-    QTest::mouseClick(c().SpeedButton37, Qt::LeftButton);  // sign extension on
+    QTest::mouseClick(Control<SpeedButton>("SpeedButton37"), Qt::LeftButton);  // sign extension on
     EXPECT_EQ(Stored(), Word({0x00, 0x8C, 0x00, 0, 0x00, 0, 0, 0x48, 0, 0}));
     EXPECT_TRUE(Modified());
 }
@@ -91,11 +89,11 @@ TEST_F(ControlPanelTest, HexFieldStoresThePanelFormOfTheTypedWord)
     Hold(korvel::kEmptyCommandWord);  // the counter group shows "Хранение"
     PasteHex(QStringLiteral("FFFFFFFFFFFFFFFFFFFF"));
     EXPECT_EQ(Stored(), Word({0xFF, 0xFF, 0xF7, 0xFF, 0xFF, 0xFF, 0x13, 0x5F, 0x7F, 0xFF}));
-    QTest::keyClick(c().MaskEdit1, Qt::Key_Return);  // the stored form shows once the typing is done
-    EXPECT_EQ(c().MaskEdit1->displayText(), QStringLiteral("FF-FF-F7-FF-FF-FF-13-5F-7F-FF"));
+    QTest::keyClick(Control<QLineEdit>("MaskEdit1"), Qt::Key_Return);  // the stored form shows once the typing is done
+    EXPECT_EQ(Control<QLineEdit>("MaskEdit1")->displayText(), QStringLiteral("FF-FF-F7-FF-FF-FF-13-5F-7F-FF"));
     EXPECT_TRUE(Modified());
 
-    QTest::mouseClick(c().SpeedButton8, Qt::LeftButton);  // "Запись"
+    QTest::mouseClick(Control<SpeedButton>("SpeedButton8"), Qt::LeftButton);  // "Запись"
     PasteHex(QStringLiteral("FFFFFFFFFFFFFFFFFFFF"));
     EXPECT_EQ(Stored(), Word({0xFF, 0xFF, 0xF7, 0xFF, 0xFF, 0xFF, 0x33, 0x1F, 0x7F, 0xFF}));
 }
@@ -106,20 +104,20 @@ TEST_F(ControlPanelTest, HexFieldReadsUnreadableGroupsAsZeroAndKeepsWhatIsTyped)
     PasteHex(QStringLiteral("11G1FF"));
     EXPECT_EQ(Stored()[0], 0x11);
     EXPECT_EQ(Stored()[1], 0x00);
-    EXPECT_EQ(c().MaskEdit1->displayText().left(9), QStringLiteral("11-G1-FF-"));
+    EXPECT_EQ(Control<QLineEdit>("MaskEdit1")->displayText().left(9), QStringLiteral("11-G1-FF-"));
 
     // Each key is one edit; the field keeps the text and the caret where the key left them.
-    c().MaskEdit1->setCursorPosition(3);
-    QTest::keyClick(c().MaskEdit1, Qt::Key_0);
+    Control<QLineEdit>("MaskEdit1")->setCursorPosition(3);
+    QTest::keyClick(Control<QLineEdit>("MaskEdit1"), Qt::Key_0);
     EXPECT_EQ(Stored()[1], 0x01);
-    EXPECT_EQ(c().MaskEdit1->cursorPosition(), 4);
-    QTest::keyClick(c().MaskEdit1, Qt::Key_A);
+    EXPECT_EQ(Control<QLineEdit>("MaskEdit1")->cursorPosition(), 4);
+    QTest::keyClick(Control<QLineEdit>("MaskEdit1"), Qt::Key_A);
     EXPECT_EQ(Stored()[1], 0x0A);
-    EXPECT_EQ(c().MaskEdit1->displayText().left(6), QStringLiteral("11-0A-"));
+    EXPECT_EQ(Control<QLineEdit>("MaskEdit1")->displayText().left(6), QStringLiteral("11-0A-"));
 
     // Leaving the field, or Enter, shows the word as stored.
-    QTest::keyClick(c().MaskEdit1, Qt::Key_Return);
-    EXPECT_EQ(c().MaskEdit1->displayText().left(9), QStringLiteral("11-0A-F7-"));
+    QTest::keyClick(Control<QLineEdit>("MaskEdit1"), Qt::Key_Return);
+    EXPECT_EQ(Control<QLineEdit>("MaskEdit1")->displayText().left(9), QStringLiteral("11-0A-F7-"));
 }
 
 // Typing a byte digit by digit stores the word that pasting the whole text stores.
@@ -132,45 +130,45 @@ TEST_F(ControlPanelTest, EveryValueOfByteFourTypedDigitByDigitIsStoredAsPasted)
         PasteHex(QString(text).remove(QLatin1Char('-')));
         const CommandWord pasted = Stored();
         PasteHex(QStringLiteral("000C0000000000480000"));
-        c().MaskEdit1->setCursorPosition(12);
-        QTest::keyClicks(c().MaskEdit1, digits);
+        Control<QLineEdit>("MaskEdit1")->setCursorPosition(12);
+        QTest::keyClicks(Control<QLineEdit>("MaskEdit1"), digits);
         ASSERT_EQ(Stored(), pasted) << digits.toStdString();
-        EXPECT_EQ(c().MaskEdit1->displayText(), text);
+        EXPECT_EQ(Control<QLineEdit>("MaskEdit1")->displayText(), text);
     }
 }
 
 TEST_F(ControlPanelTest, CounterHoldWithDirectionBitIsStoredWithoutIt)
 {
     Hold(Word({0x00, 0x0C, 0, 0, 0, 0, 0, 0xC8, 0, 0}));
-    EXPECT_TRUE(c().SpeedButton7->isChecked());
-    QTest::mouseClick(c().SpeedButton33, Qt::LeftButton);
+    EXPECT_TRUE(Control<SpeedButton>("SpeedButton7")->isChecked());
+    QTest::mouseClick(Control<SpeedButton>("SpeedButton33"), Qt::LeftButton);
     EXPECT_EQ(Stored()[7], 0x48);
 }
 
 TEST_F(ControlPanelTest, AddressFromRegisterSelectsAddressEightShownByInitialConditions)
 {
     Hold(korvel::kEmptyCommandWord);
-    QTest::mouseClick(c().SpeedButton4, Qt::LeftButton);
-    QTest::mouseClick(c().SpeedButton3, Qt::LeftButton);
+    QTest::mouseClick(Control<SpeedButton>("SpeedButton4"), Qt::LeftButton);
+    QTest::mouseClick(Control<SpeedButton>("SpeedButton3"), Qt::LeftButton);
     EXPECT_EQ(korvel::DecodeCommand(Stored()).RegAddrA, 8);
-    EXPECT_EQ(c().Panel2->text(), QStringLiteral("08h"));
-    QTest::mouseClick(c().SpeedButton39, Qt::LeftButton);
-    EXPECT_EQ(c().Panel2->text(), QStringLiteral("18h"));
-    EXPECT_EQ(c().ComboBox2->itemText(0), QStringLiteral("00h"));
+    EXPECT_EQ(Control<ComboPanel>("Panel2")->text(), QStringLiteral("08h"));
+    QTest::mouseClick(Control<SpeedButton>("SpeedButton39"), Qt::LeftButton);
+    EXPECT_EQ(Control<ComboPanel>("Panel2")->text(), QStringLiteral("18h"));
+    EXPECT_EQ(Control<QComboBox>("ComboBox2")->itemText(0), QStringLiteral("00h"));
 
-    QTest::mouseClick(c().SpeedButton5, Qt::LeftButton);
+    QTest::mouseClick(Control<SpeedButton>("SpeedButton5"), Qt::LeftButton);
     EXPECT_EQ(korvel::DecodeCommand(Stored()).RegAddrB, 8);
-    EXPECT_EQ(c().Panel3->text(), QStringLiteral("18h"));
+    EXPECT_EQ(Control<ComboPanel>("Panel3")->text(), QStringLiteral("18h"));
 }
 
 TEST_F(ControlPanelTest, ShiftInListsMoveTogether)
 {
     Hold(korvel::kEmptyCommandWord);
-    c().ComboBox13->setCurrentIndex(5);
-    EXPECT_EQ(c().ComboBox7->currentIndex(), 5);
+    Control<QComboBox>("ComboBox13")->setCurrentIndex(5);
+    EXPECT_EQ(Control<QComboBox>("ComboBox7")->currentIndex(), 5);
     EXPECT_EQ(korvel::DecodeCommand(Stored()).ShiftIn, 5);
-    c().ComboBox7->setCurrentIndex(2);
-    EXPECT_EQ(c().ComboBox13->currentIndex(), 2);
+    Control<QComboBox>("ComboBox7")->setCurrentIndex(2);
+    EXPECT_EQ(Control<QComboBox>("ComboBox13")->currentIndex(), 2);
 }
 
 TEST_F(ControlPanelTest, TriggerPressesCycleAndEachOneIsStored)
@@ -180,8 +178,8 @@ TEST_F(ControlPanelTest, TriggerPressesCycleAndEachOneIsStored)
                                          korvel::TriggerState::Grayed};
     for (const korvel::TriggerState state : seen) {
         document().markSaved();
-        QTest::mouseClick(c().SpeedButton26, Qt::LeftButton);
-        EXPECT_EQ(c().SpeedButton26->state(), state);
+        QTest::mouseClick(Control<TriggerButton>("SpeedButton26"), Qt::LeftButton);
+        EXPECT_EQ(Control<TriggerButton>("SpeedButton26")->state(), state);
         EXPECT_EQ(korvel::DecodeCommand(Stored()).Trig2, state);
         EXPECT_TRUE(Modified());
     }
@@ -190,22 +188,22 @@ TEST_F(ControlPanelTest, TriggerPressesCycleAndEachOneIsStored)
 TEST_F(ControlPanelTest, ConstantListAndNumberFieldAgree)
 {
     Hold(korvel::kEmptyCommandWord);
-    c().ComboBox14->setCurrentIndex(0x2A);
-    EXPECT_EQ(c().RxCalcEdit1->text(), QStringLiteral("42"));
+    Control<ConstantComboBox>("ComboBox14")->setCurrentIndex(0x2A);
+    EXPECT_EQ(Control<NumberEdit>("RxCalcEdit1")->text(), QStringLiteral("42"));
     EXPECT_EQ(Stored()[9], 0x2A);
 
     // A number typed beyond the range stays as typed; its low eight bits are the constant.
-    c().RxCalcEdit1->setFocus();
-    c().RxCalcEdit1->selectAll();
-    QTest::keyClicks(c().RxCalcEdit1, QStringLiteral("300"));
-    EXPECT_EQ(c().RxCalcEdit1->text(), QStringLiteral("300"));
+    Control<NumberEdit>("RxCalcEdit1")->setFocus();
+    Control<NumberEdit>("RxCalcEdit1")->selectAll();
+    QTest::keyClicks(Control<NumberEdit>("RxCalcEdit1"), QStringLiteral("300"));
+    EXPECT_EQ(Control<NumberEdit>("RxCalcEdit1")->text(), QStringLiteral("300"));
     EXPECT_EQ(Stored()[9], 300 & 0xFF);
-    EXPECT_EQ(c().ComboBox14->currentIndex(), 300 & 0xFF);
+    EXPECT_EQ(Control<ConstantComboBox>("ComboBox14")->currentIndex(), 300 & 0xFF);
 
-    c().MaskEdit1->setFocus();  // leaving the field checks its range
+    Control<QLineEdit>("MaskEdit1")->setFocus();  // leaving the field checks its range
     QCoreApplication::processEvents();
     EXPECT_EQ(prompts.errors, std::vector<QString>{QStringLiteral("Value must be between 0 and 255.")});
-    EXPECT_TRUE(c().RxCalcEdit1->hasFocus());
+    EXPECT_TRUE(Control<NumberEdit>("RxCalcEdit1")->hasFocus());
 }
 
 TEST_F(ControlPanelTest, TheWheelTurnsOnlyTheListWithTheFocus)
@@ -216,29 +214,29 @@ TEST_F(ControlPanelTest, TheWheelTurnsOnlyTheListWithTheFocus)
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(list, &wheel);
     };
-    mainWindow().listPanel().ListBox1->setFocus();
-    turn(c().ComboBox4);
-    EXPECT_EQ(c().ComboBox4->currentIndex(), 0);
+    Control<CommandListView>("ListBox1")->setFocus();
+    turn(Control<QComboBox>("ComboBox4"));
+    EXPECT_EQ(Control<QComboBox>("ComboBox4")->currentIndex(), 0);
     EXPECT_FALSE(Modified());
-    c().ComboBox4->setFocus();
-    turn(c().ComboBox4);
-    EXPECT_EQ(c().ComboBox4->currentIndex(), 1);
+    Control<QComboBox>("ComboBox4")->setFocus();
+    turn(Control<QComboBox>("ComboBox4"));
+    EXPECT_EQ(Control<QComboBox>("ComboBox4")->currentIndex(), 1);
 }
 
 TEST_F(ControlPanelTest, JumpTypeHintFollowsTheChosenType)
 {
-    EXPECT_EQ(c().ComboBox10->statusTip(), QStringLiteral("Продолжить"));
+    EXPECT_EQ(Control<QComboBox>("ComboBox10")->statusTip(), QStringLiteral("Продолжить"));
     Hold(korvel::kEmptyCommandWord);
-    c().ComboBox10->setCurrentIndex(3);
-    EXPECT_EQ(c().ComboBox10->statusTip(), QString::fromUtf8(korvel::texts::kJumpType[3].data()));
+    Control<QComboBox>("ComboBox10")->setCurrentIndex(3);
+    EXPECT_EQ(Control<QComboBox>("ComboBox10")->statusTip(), QString::fromUtf8(korvel::texts::kJumpType[3].data()));
 }
 
 TEST_F(ControlPanelTest, CaptionsAreGreenWhileDownAndMaroonWhileUp)
 {
     Hold(korvel::kEmptyCommandWord);
-    EXPECT_EQ(c().SpeedButton23->textColour(), QColor(128, 0, 0));
-    QTest::mouseClick(c().SpeedButton23, Qt::LeftButton);
-    EXPECT_EQ(c().SpeedButton23->textColour(), QColor(0, 128, 0));
+    EXPECT_EQ(Control<SpeedButton>("SpeedButton23")->textColour(), QColor(128, 0, 0));
+    QTest::mouseClick(Control<SpeedButton>("SpeedButton23"), Qt::LeftButton);
+    EXPECT_EQ(Control<SpeedButton>("SpeedButton23")->textColour(), QColor(0, 128, 0));
     EXPECT_TRUE(korvel::DecodeCommand(Stored()).RegWriteLow);
 }
 
@@ -252,11 +250,11 @@ TEST_F(ControlPanelTest, ControlsAndTheirListsTakeThePanelsFont)
         QFont font;
     };
     const Case cases[] = {
-        {c().GroupBox4, panel},          {c().Label4, panel},        {c().ComboBox4, panel},
-        {c().ComboBox4->view(), panel},  {c().ComboBox14, panel},    {c().ComboBox14->view(), panel},
-        {c().RxCalcEdit1, panel},        {c().SpeedButton23, panel}, {c().SpeedButton9, panel},
-        {c().SpeedButton25, panel},      {c().ComboBox10, FormFont(13)}, {c().ComboBox10->view(), FormFont(13)},
-        {c().MaskEdit1, FormFont(13)},   {c().Panel2, FormFont(13, true)},
+        {Control<QGroupBox>("GroupBox4"), panel},          {Control<QLabel>("Label4"), panel},        {Control<QComboBox>("ComboBox4"), panel},
+        {Control<QComboBox>("ComboBox4")->view(), panel},  {Control<ConstantComboBox>("ComboBox14"), panel},    {Control<ConstantComboBox>("ComboBox14")->view(), panel},
+        {Control<NumberEdit>("RxCalcEdit1"), panel},        {Control<SpeedButton>("SpeedButton23"), panel}, {Control<SpeedButton>("SpeedButton9"), panel},
+        {Control<TriggerButton>("SpeedButton25"), panel},      {Control<QComboBox>("ComboBox10"), FormFont(13)}, {Control<QComboBox>("ComboBox10")->view(), FormFont(13)},
+        {Control<QLineEdit>("MaskEdit1"), FormFont(13)},   {Control<ComboPanel>("Panel2"), FormFont(13, true)},
     };
     for (const Case& k : cases) {
         EXPECT_EQ(k.control->font().pixelSize(), k.font.pixelSize()) << k.control->objectName().toStdString();
@@ -272,7 +270,7 @@ TEST_F(ControlPanelTest, ShowingAndCollectingGivesThePanelFormOfAnyWord)
         CommandWord word;
         for (auto& b : word) b = static_cast<std::uint8_t>(random());
         const korvel::CounterMode before = korvel::GetCounterMode(korvel::DecodeCommand(panel.word()));
-        panel.setWord(word);
+        Hold(word);
 
         korvel::CommandFields expected = korvel::DecodeCommand(word);
         const korvel::CounterMode mode = korvel::GetCounterMode(expected);
@@ -285,21 +283,26 @@ TEST_F(ControlPanelTest, TabReachesEveryFieldControl)
 {
     Hold(korvel::kEmptyCommandWord);  // with an entry to comment on, the colour box takes part
     QApplication::setActiveWindow(&mainWindow());
-    mainWindow().listPanel().ListBox1->setFocus();
+    Control<CommandListView>("ListBox1")->setFocus();
     QStringList reached;
     for (int i = 0; i < 80; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         if (QWidget* focused = QApplication::focusWidget()) reached << focused->objectName();
     }
-    // A radio group is one stop, at its first button; the arrow keys move within it.
+    // From the list through the field controls, group by group, to the editing buttons and the
+    // comment. A radio group is one stop, at its first button; the arrow keys move within it.
+    qsizetype previous = -1;
     for (const char* name : {"ComboBox1", "SpeedButton3", "SpeedButton39", "SpeedButton23", "SpeedButton29", "RxCalcEdit1",
                              "ComboBox14", "ComboBox9", "ComboBox10", "SpeedButton1", "SpeedButton22", "SpeedButton12",
-                             "SpeedButton28", "MaskEdit1", "Edit2", "ColorComboBox1"}) {
-        EXPECT_TRUE(reached.contains(QString::fromLatin1(name))) << name;
+                             "SpeedButton28", "MaskEdit1", "SpeedButton16", "SpeedButton41", "Edit2", "ColorComboBox1",
+                             "ListBox1"}) {
+        const qsizetype at = reached.indexOf(QString::fromLatin1(name));
+        EXPECT_GT(at, previous) << name;
+        previous = at;
     }
-    c().SpeedButton7->setFocus();
-    QTest::keyClick(c().SpeedButton7, Qt::Key_Down);
-    EXPECT_EQ(QApplication::focusWidget(), c().SpeedButton8);
+    Control<SpeedButton>("SpeedButton7")->setFocus();
+    QTest::keyClick(Control<SpeedButton>("SpeedButton7"), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), Control<SpeedButton>("SpeedButton8"));
     EXPECT_FALSE(reached.contains(QStringLiteral("ScrollArea")));
 }
 

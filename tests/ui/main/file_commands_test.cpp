@@ -46,7 +46,7 @@ protected:
     }
 
     // Inserts an empty command before the current one with the Insert button.
-    void Insert() { QTest::mouseClick(mainWindow().listPanel().SpeedButton13, Qt::LeftButton); }
+    void Insert() { QTest::mouseClick(Control<QToolButton>("SpeedButton13"), Qt::LeftButton); }
 
     ProgramDocument& document() { return mainWindow().document(); }
 
@@ -66,7 +66,7 @@ TEST_F(FileCommandsTest, NewGivesEmptyCommandsAndAnUntitledProgram)
     File("New1");
     ASSERT_EQ(document().size(), 16);
     EXPECT_EQ(document().entry(15), korvel::MakeEmptyEntry());
-    EXPECT_EQ(mainWindow().listPanel().currentIndex(), 0);
+    EXPECT_EQ(mainWindow().document().currentEntry(), 0);
     EXPECT_FALSE(document().isModified());
     EXPECT_EQ(mainWindow().fileActions().fileNamePart(), QString());
     EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("Korvel by Vantor Inc."));

@@ -7,7 +7,6 @@
 #include "korvel_fixture.h"
 #include "ui/main/command_list.h"
 #include "ui/main/command_list_panel.h"
-#include "ui/main/field_controls.h"
 #include "ui/main/field_panel.h"
 #include "ui/shell/file_actions.h"
 #include "ui/widgets/colour_combo_box.h"
@@ -41,13 +40,12 @@ protected:
     }
 
     CommandListPanel& list() { return mainWindow().listPanel(); }
-    FieldControls& c() { return mainWindow().fieldPanel().controls(); }
     QAction& Undo() { return Child<QAction>(mainWindow(), "Undo1"); }
     QAction& Redo() { return Child<QAction>(mainWindow(), "Redo1"); }
 
     void ClickRow(int row)
     {
-        CommandListView& view = *list().ListBox1;
+        CommandListView& view = *Control<CommandListView>("ListBox1");
         QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier,
                           view.visualRect(view.model()->index(row, 0)).center());
     }
@@ -80,7 +78,7 @@ TEST_F(MainHistoryTest, UndoAndRedoHeadTheEditMenuNamedAfterTheStep)
     EXPECT_FALSE(Redo().isEnabled());
     EXPECT_FALSE(Undo().statusTip().isEmpty());
 
-    QTest::mouseClick(list().SpeedButton13, Qt::LeftButton);
+    QTest::mouseClick(Control<QToolButton>("SpeedButton13"), Qt::LeftButton);
     EXPECT_TRUE(Undo().isEnabled());
     EXPECT_EQ(Undo().text(), QStringLiteral("Undo Insert"));
     Undo().trigger();
@@ -92,72 +90,72 @@ TEST_F(MainHistoryTest, UndoAndRedoHeadTheEditMenuNamedAfterTheStep)
 TEST_F(MainHistoryTest, EveryEditOfTheListIsUndoneToTheBytesBefore)
 {
     ClickRow(1);
-    for (QToolButton* button : {list().SpeedButton16, list().SpeedButton15, list().SpeedButton13, list().SpeedButton14}) {
-        ExpectUndoAndRedo([button] { QTest::mouseClick(button, Qt::LeftButton); }, *list().ListBox1);
+    for (QToolButton* button : {Control<QToolButton>("SpeedButton16"), Control<QToolButton>("SpeedButton15"), Control<QToolButton>("SpeedButton13"), Control<QToolButton>("SpeedButton14")}) {
+        ExpectUndoAndRedo([button] { QTest::mouseClick(button, Qt::LeftButton); }, *Control<CommandListView>("ListBox1"));
     }
     ExpectUndoAndRedo(
         [this] {
-            QTest::mouseClick(list().SpeedButton40, Qt::LeftButton);  // copies the marked entry
+            QTest::mouseClick(Control<QToolButton>("SpeedButton40"), Qt::LeftButton);  // copies the marked entry
             ClickRow(3);
-            QTest::mouseClick(list().SpeedButton41, Qt::LeftButton);
+            QTest::mouseClick(Control<QToolButton>("SpeedButton41"), Qt::LeftButton);
         },
-        *list().ListBox1);
+        *Control<CommandListView>("ListBox1"));
     prompts.memorySizes = {9, 2};
-    ExpectUndoAndRedo([this] { Trigger(mainWindow(), "Changesize1"); }, *list().ListBox1);
-    ExpectUndoAndRedo([this] { Trigger(mainWindow(), "Changesize1"); }, *list().ListBox1);
+    ExpectUndoAndRedo([this] { Trigger(mainWindow(), "Changesize1"); }, *Control<CommandListView>("ListBox1"));
+    ExpectUndoAndRedo([this] { Trigger(mainWindow(), "Changesize1"); }, *Control<CommandListView>("ListBox1"));
 }
 
 TEST_F(MainHistoryTest, PanelHexFieldCommentAndColourAreUndoneInTheirOwnFields)
 {
     ClickRow(2);
-    ExpectUndoAndRedo([this] { QTest::mouseClick(c().SpeedButton23, Qt::LeftButton); }, *c().SpeedButton23);
-    ExpectUndoAndRedo([this] { c().ComboBox4->setCurrentIndex(3); }, *c().ComboBox4);
+    ExpectUndoAndRedo([this] { QTest::mouseClick(Control<SpeedButton>("SpeedButton23"), Qt::LeftButton); }, *Control<SpeedButton>("SpeedButton23"));
+    ExpectUndoAndRedo([this] { Control<QComboBox>("ComboBox4")->setCurrentIndex(3); }, *Control<QComboBox>("ComboBox4"));
     ExpectUndoAndRedo(
         [this] {
-            c().MaskEdit1->setFocus();
-            c().MaskEdit1->setCursorPosition(27);
-            QTest::keyClicks(c().MaskEdit1, QStringLiteral("5A"));
+            Control<QLineEdit>("MaskEdit1")->setFocus();
+            Control<QLineEdit>("MaskEdit1")->setCursorPosition(27);
+            QTest::keyClicks(Control<QLineEdit>("MaskEdit1"), QStringLiteral("5A"));
         },
-        *c().MaskEdit1);
+        *Control<QLineEdit>("MaskEdit1"));
     ExpectUndoAndRedo(
         [this] {
-            list().Edit2->setFocus();
-            list().Edit2->end(false);
-            QTest::keyClicks(list().Edit2, QStringLiteral("-ten chars"));
+            Control<QLineEdit>("Edit2")->setFocus();
+            Control<QLineEdit>("Edit2")->end(false);
+            QTest::keyClicks(Control<QLineEdit>("Edit2"), QStringLiteral("-ten chars"));
         },
-        *list().Edit2);
-    ExpectUndoAndRedo([this] { emit list().ColorComboBox1->activated(9); }, *list().ColorComboBox1);
+        *Control<QLineEdit>("Edit2"));
+    ExpectUndoAndRedo([this] { emit Control<ColourComboBox>("ColorComboBox1")->activated(9); }, *Control<ColourComboBox>("ColorComboBox1"));
 }
 
 TEST_F(MainHistoryTest, TypingIsOneStepAndUndoShowsTheEntryItActedOn)
 {
     ClickRow(2);
-    list().Edit2->setFocus();
-    list().Edit2->end(false);
-    QTest::keyClicks(list().Edit2, QStringLiteral("0123456789"));
+    Control<QLineEdit>("Edit2")->setFocus();
+    Control<QLineEdit>("Edit2")->end(false);
+    QTest::keyClicks(Control<QLineEdit>("Edit2"), QStringLiteral("0123456789"));
     EXPECT_EQ(mainWindow().document().undoStack().count(), 1);
     EXPECT_EQ(Undo().text(), QStringLiteral("Undo typing"));
 
     ClickRow(0);
-    QTest::keyClick(list().Edit2, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(list().currentIndex(), 2);
-    EXPECT_EQ(list().Edit2->text(), QStringLiteral("C"));
+    QTest::keyClick(Control<QLineEdit>("Edit2"), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(mainWindow().document().currentEntry(), 2);
+    EXPECT_EQ(Control<QLineEdit>("Edit2")->text(), QStringLiteral("C"));
     EXPECT_EQ(mainWindow().document().entry(2).comment.view(), "C");
     EXPECT_FALSE(mainWindow().document().isModified());
 
     // A word typed into the hex field is one step too, and the panel shows the word undone.
-    c().MaskEdit1->setFocus();
-    c().MaskEdit1->setCursorPosition(0);
-    QTest::keyClicks(c().MaskEdit1, QStringLiteral("1234"));
+    Control<QLineEdit>("MaskEdit1")->setFocus();
+    Control<QLineEdit>("MaskEdit1")->setCursorPosition(0);
+    QTest::keyClicks(Control<QLineEdit>("MaskEdit1"), QStringLiteral("1234"));
     EXPECT_EQ(mainWindow().document().undoStack().count(), 1);
     Undo().trigger();
     EXPECT_EQ(mainWindow().fieldPanel().word(), korvel::kEmptyCommandWord);
-    EXPECT_EQ(c().MaskEdit1->displayText(), QString::fromStdString(korvel::FormatCommandHex(korvel::kEmptyCommandWord)));
+    EXPECT_EQ(Control<QLineEdit>("MaskEdit1")->displayText(), QString::fromStdString(korvel::FormatCommandHex(korvel::kEmptyCommandWord)));
 }
 
 TEST_F(MainHistoryTest, NewAndOpenStartANewHistory)
 {
-    QTest::mouseClick(list().SpeedButton13, Qt::LeftButton);
+    QTest::mouseClick(Control<QToolButton>("SpeedButton13"), Qt::LeftButton);
     prompts.answers = {UserPrompts::Answer::No};
     prompts.memorySizes = {3};
     Trigger(mainWindow(), "New1");

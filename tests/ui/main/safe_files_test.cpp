@@ -139,12 +139,12 @@ TEST_F(SafeFilesTest, AProgramNameTooLongForACommentFileOpensAndSaves)
         EXPECT_EQ(mainWindow().document().fileName(), program);
         EXPECT_EQ(mainWindow().document().size(), 2);
     }
-    mainWindow().document().changeSize(3, 0);
+    mainWindow().document().changeSize(3);
     EXPECT_EQ(mainWindow().fileActions().save(), SaveOutcome::Saved);
     EXPECT_EQ(korvel::LoadProgramFile(FilePath(name), CommentStyle::New).program.size(), 3U);
 
     SetStyle(CommentStyle::Old);
-    mainWindow().document().changeSize(4, 0);
+    mainWindow().document().changeSize(4);
     EXPECT_NE(mainWindow().fileActions().save(), SaveOutcome::Saved);
     ASSERT_EQ(prompts.errors.size(), 1U);
     EXPECT_TRUE(prompts.errors[0].contains(QString(252, QLatin1Char('p')) + QStringLiteral(".RML")));

@@ -57,7 +57,7 @@ protected:
 
     void MarkRows(std::initializer_list<int> rows)
     {
-        CommandListView& list = *panel().ListBox1;
+        CommandListView& list = *Control<CommandListView>("ListBox1");
         list.clearSelection();
         for (const int row : rows) {
             list.selectionModel()->setCurrentIndex(list.model()->index(row, 0), QItemSelectionModel::Select);
@@ -81,7 +81,7 @@ TEST_F(TextExchangeTest, CopyFillsTheBufferAndPutsTheMarkedEntriesOnTheClipboard
 
     // The button copies the same way; with nothing marked the clipboard keeps what it held.
     MarkRows({0});
-    QTest::mouseClick(panel().SpeedButton40, Qt::LeftButton);
+    QTest::mouseClick(Control<QToolButton>("SpeedButton40"), Qt::LeftButton);
     EXPECT_EQ(clipboard().text(), WordLine(0, QStringLiteral("A")));
     MarkRows({});
     Trigger(mainWindow(), "Copy1");
@@ -93,12 +93,12 @@ TEST_F(TextExchangeTest, CopiedLinesPasteBackWithCtrlShiftV)
 {
     MarkRows({0, 1});
     Trigger(mainWindow(), "Copy1");
-    panel().makeCurrent(2);
-    QTest::keyClick(panel().ListBox1, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    mainWindow().document().setCurrentEntry(2);
+    QTest::keyClick(Control<CommandListView>("ListBox1"), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Constant(2), 0);
     EXPECT_EQ(Constant(3), 1);
     EXPECT_EQ(CommentText(3), "B");
-    EXPECT_EQ(panel().currentIndex(), 2);
+    EXPECT_EQ(mainWindow().document().currentEntry(), 2);
     EXPECT_EQ(Child<QAction>(mainWindow(), "Undo1").text(), QStringLiteral("Undo Paste text"));
     EXPECT_EQ(Note(), QStringLiteral("Вставлено команд: 2, отброшено строк в конце: 0"));
 }
@@ -135,7 +135,7 @@ TEST_F(TextExchangeTest, PasteTextOverwritesGrowsOnlyWhenAskedAndUndoesInOneStep
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Load(c.entries);
-        panel().makeCurrent(c.current);
+        mainWindow().document().setCurrentEntry(c.current);
         clipboard().setText(c.text);
         prompts.answers = {c.answers.begin(), c.answers.end()};
         Child<QStatusBar>(mainWindow(), "StatusBar").clearMessage();
@@ -152,7 +152,7 @@ TEST_F(TextExchangeTest, PasteTextOverwritesGrowsOnlyWhenAskedAndUndoesInOneStep
         }
         EXPECT_EQ(Constant(c.firstWritten), 0x70);
         EXPECT_EQ(CommentText(c.firstWritten), "x");
-        EXPECT_EQ(panel().currentIndex(), c.firstWritten);
+        EXPECT_EQ(mainWindow().document().currentEntry(), c.firstWritten);
         EXPECT_EQ(document().undoStack().count(), 1);
         document().undoStack().undo();
         EXPECT_EQ(FileBytes(), before);
@@ -167,7 +167,7 @@ TEST_F(TextExchangeTest, PasteTextOverwritesGrowsOnlyWhenAskedAndUndoesInOneStep
 
 TEST_F(TextExchangeTest, UnreadableTextPastesNothingAndListsTheBadLines)
 {
-    panel().makeCurrent(0);
+    mainWindow().document().setCurrentEntry(0);
     const std::string before = FileBytes();
     clipboard().setText(WordLine(1, QStringLiteral("ok")) + QStringLiteral("12 34\n") + WordLine(2, QString()) +
                         QStringLiteral("\nZZ-0C-00-00-00-00-00-48-00-00\n"));

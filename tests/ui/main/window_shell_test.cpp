@@ -13,7 +13,6 @@
 
 #include "files/program_file.h"
 #include "korvel_fixture.h"
-#include "ui/main/field_controls.h"
 #include "ui/main/field_panel.h"
 #include "ui/shell/file_actions.h"
 #include "ui/shell/form_storage.h"
@@ -44,34 +43,33 @@ TEST_F(WindowShellTest, FirstRunShowsTheEmptyEditorAlone)
     EXPECT_TRUE(mainWindow().fileActions().recentFiles().empty());
     EXPECT_EQ(mainWindow().document().size(), 0);
     EXPECT_FALSE(mainWindow().document().isModified());
-    EXPECT_EQ(mainWindow().fieldPanel().controls().MaskEdit1->displayText(),
+    EXPECT_EQ(Control<QLineEdit>("MaskEdit1")->displayText(),
               QStringLiteral("00-0C-00-00-00-00-00-48-00-00"));
     EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("Korvel by Vantor Inc."));
 }
 
-TEST_F(WindowShellTest, MenusCarryCaptionsShortcutsTagsAndEnabling)
+TEST_F(WindowShellTest, MenusCarryCaptionsShortcutsPicturesAndEnabling)
 {
     struct Item {
         const char* name;
         const char* caption;
-        int tag;
+        bool picture;
         QKeySequence shortcut;
     };
     const Item items[] = {
-        {"Save1", "&Save", 1, QKeySequence(QStringLiteral("Ctrl+S"))},
-        {"Export1", "&Export", 13, {}},
-        {"Changesize1", "Change size", 18, QKeySequence(QStringLiteral("Ctrl+C"))},
-        {"Fulllist1", "&Full list", 0, QKeySequence(QStringLiteral("Ctrl+L"))},
-        {"Calculator1", "Calculator", 7, QKeySequence(QStringLiteral("Ctrl+K"))},
-        {"Customeditor1", "Custom editor", 8, QKeySequence(QStringLiteral("Ctrl+E"))},
-        {"SearchforHelpOn1", "&Search for Help On...", 10, QKeySequence(QStringLiteral("Shift+F1"))},
+        {"Save1", "&Save", true, QKeySequence(QStringLiteral("Ctrl+S"))},
+        {"Export1", "&Export", true, {}},
+        {"Changesize1", "Change size", true, QKeySequence(QStringLiteral("Ctrl+C"))},
+        {"Fulllist1", "&Full list", false, QKeySequence(QStringLiteral("Ctrl+L"))},
+        {"Calculator1", "Calculator", true, QKeySequence(QStringLiteral("Ctrl+K"))},
+        {"Customeditor1", "Custom editor", true, QKeySequence(QStringLiteral("Ctrl+E"))},
+        {"SearchforHelpOn1", "&Search for Help On...", true, QKeySequence(QStringLiteral("Shift+F1"))},
     };
     for (const Item& item : items) {
         const QAction* action = &Child<QAction>(mainWindow(), item.name);
         EXPECT_EQ(action->text(), QString::fromLatin1(item.caption));
-        EXPECT_EQ(action->property("Tag").toInt(), item.tag) << item.caption;
-        EXPECT_EQ(action->icon().isNull(), item.tag == 0) << item.caption;
-        if (item.tag != 0) {
+        EXPECT_EQ(action->icon().isNull(), !item.picture) << item.caption;
+        if (item.picture) {
             EXPECT_FALSE(action->icon().pixmap(16, 16).toImage().allGray()) << item.caption;  // drawn when asked for
         }
         EXPECT_EQ(action->shortcut(), item.shortcut) << item.caption;
@@ -88,12 +86,11 @@ TEST_F(WindowShellTest, MenusCarryCaptionsShortcutsTagsAndEnabling)
 TEST_F(WindowShellTest, StatusLineShowsTheHintOfTheControlOrItsGroup)
 {
     ShowMainWindow();
-    const FieldControls& c = mainWindow().fieldPanel().controls();
-    QTest::mouseMove(c.SpeedButton23, c.SpeedButton23->rect().center());
+    QTest::mouseMove(Control<SpeedButton>("SpeedButton23"), Control<SpeedButton>("SpeedButton23")->rect().center());
     EXPECT_EQ(StatusLine(), QStringLiteral("Запись в РЗУ младшей части слова"));
-    QTest::mouseMove(c.Label2, c.Label2->rect().center());  // a label without a hint of its own
+    QTest::mouseMove(Control<QLabel>("Label2"), Control<QLabel>("Label2")->rect().center());  // a label without a hint of its own
     EXPECT_EQ(StatusLine(), QStringLiteral("Управление внутренним РЗУ"));
-    QTest::mouseMove(c.GroupBox4, QPoint(c.GroupBox4->width() - 3, c.GroupBox4->height() - 4));
+    QTest::mouseMove(Control<QGroupBox>("GroupBox4"), QPoint(Control<QGroupBox>("GroupBox4")->width() - 3, Control<QGroupBox>("GroupBox4")->height() - 4));
     EXPECT_EQ(StatusLine(), QStringLiteral("Управление работой АЛУ"));
 }
 
@@ -242,7 +239,7 @@ TEST_F(WindowShellTest, LeftButtonDragOnTheBackgroundPansTheContent)
     QTest::mouseRelease(content, Qt::LeftButton, {}, start + QPoint(0, 10));
 
     // A label passes the press on to its group box and the content: one drag all the same.
-    QLabel* label = mainWindow().fieldPanel().controls().Label4;
+    QLabel* label = Control<QLabel>("Label4");
     const QPoint onLabel = label->rect().center();
     QTest::mousePress(label, Qt::LeftButton, {}, onLabel);
     QMouseEvent down(QEvent::MouseMove, QPointF(onLabel + QPoint(0, 7)), label->mapToGlobal(QPointF(onLabel + QPoint(0, 7))),
@@ -252,7 +249,7 @@ TEST_F(WindowShellTest, LeftButtonDragOnTheBackgroundPansTheContent)
     QTest::mouseRelease(label, Qt::LeftButton, {}, onLabel);
 
     // Label2 is the one label that starts no drag.
-    QLabel* label2 = mainWindow().fieldPanel().controls().Label2;
+    QLabel* label2 = Control<QLabel>("Label2");
     const int before = VerticalScroll().value();
     QTest::mousePress(label2, Qt::LeftButton, {}, label2->rect().center());
     QMouseEvent still(QEvent::MouseMove, QPointF(label2->rect().center() + QPoint(0, 7)),

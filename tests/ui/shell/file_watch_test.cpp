@@ -50,7 +50,7 @@ protected:
     ProgramDocument& document() { return mainWindow().document(); }
     QString Comment(int entry) { return QString::fromStdString(document().entry(entry).comment.str()); }
     QString Status() { return Child<QStatusBar>(mainWindow(), "StatusBar").currentMessage(); }
-    void Insert() { QTest::mouseClick(mainWindow().listPanel().SpeedButton13, Qt::LeftButton); }
+    void Insert() { QTest::mouseClick(Control<QToolButton>("SpeedButton13"), Qt::LeftButton); }
     QByteArray FileBytes(const QString& path)
     {
         QFile file(path);
@@ -63,12 +63,12 @@ protected:
 
 TEST_F(FileWatchTest, UnmodifiedProgramIsReadAgainKeepingTheCurrentEntry)
 {
-    mainWindow().listPanel().makeCurrent(2);
+    mainWindow().document().setCurrentEntry(2);
     WriteProgramFile(program, {"new zero", "new one", "new two"});
     EXPECT_EQ(NextCheck(mainWindow().fileWatch()), Outcome::Reloaded);
     EXPECT_EQ(document().size(), 3);
     EXPECT_EQ(Comment(2), QStringLiteral("new two"));
-    EXPECT_EQ(mainWindow().listPanel().currentIndex(), 2);
+    EXPECT_EQ(mainWindow().document().currentEntry(), 2);
     EXPECT_FALSE(document().isModified());
     EXPECT_TRUE(Status().contains(QStringLiteral("prog.mem")));
     EXPECT_TRUE(prompts.questions.empty());
@@ -76,7 +76,7 @@ TEST_F(FileWatchTest, UnmodifiedProgramIsReadAgainKeepingTheCurrentEntry)
     // Shrunk below the current entry: the last one becomes current.
     WriteProgramFile(program, {"only"});
     EXPECT_EQ(NextCheck(mainWindow().fileWatch()), Outcome::Reloaded);
-    EXPECT_EQ(mainWindow().listPanel().currentIndex(), 0);
+    EXPECT_EQ(mainWindow().document().currentEntry(), 0);
 }
 
 TEST_F(FileWatchTest, CommentFileWrittenInPlaceIsAChangeOfTheProgram)

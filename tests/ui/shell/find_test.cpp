@@ -46,7 +46,7 @@ protected:
         program[3].word = {0x03, 0x0C, 0x5A, 0x00, 0x00, 0x00, 0x00, 0x48, 0x00, 0x00};
         mainWindow().document().reset(std::move(program), false);
     }
-    int Current() { return mainWindow().listPanel().currentIndex(); }
+    int Current() { return mainWindow().document().currentEntry(); }
     QString Status() { return FindTest::Status(mainWindow(), "StatusBar"); }
 };
 
@@ -55,7 +55,7 @@ TEST_F(ProgramFindTest, CommentsWithoutCaseAndWordsWithWildcardsRoundTheEnds)
     ASSERT_EQ(Current(), 0);
     Ask(mainWindow(), "Find1", "FindDialog1", QStringLiteral("загрузка"));
     EXPECT_EQ(Current(), 2);
-    EXPECT_TRUE(mainWindow().listPanel().ListBox1->hasFocus() || !mainWindow().isActiveWindow());
+    EXPECT_TRUE(Control<CommandListView>("ListBox1")->hasFocus() || !mainWindow().isActiveWindow());
     EXPECT_EQ(Status(), QString());
 
     Trigger(mainWindow(), "FindNext1");

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <system_error>
+
+#include <QString>
+
+#include "files/memory_image.h"
+
+// The messages of a file that could not be read or written, with its full path: the same
+// headings as korvel-tool's.
+[[nodiscard]] QString CannotOpenMessage(const QString& path);
+[[nodiscard]] QString CannotSaveMessage(const QString& path);
+// The file was read, but what it holds cannot be imported.
+[[nodiscard]] QString CannotImportMessage(const QString& path);
+
+// Why a memory image of the wanted kind could not be loaded, for the detail line of "Can not
+// open"; an image of the other kind also gets the advice where to open it instead.
+[[nodiscard]] QString LoadFailureReason(korvel::LoadError error, korvel::MemFileKind wanted, const std::error_code& systemError,
+                                        const QString& otherKindAdvice);
+
+// The name of a file without its folder.
+[[nodiscard]] QString NameWithoutFolder(const QString& path);

@@ -1,0 +1,105 @@
+#include "ui/main/comment_editor.h"
+
+#include <QLineEdit>
+
+#include "program/code_page.h"
+#include "program/comment_line.h"
+#include "ui/document/program_document.h"
+#include "ui/main/command_list_panel.h"
+#include "ui/widgets/colour_combo_box.h"
+#include "ui/widgets/form_font.h"
+
+namespace {
+
+const QString kCommentHint = QStringLiteral("Текст комментария");
+const QString kNoCommentHint = QStringLiteral("Комментарий вводится, когда выделена одна команда");
+
+void SetTextColour(QLineEdit& edit, korvel::Colour colour)
+{
+    QPalette palette = edit.palette();
+    palette.setColor(QPalette::Text, ToQColor(colour));
+    edit.setPalette(palette);
+}
+
+}  // namespace
+
+CommentEditor::CommentEditor(QWidget& form, ProgramDocument& document, const CommandListPanel& list)
+    : QObject(&form), m_document(document), m_list(list)
+{
+    m_text = new QLineEdit(&form);
+    m_text->setObjectName(QStringLiteral("Edit2"));
+    m_text->setGeometry(3, 354, 662, 22);
+    m_text->setFont(FormFont(13, true));
+    m_text->setStatusTip(kCommentHint);
+    m_text->setAccessibleName(QStringLiteral("Комментарий"));
+    connect(m_text, &QLineEdit::textEdited, this, [this] { edited(true); });
+
+    m_colour = new ColourComboBox(&form);
+    m_colour->setObjectName(QStringLiteral("ColorComboBox1"));
+    m_colour->setGeometry(668, 354, 69, 22);
+    m_colour->setStatusTip(QStringLiteral("Цвет текста комментария"));
+    m_colour->setAccessibleName(QStringLiteral("Цвет комментария"));
+    connect(m_colour, &ColourComboBox::colourChosen, this, [this] { edited(false); });
+
+    connect(&document, &ProgramDocument::currentEntryChanged, this, &CommentEditor::fill);
+    connect(&document, &ProgramDocument::contentsChanged, this, &CommentEditor::fill);
+    connect(&list, &CommandListPanel::markingChanged, this, &CommentEditor::allowEditing);
+    fill();
+    allowEditing();
+}
+
+QWidget& CommentEditor::text() const
+{
+    return *m_text;
+}
+
+QWidget& CommentEditor::colour() const
+{
+    return *m_colour;
+}
+
+void CommentEditor::fill()
+{
+    const int current = m_document.currentEntry();
+    const bool hasEntry = m_document.contains(current);
+    const std::string_view line = hasEntry ? m_document.entry(current).comment.view() : std::string_view();
+    const QString text = QString::fromStdString(korvel::Cp1251ToUtf8(korvel::GetCommentText(line)));
+    const QSignalBlocker block(m_text);
+    if (m_text->text() != text) m_text->setText(text);
+    m_colour->setColour(hasEntry ? korvel::GetCommentColor(line) : 0);
+    SetTextColour(*m_text, m_colour->colour());
+    allowEditing();
+}
+
+void CommentEditor::allowEditing()
+{
+    const bool editable = m_document.contains(m_document.currentEntry()) && m_list.markedRows().size() == 1;
+    m_text->setReadOnly(!editable);
+    m_colour->setEnabled(editable);
+    m_text->setStatusTip(editable ? kCommentHint : kNoCommentHint);
+    m_text->setAccessibleDescription(m_text->statusTip());
+}
+
+void CommentEditor::refuseForeignCharacters()
+{
+    // Characters the comment's code page lacks would turn into "?" on saving: they are refused.
+    const korvel::Cp1251Filtered filtered =
+        korvel::KeepCp1251Characters(m_text->text().toStdU16String(), static_cast<std::size_t>(m_text->cursorPosition()));
+    if (filtered.refused.empty()) return;
+    const QSignalBlocker block(m_text);
+    m_text->setText(QString::fromStdU16String(filtered.kept));
+    m_text->setCursorPosition(static_cast<int>(filtered.caret));
+    emit statusNote(QStringLiteral("Символы «%1» нельзя сохранить в комментарии: их нет в кодовой странице 1251")
+                        .arg(QString::fromStdU16String(filtered.refused)));
+}
+
+void CommentEditor::edited(bool typing)
+{
+    const std::vector<int> marked = m_list.markedRows();
+    if (m_document.currentEntry() < 0 || marked.size() != 1) return;
+    refuseForeignCharacters();
+    const std::string text = korvel::CleanCommentText(korvel::Utf8ToCp1251(m_text->text().toStdString()));
+    m_document.setComment(marked.front(), korvel::SharedString(korvel::MakeCommentLine(text, m_colour->colour())),
+                          typing ? ProgramDocument::Edit::Typing : ProgramDocument::Edit::Single);
+    SetTextColour(*m_text, m_colour->colour());
+}

@@ -1,0 +1,63 @@
+#include "ui/main/control_groups.h"
+
+#include <QComboBox>
+
+#include "model/field_texts.h"
+#include "ui/widgets/form_font.h"
+
+namespace texts = korvel::texts;
+using korvel::CommandFields;
+using korvel::CounterMode;
+
+JumpGroup::JumpGroup(QWidget& form) : FieldGroup(form, {"GroupBox6", "Переход", QRect(376, 280, 361, 71), "Управление типом переходов"})
+{
+    m_modifyByPrefix = addToggle(&CommandFields::ModPrefix, "SpeedButton34", QRect(9, 16, 45, 21), "Преф.", Look::Caption,
+                                 "Модификация адреса по префиксу (бит 7)");
+    m_modifyByOpcode = addToggle(&CommandFields::ModOpcode, "SpeedButton35", QRect(61, 16, 45, 21), "КОП", Look::Caption,
+                                 "Модификация адреса по КОП 5,6 (биты 0,1)");
+    m_modifyByCounter = addToggle(&CommandFields::ModCounter, "SpeedButton36", QRect(113, 16, 45, 21), "СА", Look::Caption,
+                                  "Модификация адреса по СА (биты 2-5)");
+    m_condition = addList(&CommandFields::JumpCond, "ComboBox12", QRect(165, 16, 140, 21), texts::kJumpCond, "Выбор условия для перехода");
+    m_invertCondition = addToggle(&CommandFields::CondInvert, "SpeedButton33", QRect(312, 16, 40, 20), "Инв.", Look::Caption,
+                                  "Инверсия условия");
+    m_jumpType = addList("ComboBox10", QRect(8, 43, 345, 21), texts::kJumpType, "Выбор типа перехода");
+    m_jumpType->setMaxVisibleItems(16);
+    m_jumpType->setFont(FormFont(13));
+    // The status line shows the whole description of the chosen jump type.
+    bind(
+        [this](const CommandFields& f) {
+            m_jumpType->setCurrentIndex(f.JumpType);
+            m_jumpType->setStatusTip(m_jumpType->currentText());
+            m_jumpType->setAccessibleDescription(m_jumpType->currentText());
+        },
+        [this](CommandFields& f) { f.JumpType = static_cast<std::uint8_t>(std::max(0, m_jumpType->currentIndex())); });
+}
+
+CounterGroup::CounterGroup(QWidget& form)
+    : FieldGroup(form, {"GroupBox8", "CT5.2 (СА)", QRect(564, 4, 173, 69), "Управление счетчиком CT5.2 (регистр СА/РОН)"})
+{
+    m_decrement = addButton("SpeedButton1", QRect(8, 15, 76, 22), texts::CounterModeText(CounterMode::Decrement), Look::Caption,
+                            "Уменьшение счетчика");
+    m_increment = addButton("SpeedButton2", QRect(8, 41, 76, 22), texts::CounterModeText(CounterMode::Increment), Look::Caption,
+                            "Увеличение счетчика");
+    m_hold = addButton("SpeedButton7", QRect(90, 15, 76, 22), texts::CounterModeText(CounterMode::Hold), Look::Caption,
+                       "Хранение записанного значения");
+    m_load = addButton("SpeedButton8", QRect(90, 40, 76, 22), texts::CounterModeText(CounterMode::Load), Look::Caption, "Запись из ОЗУ");
+    addChoice({m_decrement, m_increment, m_hold, m_load});
+    // A word with load and hold both set has no mode: the group keeps the one it showed.
+    bind(
+        [this](const CommandFields& f) {
+            switch (korvel::GetCounterMode(f)) {
+            case CounterMode::Decrement: m_decrement->setChecked(true); break;
+            case CounterMode::Increment: m_increment->setChecked(true); break;
+            case CounterMode::Hold: m_hold->setChecked(true); break;
+            case CounterMode::Load: m_load->setChecked(true); break;
+            case CounterMode::NoMode: break;
+            }
+        },
+        [this](CommandFields& f) {
+            f.CounterLoad = m_load->isChecked();
+            f.CounterHold = m_hold->isChecked();
+            f.CounterUp = m_increment->isChecked();
+        });
+}

@@ -1,0 +1,125 @@
+#include "ui/main/field_group.h"
+
+#include <memory>
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLabel>
+
+#include "ui/widgets/form_font.h"
+#include "ui/widgets/trigger_button.h"
+
+using korvel::CommandFields;
+
+QString Utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+FieldGroup::FieldGroup(QWidget& form, const Frame& frame) : FrameGroupBox(QString::fromUtf8(frame.caption), &form)
+{
+    // One font for the whole panel, set before any control exists so that each takes it as it
+    // is made: a font set on a drop-down list builds its list at once.
+    setFont(FormFont(10, true));
+    setObjectName(QString::fromLatin1(frame.name));
+    setGeometry(frame.place);
+    setStatusTip(QString::fromUtf8(frame.hint));
+    setAccessibleDescription(statusTip());
+    m_dragSources.push_back(this);
+}
+
+void FieldGroup::placeControl(QWidget& control, const char* name, QRect place, const char* hint)
+{
+    m_controls.push_back(&control);
+    control.setObjectName(QString::fromLatin1(name));
+    control.setGeometry(place);
+    if (hint != nullptr) {
+        control.setStatusTip(QString::fromUtf8(hint));
+        control.setAccessibleDescription(QString::fromUtf8(hint));
+    }
+}
+
+void FieldGroup::showFields(const CommandFields& fields)
+{
+    // What the group shows is no change the user made.
+    std::vector<std::unique_ptr<QSignalBlocker>> blockers;
+    for (QObject* control : findChildren<QObject*>()) blockers.push_back(std::make_unique<QSignalBlocker>(control));
+    for (const Binding& binding : m_bindings) binding.show(fields);
+    showDependentTexts();
+}
+
+void FieldGroup::collectFields(CommandFields& fields) const
+{
+    for (const Binding& binding : m_bindings) binding.collect(fields);
+}
+
+void FieldGroup::adjust(const QObject* /*control*/, CommandFields& /*fields*/) const {}
+
+void FieldGroup::bind(std::function<void(const CommandFields&)> show, std::function<void(CommandFields&)> collect)
+{
+    m_bindings.push_back({std::move(show), std::move(collect)});
+}
+
+QLabel* FieldGroup::addLabel(const char* name, QRect place, const char* caption, const char* hint, bool dragSource)
+{
+    auto* label = this->place(new QLabel(QString::fromUtf8(caption), this), name, place, hint);
+    if (dragSource) m_dragSources.push_back(label);
+    return label;
+}
+
+QComboBox* FieldGroup::addList(const char* name, QRect place, Texts items, const char* hint, QLabel* label)
+{
+    auto* list = this->place(new QComboBox(this), name, place, hint);
+    for (const std::string_view item : items) list->addItem(Utf8(item));
+    list->setAccessibleName(label != nullptr ? label->text() : QString::fromUtf8(hint));
+    if (label != nullptr) label->setBuddy(list);
+    connect(list, &QComboBox::currentIndexChanged, this, [this, list] { emit edited(list, false); });
+    m_lists.push_back(list);
+    return list;
+}
+
+QComboBox* FieldGroup::addList(std::uint8_t CommandFields::*field, const char* name, QRect place, Texts items, const char* hint,
+                               QLabel* label)
+{
+    QComboBox* list = addList(name, place, items, hint, label);
+    bind([list, field](const CommandFields& f) { list->setCurrentIndex(f.*field); },
+         [list, field](CommandFields& f) { f.*field = static_cast<std::uint8_t>(std::max(0, list->currentIndex())); });
+    return list;
+}
+
+SpeedButton* FieldGroup::addButton(const char* name, QRect place, std::string_view caption, Look look, const char* hint)
+{
+    auto* button = this->place(new SpeedButton(Utf8(caption), look, this), name, place, hint);
+    connect(button, &QAbstractButton::clicked, this, [this, button] { emit edited(button, false); });
+    return button;
+}
+
+SpeedButton* FieldGroup::addToggle(bool CommandFields::*field, const char* name, QRect place, std::string_view caption, Look look,
+                                   const char* hint)
+{
+    SpeedButton* button = addButton(name, place, caption, look, hint);
+    bind([button, field](const CommandFields& f) { button->setChecked(f.*field); },
+         [button, field](CommandFields& f) { f.*field = button->isChecked(); });
+    return button;
+}
+
+TriggerButton* FieldGroup::addTrigger(korvel::TriggerState CommandFields::*field, int trigger, const char* name, QRect place,
+                                      const char* hint)
+{
+    auto* button = this->place(new TriggerButton(trigger, this), name, place, hint);
+    connect(button, &TriggerButton::clicked, this, [this, button] {
+        button->advanceState();
+        emit edited(button, false);
+    });
+    bind([button, field](const CommandFields& f) { button->setState(f.*field); },
+         [button, field](CommandFields& f) { f.*field = button->state(); });
+    return button;
+}
+
+QButtonGroup* FieldGroup::addChoice(std::initializer_list<SpeedButton*> buttons)
+{
+    auto* choice = new QButtonGroup(this);
+    choice->setExclusive(true);
+    for (SpeedButton* button : buttons) choice->addButton(button);
+    return choice;
+}

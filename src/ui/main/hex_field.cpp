@@ -1,0 +1,57 @@
+#include "ui/main/hex_field.h"
+
+#include <QKeyEvent>
+
+#include "ui/widgets/form_font.h"
+
+HexField::HexField(QWidget& form) : QLineEdit(&form)
+{
+    setObjectName(QStringLiteral("MaskEdit1"));
+    setGeometry(188, 286, 184, 25);
+    setStatusTip(QStringLiteral("Шестнадцатеричное представление команды"));
+    setAccessibleDescription(statusTip());
+    // In the form's own face, as the command list beside it, not in the panel's.
+    setFont(FormFont(13));
+    // Ten groups of two letters or digits, upper case, between fixed "-". An empty place shows
+    // as a blank (a digit would vanish from the field's text, which screen readers read) and
+    // reads as 0.
+    setInputMask(QStringLiteral(">NN-NN-NN-NN-NN-NN-NN-NN-NN-NN; "));
+    setAccessibleName(QStringLiteral("Команда"));
+    connect(this, &QLineEdit::textEdited, this, &HexField::typed);
+}
+
+void HexField::showWord(const korvel::CommandWord& word)
+{
+    const QString hex = QString::fromStdString(korvel::FormatCommandHex(word));
+    if (displayText() == hex) return;
+    const QSignalBlocker block(this);
+    setText(hex);
+}
+
+korvel::CommandWord HexField::typedWord() const
+{
+    QString digits = displayText();
+    digits.replace(QLatin1Char(' '), QLatin1Char('0'));
+    return korvel::ParseCommandHex(digits.toStdString());
+}
+
+void HexField::keepTyped(const QString& typed, int caret)
+{
+    if (displayText() == typed) return;
+    const QSignalBlocker block(this);
+    setText(typed);
+    setCursorPosition(caret);
+}
+
+void HexField::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    emit done();
+}
+
+void HexField::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QLineEdit::keyPressEvent(event);
+    if (enter) emit done();
+}

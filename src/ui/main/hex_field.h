@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include "model/command_word.h"
+
+// The command word as ten hexadecimal groups below the field panel (MaskEdit1). While the
+// user types, the field keeps what was typed; once the user leaves it or presses Enter it
+// shows the word as stored.
+class HexField : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit HexField(QWidget& form);
+
+    // Shows the word, unless the field already shows it.
+    void showWord(const korvel::CommandWord& word);
+    // The typed text as a word: an empty place reads as 0.
+    [[nodiscard]] korvel::CommandWord typedWord() const;
+    // Shows the typed text again, with the caret where it was, if the field shows anything else.
+    void keepTyped(const QString& typed, int caret);
+
+signals:
+    // The user typed into the field.
+    void typed();
+    // The user left the field or pressed Enter: the stored word is to be shown.
+    void done();
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};

@@ -1,0 +1,104 @@
+#include "ui/main/satellite_windows.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QWidget>
+
+#include "ui/shell/form_storage.h"
+#include "ui/shell/menu_items.h"
+#include "ui/shell/satellite_window.h"
+
+namespace {
+
+using pictures::MenuPicture;
+
+constexpr std::size_t Slot(SatelliteWindows::Satellite which) { return static_cast<std::size_t>(which); }
+
+}  // namespace
+
+SatelliteWindows::SatelliteWindows(QWidget& mainWindow) : QObject(&mainWindow) {}
+
+void SatelliteWindows::addViewItems(QMenu& view)
+{
+    m_items = {
+        AddMenuItem(view, "Fulllist1", "&Full list", MenuPicture::None, "", QKeySequence(Qt::CTRL | Qt::Key_L)),
+        AddMenuItem(view, "Calculator1", "Calculator", MenuPicture::Calculator, "Десятичный калькулятор", QKeySequence(Qt::CTRL | Qt::Key_K)),
+        AddMenuItem(view, "Customeditor1", "Custom editor", MenuPicture::CustomEditor, "Редактор в формате запоминающего устройства",
+                    QKeySequence(Qt::CTRL | Qt::Key_E)),
+    };
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        QAction* item = m_items[i];
+        item->setCheckable(true);
+        // A picture would stand where the check mark is drawn.
+        item->setIconVisibleInMenu(false);
+        const auto which = static_cast<Satellite>(i);
+        connect(item, &QAction::triggered, this, [this, which](bool checked) { setVisible(which, checked); });
+    }
+    // The full view is shown by its stored check only.
+    m_items[Slot(Satellite::FullView)]->setEnabled(false);
+    connect(&view, &QMenu::aboutToShow, this, &SatelliteWindows::checkVisible);
+}
+
+void SatelliteWindows::keepSettings(FormStorage& storage)
+{
+    for (QAction* item : {m_items[Slot(Satellite::Calculator)], m_items[Slot(Satellite::CustomEditor)],
+                          m_items[Slot(Satellite::FullView)]}) {
+        storage.addCheck(item->objectName() + QStringLiteral(".Checked"), *item);
+    }
+}
+
+void SatelliteWindows::setBuilder(Satellite which, std::function<void()> build)
+{
+    m_builders[Slot(which)] = std::move(build);
+}
+
+void SatelliteWindows::attach(Satellite which, QWidget& window, SatelliteBehaviour& behaviour)
+{
+    m_windows[Slot(which)] = &window;
+    QAction* item = m_items[Slot(which)];
+    connect(&behaviour, &SatelliteBehaviour::closedByUser, item, [item] { item->setChecked(false); });
+}
+
+QWidget* SatelliteWindows::window(Satellite which)
+{
+    if (m_windows[Slot(which)] == nullptr && m_builders[Slot(which)]) m_builders[Slot(which)]();
+    return m_windows[Slot(which)];
+}
+
+void SatelliteWindows::setVisible(Satellite which, bool visible)
+{
+    // A window never built is hidden already.
+    if (visible) {
+        if (QWidget* satellite = window(which)) satellite->show();
+    } else if (QWidget* satellite = m_windows[Slot(which)]) {
+        satellite->hide();
+    }
+}
+
+void SatelliteWindows::show(Satellite which)
+{
+    m_items[Slot(which)]->setChecked(true);
+    if (QWidget* satellite = window(which)) {
+        satellite->show();
+        satellite->raise();
+    }
+}
+
+void SatelliteWindows::checkVisible()
+{
+    for (std::size_t i = 0; i < m_windows.size(); ++i) {
+        m_items[i]->setChecked(m_windows[i] != nullptr && m_windows[i]->isVisible());
+    }
+}
+
+void SatelliteWindows::showByChecks()
+{
+    for (std::size_t i = 0; i < m_windows.size(); ++i) setVisible(static_cast<Satellite>(i), m_items[i]->isChecked());
+}
+
+void SatelliteWindows::hideAll()
+{
+    for (QWidget* satellite : m_windows) {
+        if (satellite != nullptr) satellite->hide();
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include <QObject>
+
+class FormStorage;
+class QAction;
+class QMenu;
+class QWidget;
+class SatelliteBehaviour;
+
+// The windows beside the main one (the full view, the calculator, the custom editor), each
+// shown and hidden by its View item. A satellite is built the first time it is to be shown.
+// They go with the main window's minimise and come back by their checks.
+class SatelliteWindows : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Satellite { FullView, Calculator, CustomEditor };
+
+    explicit SatelliteWindows(QWidget& mainWindow);
+
+    // The three View items; their checks follow the windows each time the menu opens.
+    void addViewItems(QMenu& view);
+    // The View items' checks, kept with the main window's settings.
+    void keepSettings(FormStorage& storage);
+
+    // The builder attaches the window it builds.
+    void setBuilder(Satellite which, std::function<void()> build);
+    void attach(Satellite which, QWidget& window, SatelliteBehaviour& behaviour);
+    // Checks the satellite's View item and brings it up, as choosing the item does.
+    void show(Satellite which);
+    void showByChecks();
+    void hideAll();
+
+private:
+    // The satellite, built if it is not yet; none if it has neither window nor builder.
+    QWidget* window(Satellite which);
+    void setVisible(Satellite which, bool visible);
+    void checkVisible();
+
+    std::array<QWidget*, 3> m_windows{};
+    std::array<std::function<void()>, 3> m_builders;
+    std::array<QAction*, 3> m_items{};
+};
