@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QFont>
 
-#include "ui/shell/hint_router.h"
+#include "ui/events/hint_router.h"
 #include "ui/widgets/form_font.h"
 
 void SetUpApplication(QApplication& application)

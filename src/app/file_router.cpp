@@ -8,7 +8,7 @@
 #include "ui/custom/custom_editor_window.h"
 #include "ui/main/main_window.h"
 #include "ui/shell/file_actions.h"
-#include "ui/shell/file_drop.h"
+#include "ui/events/file_drop.h"
 #include "ui/shell/user_prompts.h"
 
 FileRouter::FileRouter(UserPrompts& prompts, MainWindow& mainWindow, std::function<CustomEditorWindow&()> customEditor)

@@ -14,13 +14,13 @@
 class QSettings;
 class UserPrompts;
 
-// The application's long-lived windows. The main window comes up at start-up; the full view,
-// the calculator, the custom editor and the help window are built the first time they are
-// needed (shown by their View item or stored check, given a file, asked for help), so that
-// start-up builds only what it shows. They go before the main window, each writing its
-// settings if it was shown. Closing the main window asks each editor that exists its
-// unsaved-changes question in turn. Files given at start-up or dropped on an editor open in
-// the editor of their kind.
+// The application: the two documents and the long-lived windows over them. The main window
+// comes up at start-up; the full view, the calculator, the custom editor and the help window
+// are built the first time they are needed (shown by their View item or stored check, given a
+// file, asked for help), so that start-up builds only what it shows. Each window writes its
+// settings as it goes, if it was shown. Closing the main window asks each editor that exists
+// its unsaved-changes question in turn. Files given at start-up or dropped on an editor open
+// in the editor of their kind.
 class KorvelWindows {
 public:
     KorvelWindows(UserPrompts& prompts, QSettings& settings);
@@ -43,7 +43,6 @@ public:
 private:
     UserPrompts& m_prompts;
     QSettings& m_settings;
-    // Destroyed before the main window, whose program the full view shows.
     std::unique_ptr<FullViewWindow> m_fullView;
     std::unique_ptr<CalculatorWindow> m_calculator;
     std::unique_ptr<CustomEditorWindow> m_customEditor;

@@ -19,7 +19,7 @@
 #include "ui/shell/satellite_window.h"
 #include "ui/shell/status_notes.h"
 #include "ui/shell/user_prompts.h"
-#include "ui/shell/window_keys.h"
+#include "ui/events/window_keys.h"
 #include "ui/widgets/form_font.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "ui/shell/paste_prompts.h"
 #include "ui/shell/status_notes.h"
 #include "ui/shell/user_prompts.h"
-#include "ui/shell/window_keys.h"
+#include "ui/events/window_keys.h"
 #include "ui/custom/dump_grid.h"
 
 namespace {

@@ -43,7 +43,7 @@ void FieldGroup::showFields(const CommandFields& fields)
 {
     // What the group shows is no change the user made.
     std::vector<std::unique_ptr<QSignalBlocker>> blockers;
-    for (QObject* control : findChildren<QObject*>()) blockers.push_back(std::make_unique<QSignalBlocker>(control));
+    for (QWidget* control : m_controls) blockers.push_back(std::make_unique<QSignalBlocker>(control));
     for (const Binding& binding : m_bindings) binding.show(fields);
     showDependentTexts();
 }

@@ -19,7 +19,7 @@
 #include "ui/main/program_checks.h"
 #include "ui/main/program_exchange.h"
 #include "ui/main/program_search.h"
-#include "ui/shell/drag_scroller.h"
+#include "ui/events/drag_scroller.h"
 #include "ui/shell/file_actions.h"
 #include "ui/shell/file_watch.h"
 #include "ui/shell/find_actions.h"
@@ -27,7 +27,7 @@
 #include "ui/shell/menu_items.h"
 #include "ui/shell/status_notes.h"
 #include "ui/shell/user_prompts.h"
-#include "ui/shell/wheel_guard.h"
+#include "ui/events/wheel_guard.h"
 #include "ui/widgets/form_font.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QUndoStack>
 
 #include "ui/document/editor_document.h"
-#include "ui/shell/window_keys.h"
+#include "ui/events/window_keys.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/shell/wheel_guard.h"
+#include "ui/events/wheel_guard.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "ui/shell/window_keys.h"
+#include "ui/events/window_keys.h"
 
 #include <QEvent>
 #include <QKeyEvent>

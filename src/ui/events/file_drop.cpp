@@ -1,4 +1,4 @@
-#include "ui/shell/file_drop.h"
+#include "ui/events/file_drop.h"
 
 #include <QDropEvent>
 #include <QMimeData>

@@ -1,4 +1,4 @@
-#include "ui/shell/drag_scroller.h"
+#include "ui/events/drag_scroller.h"
 
 #include <QMouseEvent>
 #include <QScrollArea>

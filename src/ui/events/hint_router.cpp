@@ -1,4 +1,4 @@
-#include "ui/shell/hint_router.h"
+#include "ui/events/hint_router.h"
 
 #include <QApplication>
 #include <QCursor>
