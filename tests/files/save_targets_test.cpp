@@ -279,55 +279,49 @@ TEST(SaveTargets, ANameOfUpTo255BytesStillSaves)
     }
 }
 
-// A folder, or an immutable file, where one of the two files of an old-style save must go:
-// neither file changes.
-TEST(SaveTargets, OldStyleSaveWithAFolderInThePlaceOfOneFileChangesNeither)
+// The program and comment files as an old-style save of the program leaves them.
+void SaveOldProgram(const TempFolder& folder, const Microprogram& program)
+{
+    WriteBytes(folder / "P.MEM", ProgramFileBytes(program, CommentStyle::Old));
+    WriteBytes(folder / "P.RML", CommentBlockOf(program));
+}
+
+// A folder where one of the files of a save must go, or where a new-style save must remove the
+// old comment file: the save fails, and nothing changes, rather than a program saved that will
+// not open.
+TEST(SaveTargets, AFolderInThePlaceOfAFileOfTheSaveChangesNothing)
 {
     const Microprogram before = ProgramOf({"old"});
     const Microprogram after = ProgramOf({"new", "newer"});
-    const auto setUp = [&](const TempFolder& folder) {
-        WriteBytes(folder / "P.MEM", ProgramFileBytes(before, CommentStyle::Old));
-        WriteBytes(folder / "P.RML", CommentBlockOf(before));
+    const struct {
+        const char* folderAt;
+        CommentStyle style;
+        SaveError error;
+    } cases[] = {
+        {"P.MEM", CommentStyle::Old, SaveError::ProgramFile},
+        {"P.RML", CommentStyle::Old, SaveError::CommentFileCreate},
+        {"P.RML", CommentStyle::New, SaveError::ProgramFile},
     };
-    {
+    for (const auto& c : cases) {
         TempFolder folder;
-        setUp(folder);
-        std::filesystem::remove(folder / "P.MEM");
-        std::filesystem::create_directory(folder / "P.MEM");
-        const SaveResult saved = SaveProgramFile(folder / "P.MEM", after, CommentStyle::Old);
-        EXPECT_EQ(saved.error, SaveError::ProgramFile);
-        EXPECT_EQ(saved.systemError, std::errc::is_a_directory);
-        EXPECT_EQ(ReadBytes(folder / "P.RML"), CommentBlockOf(before));
-        EXPECT_EQ(folder.FileNames(), (std::vector<std::string>{"P.MEM", "P.RML"}));
-    }
-    {
-        TempFolder folder;
-        setUp(folder);
-        std::filesystem::remove(folder / "P.RML");
-        std::filesystem::create_directory(folder / "P.RML");
-        const SaveResult saved = SaveProgramFile(folder / "P.MEM", after, CommentStyle::Old);
-        EXPECT_EQ(saved.error, SaveError::CommentFileCreate);
-        EXPECT_EQ(ReadBytes(folder / "P.MEM"), ProgramFileBytes(before, CommentStyle::Old));
-        EXPECT_EQ(folder.FileNames(), (std::vector<std::string>{"P.MEM", "P.RML"}));
+        SaveOldProgram(folder, before);
+        const std::string kept = c.folderAt == std::string("P.MEM") ? "P.RML" : "P.MEM";
+        const std::string keptBytes = ReadBytes(folder / kept);
+        std::filesystem::remove(folder / c.folderAt);
+        std::filesystem::create_directory(folder / c.folderAt);
+        const SaveResult saved = SaveProgramFile(folder / "P.MEM", after, c.style);
+        EXPECT_EQ(saved.error, c.error) << c.folderAt;
+        EXPECT_EQ(saved.systemError, std::errc::is_a_directory) << c.folderAt;
+        EXPECT_EQ(ReadBytes(folder / kept), keptBytes) << c.folderAt;
+        EXPECT_EQ(folder.FileNames(), (std::vector<std::string>{"P.MEM", "P.RML"})) << c.folderAt;
     }
 }
 
-// A new-style save removes the old comment file with the same save: a folder in its place
-// cannot go, so nothing changes, rather than a program saved that will not open. Anything
-// else under the name goes.
-TEST(SaveTargets, NewStyleSaveThatCannotRemoveTheCommentFileChangesNothing)
+// Anything else under the old comment file's name goes with a new-style save.
+TEST(SaveTargets, NewStyleSaveRemovesAPipeInThePlaceOfTheCommentFile)
 {
-    const Microprogram before = ProgramOf({"old"});
     TempFolder folder;
-    WriteBytes(folder / "P.MEM", ProgramFileBytes(before, CommentStyle::Old));
-    std::filesystem::create_directory(folder / "P.RML");
-    const SaveResult saved = SaveProgramFile(folder / "P.MEM", ProgramOf({"new"}), CommentStyle::New);
-    EXPECT_EQ(saved.error, SaveError::ProgramFile);
-    EXPECT_EQ(saved.systemError, std::errc::is_a_directory);
-    EXPECT_EQ(ReadBytes(folder / "P.MEM"), ProgramFileBytes(before, CommentStyle::Old));
-    EXPECT_EQ(folder.FileNames(), (std::vector<std::string>{"P.MEM", "P.RML"}));
-
-    std::filesystem::remove(folder / "P.RML");
+    WriteBytes(folder / "P.MEM", ProgramFileBytes(ProgramOf({"old"}), CommentStyle::Old));
     ASSERT_EQ(::mkfifo((folder / "P.RML").c_str(), 0600), 0);
     ASSERT_TRUE(SaveProgramFile(folder / "P.MEM", ProgramOf({"new"}), CommentStyle::New).ok());
     EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"P.MEM"});
@@ -338,13 +332,9 @@ TEST(SaveTargets, OldStyleSaveWithAnImmutableFileChangesNeither)
 {
     const Microprogram before = ProgramOf({"old"});
     const Microprogram after = ProgramOf({"new", "newer"});
-    const auto setUp = [&](const TempFolder& folder) {
-        WriteBytes(folder / "P.MEM", ProgramFileBytes(before, CommentStyle::Old));
-        WriteBytes(folder / "P.RML", CommentBlockOf(before));
-    };
     for (const char* immutable : {"P.MEM", "P.RML"}) {
         TempFolder folder;
-        setUp(folder);
+        SaveOldProgram(folder, before);
         const int descriptor = ::open((folder / immutable).c_str(), O_RDONLY);
         int flags = 0;
         const bool settable = descriptor >= 0 && ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0 &&

@@ -13,45 +13,59 @@ using korvel::CommandFields;
 RegisterNumberGroup::RegisterNumberGroup(QWidget& form)
     : FieldGroup(form, {"GroupBox1", "Номер Регистра", QRect(188, 4, 185, 71), "Управление внутренним РЗУ"})
 {
-    m_channelALabel = addLabel("Label1", QRect(9, 22, 10, 11), "A:", nullptr);
-    m_registerA = addList(&CommandFields::RegAddrA, "ComboBox1", QRect(24, 20, 43, 19), texts::kRegisterAddress,
-                          "Адрес в РЗУ по каналу А (зависит от НУ)");
-    m_registerAPanel = place(new ComboPanel(*m_registerA, this), "Panel2", QRect(24, 20, 43, 19), nullptr);
-    m_registerAFromCounter = addButton("SpeedButton3", QRect(70, 20, 40, 18), texts::kAddressSource[0], Look::Picture,
-                                       "Адрес в РЗУ (по каналу A) берется из регистра РОН/СА");
-    m_registerAFromWord = addButton("SpeedButton4", QRect(113, 20, 40, 18), texts::kAddressSource[1], Look::Picture,
-                                    "Адрес в РЗУ (по каналу А) берется из микрокоманды");
-    // The one label that is no drag source: a press on it does not reach its group box.
-    m_channelBLabel = addLabel("Label2", QRect(8, 47, 10, 11), "B:", nullptr, false);
-    m_channelBLabel->setAttribute(Qt::WA_NoMousePropagation);
-    m_registerB = addList(&CommandFields::RegAddrB, "ComboBox2", QRect(24, 44, 43, 19), texts::kRegisterAddress,
-                          "Адрес в РЗУ по каналу В (зависит от НУ)");
-    m_registerBPanel = place(new ComboPanel(*m_registerB, this), "Panel3", QRect(24, 44, 43, 19), nullptr);
-    m_registerBFromCounter = addButton("SpeedButton5", QRect(70, 44, 40, 18), texts::kAddressSource[0], Look::Picture,
-                                       "Адрес в РЗУ (по каналу B) берется из регистра РОН/СА");
-    m_registerBFromWord = addButton("SpeedButton6", QRect(113, 44, 40, 18), texts::kAddressSource[1], Look::Picture,
-                                    "Адрес в РЗУ (по каналу B) берется из микрокоманды");
+    // A channel: its label, the list of its address, the panel over the list, and its address
+    // source as one choice of two, the register РОН/СА or the word.
+    struct Channel {
+        QLabel*& label;
+        QComboBox*& list;
+        ComboPanel*& panel;
+        SpeedButton*& fromCounter;
+        SpeedButton*& fromWord;
+        std::uint8_t CommandFields::*address;
+        bool CommandFields::*fromWordField;
+        int top;
+        QRect labelPlace;
+        bool labelTakesPresses;  // a press on it does not reach the group box, so it is no drag source
+        const char* labelName;
+        const char* caption;  // the label's, also the list's accessible name
+        const char* listName;
+        const char* panelName;
+        const char* counterName;
+        const char* wordName;
+        const char* listHint;
+        const char* counterHint;
+        const char* wordHint;
+    };
+    const Channel channels[] = {
+        {m_channelALabel, m_registerA, m_registerAPanel, m_registerAFromCounter, m_registerAFromWord, &CommandFields::RegAddrA,
+         &CommandFields::AddrAFromWord, 20, QRect(9, 22, 10, 11), false, "Label1", "A:", "ComboBox1", "Panel2", "SpeedButton3", "SpeedButton4",
+         "Адрес в РЗУ по каналу А (зависит от НУ)", "Адрес в РЗУ (по каналу A) берется из регистра РОН/СА",
+         "Адрес в РЗУ (по каналу А) берется из микрокоманды"},
+        {m_channelBLabel, m_registerB, m_registerBPanel, m_registerBFromCounter, m_registerBFromWord, &CommandFields::RegAddrB,
+         &CommandFields::AddrBFromWord, 44, QRect(8, 47, 10, 11), true, "Label2", "B:", "ComboBox2", "Panel3", "SpeedButton5", "SpeedButton6",
+         "Адрес в РЗУ по каналу В (зависит от НУ)", "Адрес в РЗУ (по каналу B) берется из регистра РОН/СА",
+         "Адрес в РЗУ (по каналу B) берется из микрокоманды"},
+    };
+    for (const Channel& c : channels) {
+        c.label = addLabel(c.labelName, c.labelPlace, c.caption, nullptr, !c.labelTakesPresses);
+        c.label->setAttribute(Qt::WA_NoMousePropagation, c.labelTakesPresses);
+        c.list = addList(c.address, c.listName, QRect(24, c.top, 43, 19), texts::kRegisterAddress, c.listHint);
+        c.list->setMaxVisibleItems(16);
+        c.list->setAccessibleName(QString::fromUtf8(c.caption));
+        c.panel = place(new ComboPanel(*c.list, this), c.panelName, QRect(24, c.top, 43, 19), nullptr);
+        c.fromCounter = addButton(c.counterName, QRect(70, c.top, 40, 18), texts::kAddressSource[0], Look::Picture, c.counterHint);
+        c.fromWord = addButton(c.wordName, QRect(113, c.top, 40, 18), texts::kAddressSource[1], Look::Picture, c.wordHint);
+        addChoice({c.fromCounter, c.fromWord});
+        SpeedButton* fromCounter = c.fromCounter;
+        SpeedButton* fromWord = c.fromWord;
+        bind([=, field = c.fromWordField](const CommandFields& f) { (f.*field ? fromWord : fromCounter)->setChecked(true); },
+             [=, field = c.fromWordField](CommandFields& f) { f.*field = fromWord->isChecked(); });
+        // The panel over the list shows its entry and opens it.
+        connect(c.panel, &ComboPanel::clicked, c.list, &QComboBox::showPopup);
+        connect(c.list, &QComboBox::currentIndexChanged, c.panel, &ComboPanel::refresh);
+    }
     m_initialConditions = addToggle(&CommandFields::InitCond, "SpeedButton39", QRect(157, 20, 20, 42), "Н\nУ", Look::Picture,
                                     "Установка начальных условий (изменяет 4 бит адреса в РЗУ)");
-    for (QComboBox* list : {m_registerA, m_registerB}) list->setMaxVisibleItems(16);
-    m_registerA->setAccessibleName(QStringLiteral("A:"));
-    m_registerB->setAccessibleName(QStringLiteral("B:"));
-    addChoice({m_registerAFromCounter, m_registerAFromWord});
-    addChoice({m_registerBFromCounter, m_registerBFromWord});
-
-    // A channel's address source as one choice: the register РОН/СА, or the word.
-    const auto bindSource = [this](SpeedButton* fromCounter, SpeedButton* fromWord, bool CommandFields::*fromWordField) {
-        bind([=](const CommandFields& f) { (f.*fromWordField ? fromWord : fromCounter)->setChecked(true); },
-             [=](CommandFields& f) { f.*fromWordField = fromWord->isChecked(); });
-    };
-    bindSource(m_registerAFromCounter, m_registerAFromWord, &CommandFields::AddrAFromWord);
-    bindSource(m_registerBFromCounter, m_registerBFromWord, &CommandFields::AddrBFromWord);
-
-    // The panel over a list shows its entry and opens it.
-    for (auto [list, panel] : {std::pair(m_registerA, m_registerAPanel), std::pair(m_registerB, m_registerBPanel)}) {
-        connect(panel, &ComboPanel::clicked, list, &QComboBox::showPopup);
-        connect(list, &QComboBox::currentIndexChanged, panel, &ComboPanel::refresh);
-    }
 }
 
 void RegisterNumberGroup::adjust(const QObject* control, CommandFields& fields) const

@@ -274,12 +274,8 @@ TEST_F(CustomEditorTest, CustomWidthIsBroughtIntoRange)
         const char* typed;
         int width;
     };
-    const Case cases[] = {
-        {"2147483647", 65535}, {"2000000000", 65535}, {"100000000", 65535}, {"99999999999999999999", 65535},
-        {"65536", 65535},      {"65535", 65535},      {"300", 300},         {" 7 ", 7},
-        {"+9", 9},             {"1", 1},              {"0", 1},             {"-5", 1},
-        {"-99999999999999999999", 1}, {"abc", 1},     {"", 1},              {"0x10", 1},
-    };
+    // The reading of the text has a test of its own; here the grid follows what it gives.
+    const Case cases[] = {{"2147483647", 65535}, {"300", 300}, {" 7 ", 7}, {"0", 1}, {"abc", 1}};
     Make(20, 4);
     for (const Case& c : cases) {
         prompts.texts.push_back(QString::fromLatin1(c.typed));

@@ -2,6 +2,7 @@
 #include <QUndoStack>
 
 #include "korvel_fixture.h"
+#include "undo_keys.h"
 #include "ui/custom/dump_grid.h"
 #include "ui/shell/file_actions.h"
 
@@ -32,14 +33,7 @@ protected:
 
     void ExpectUndoAndRedo(const std::function<void()>& change)
     {
-        const QByteArray before = Saved();
-        change();
-        const QByteArray after = Saved();
-        ASSERT_NE(after, before);
-        QTest::keyClick(&cell(), Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(Saved(), before);
-        QTest::keyClick(&cell(), Qt::Key_Y, Qt::ControlModifier);
-        EXPECT_EQ(Saved(), after);
+        ExpectUndoAndRedoByKeys(editor().document(), [this] { return Saved(); }, change, cell());
     }
 };
 

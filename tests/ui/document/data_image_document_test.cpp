@@ -9,6 +9,7 @@
 
 #include "files/data_file.h"
 #include "temp_folder.h"
+#include "ui/document/whole_history.h"
 #include "ui/document/data_image_document.h"
 
 namespace {
@@ -39,19 +40,7 @@ TEST_P(DataImageHistoryTest, UndoWritesTheBytesBeforeAndRedoTheBytesAfter)
 {
     DataImageDocument document;
     document.reset(Counting(40, 4));
-    const std::string before = SavedBytes(document);
-
-    GetParam().apply(document);
-    const std::string after = SavedBytes(document);
-    ASSERT_NE(after, before);
-    EXPECT_TRUE(document.isModified());
-    EXPECT_EQ(document.undoStack().count(), 1);
-
-    document.undoStack().undo();
-    EXPECT_EQ(SavedBytes(document), before);
-    EXPECT_FALSE(document.isModified());
-    document.undoStack().redo();
-    EXPECT_EQ(SavedBytes(document), after);
+    ExpectOneStepUndoneAndRedone(document, [&document] { return SavedBytes(document); }, [&document] { GetParam().apply(document); });
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKindOfChange, DataImageHistoryTest,
@@ -152,12 +141,7 @@ TEST(DataImageDocumentTest, RandomEditsUndoneInFullGiveBackTheOriginalFile)
             break;
         }
     }
-    const std::string edited = SavedBytes(document);
-    while (document.undoStack().canUndo()) document.undoStack().undo();
-    EXPECT_EQ(SavedBytes(document), original);
-    EXPECT_FALSE(document.isModified());
-    while (document.undoStack().canRedo()) document.undoStack().redo();
-    EXPECT_EQ(SavedBytes(document), edited);
+    ExpectWholeHistoryRoundTrips(document, [&document] { return SavedBytes(document); }, original);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QUndoStack>
 
 #include "files/program_file.h"
+#include "ui/document/whole_history.h"
 #include "ui/document/program_document.h"
 
 namespace {
@@ -54,25 +55,11 @@ TEST_P(ProgramHistoryTest, UndoWritesTheBytesBeforeAndRedoTheBytesAfter)
     ProgramDocument document;
     document.reset(Letters(6), false);
     document.copy({1, 3});
-    const std::string before = SavedBytes(document);
     QSignalSpy changes(&document, &ProgramDocument::contentsChanged);
-
-    GetParam().apply(document);
-    const std::string after = SavedBytes(document);
-    ASSERT_NE(after, before);
-    // One change, told when it is complete.
-    EXPECT_EQ(changes.size(), 1);
+    ExpectOneStepUndoneAndRedone(document, [&document] { return SavedBytes(document); }, [&document] { GetParam().apply(document); });
+    // Each of the change, its undoing and its redoing is told once, when it is complete.
+    EXPECT_EQ(changes.size(), 3);
     EXPECT_EQ(document.currentEntry(), GetParam().currentAfter);
-    EXPECT_TRUE(document.isModified());
-    EXPECT_EQ(document.undoStack().count(), 1);
-
-    document.undoStack().undo();
-    EXPECT_EQ(SavedBytes(document), before);
-    EXPECT_FALSE(document.isModified());
-    document.undoStack().redo();
-    EXPECT_EQ(SavedBytes(document), after);
-    EXPECT_EQ(document.currentEntry(), GetParam().currentAfter);
-    EXPECT_TRUE(document.isModified());
 }
 
 korvel::CommandWord Changed(const ProgramDocument& document, int index)
@@ -242,12 +229,7 @@ TEST(ProgramDocumentTest, RandomEditsUndoneInFullGiveBackTheOriginalFile)
         default: document.endTyping(); break;
         }
     }
-    const std::string edited = SavedBytes(document);
-    while (document.undoStack().canUndo()) document.undoStack().undo();
-    EXPECT_EQ(SavedBytes(document), original);
-    EXPECT_FALSE(document.isModified());
-    while (document.undoStack().canRedo()) document.undoStack().redo();
-    EXPECT_EQ(SavedBytes(document), edited);
+    ExpectWholeHistoryRoundTrips(document, [&document] { return SavedBytes(document); }, original);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QUndoStack>
 
 #include "korvel_fixture.h"
+#include "undo_keys.h"
 #include "ui/main/command_list.h"
 #include "ui/main/command_list_panel.h"
 #include "ui/main/field_panel.h"
@@ -50,22 +51,9 @@ protected:
                           view.visualRect(view.model()->index(row, 0)).center());
     }
 
-    // Does the change, then undoes and redoes it with the keys, in the control that has the focus.
     void ExpectUndoAndRedo(const std::function<void()>& change, QWidget& keys)
     {
-        const QByteArray before = Saved();
-        change();
-        EXPECT_TRUE(mainWindow().document().isModified());
-        const QByteArray after = Saved();
-        ASSERT_NE(after, before);
-        keys.setFocus();
-        QTest::keyClick(&keys, Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(Saved(), before);
-        QTest::keyClick(&keys, Qt::Key_Y, Qt::ControlModifier);
-        EXPECT_EQ(Saved(), after);
-        QTest::keyClick(&keys, Qt::Key_Z, Qt::ControlModifier);
-        QTest::keyClick(&keys, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        EXPECT_EQ(Saved(), after);
+        ExpectUndoAndRedoByKeys(mainWindow().document(), [this] { return Saved(); }, change, keys);
     }
 };
 
