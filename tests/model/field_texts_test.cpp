@@ -1,24 +1,32 @@
 #include <gtest/gtest.h>
 
+#include "model/command_word.h"
 #include "model/field_texts.h"
 
 namespace korvel::texts {
 namespace {
 
-TEST(FieldTextsTest, ListsHaveOneTextPerFieldValue)
+// Each list has one text for every value its field can hold, no more: a word of all ones holds
+// every field's highest value.
+TEST(FieldTextsTest, ListsHaveOneTextPerValueTheFieldCanHold)
 {
-    EXPECT_EQ(kRegisterAddress.size(), 16U);
-    EXPECT_EQ(kAluFunc.size(), 8U);
-    EXPECT_EQ(kShifter.size(), 4U);
-    EXPECT_EQ(kCarryInSel.size(), 4U);
-    EXPECT_EQ(kShiftInRight.size(), 8U);
-    EXPECT_EQ(kShiftInLeft.size(), 8U);
-    EXPECT_EQ(kCarryFlagSel.size(), 8U);
-    EXPECT_EQ(kNvzSource.size(), 2U);
-    EXPECT_EQ(kRamOp.size(), 4U);
-    EXPECT_EQ(kJumpType.size(), 16U);
-    EXPECT_EQ(kJumpCond.size(), 8U);
-    EXPECT_EQ(kRSource.size(), 4U);
+    CommandWord ones;
+    ones.fill(0xFF);
+    const CommandFields highest = DecodeCommand(ones);
+    const struct {
+        const char* field;
+        std::size_t texts;
+        unsigned highest;
+    } lists[] = {
+        {"RegAddrA", kRegisterAddress.size(), highest.RegAddrA}, {"RegAddrB", kRegisterAddress.size(), highest.RegAddrB},
+        {"AluFunc", kAluFunc.size(), highest.AluFunc},           {"Shifter", kShifter.size(), highest.Shifter},
+        {"CarryInSel", kCarryInSel.size(), highest.CarryInSel}, {"ShiftIn right", kShiftInRight.size(), highest.ShiftIn},
+        {"ShiftIn left", kShiftInLeft.size(), highest.ShiftIn},  {"CarryFlagSel", kCarryFlagSel.size(), highest.CarryFlagSel},
+        {"NvzSource", kNvzSource.size(), highest.NvzSource},     {"RamOp", kRamOp.size(), highest.RamOp},
+        {"JumpType", kJumpType.size(), highest.JumpType},        {"JumpCond", kJumpCond.size(), highest.JumpCond},
+        {"RSource", kRSource.size(), highest.RSource},
+    };
+    for (const auto& list : lists) EXPECT_EQ(list.texts, list.highest + 1U) << list.field;
 }
 
 TEST(FieldTextsTest, RepeatedEntriesAndBlanksStandAsTheyAre)
