@@ -52,7 +52,7 @@ public:
     void showError(QWidget*, const QString& text, const QString&) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
     std::optional<QString> chooseFileToOpen(QWidget*, const FileDialogRequest&) override { return fileToOpen; }
     std::optional<QString> chooseFileToSave(QWidget*, const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<int> askMemorySize(QWidget*, std::optional<int>) override { return std::nullopt; }
+    std::optional<int> askMemorySize(QWidget*, std::optional<int>, int) override { return std::nullopt; }
     void showAbout(QWidget*) override {}
     QString askText(QWidget*, const QString&, const QString&, const QString& text) override { return text; }
 };

@@ -62,9 +62,9 @@ std::optional<QString> QtUserPrompts::chooseFileToSave(QWidget* parent, const Fi
     return RunFileDialog(parent, request, QFileDialog::AcceptSave);
 }
 
-std::optional<int> QtUserPrompts::askMemorySize(QWidget* parent, std::optional<int> preset)
+std::optional<int> QtUserPrompts::askMemorySize(QWidget* parent, std::optional<int> preset, int maximum)
 {
-    MemorySizeDialog dialog(*this, parent);
+    MemorySizeDialog dialog(*this, maximum, parent);
     if (preset) dialog.setValue(*preset);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.value();

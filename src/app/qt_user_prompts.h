@@ -10,7 +10,7 @@ public:
     void showError(QWidget* parent, const QString& text, const QString& detail) override;
     std::optional<QString> chooseFileToOpen(QWidget* parent, const FileDialogRequest& request) override;
     std::optional<QString> chooseFileToSave(QWidget* parent, const FileDialogRequest& request) override;
-    std::optional<int> askMemorySize(QWidget* parent, std::optional<int> preset) override;
+    std::optional<int> askMemorySize(QWidget* parent, std::optional<int> preset, int maximum) override;
     void showAbout(QWidget* parent) override;
     QString askText(QWidget* parent, const QString& caption, const QString& prompt, const QString& text) override;
 };

@@ -25,6 +25,13 @@ T& Child(const QObject& parent, const char* name)
     return *child;
 }
 
+// The title as the window's frame shows it: "*" in place of "[*]" while there are unsaved changes.
+inline QString ShownTitle(const QWidget& window)
+{
+    QString title = window.windowTitle();
+    return title.replace(QStringLiteral("[*]"), window.isWindowModified() ? QStringLiteral("*") : QString());
+}
+
 // Chooses a menu item, as a click on it does (a disabled item does nothing).
 inline void Trigger(const QObject& window, const char* item)
 {

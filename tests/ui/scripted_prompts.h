@@ -29,6 +29,7 @@ public:
     std::vector<QString> errorDetails;
     std::vector<FileDialogRequest> fileRequests;
     std::vector<std::optional<int>> memorySizePresets;
+    std::vector<int> memorySizeMaximums;
     int aboutBoxes = 0;
 
     Answer askYesNoCancel(QWidget*, const QString& caption, const QString& text) override
@@ -57,9 +58,10 @@ public:
         fileRequests.push_back(request);
         return Next(saveFiles, std::optional<QString>(), request.title);
     }
-    std::optional<int> askMemorySize(QWidget*, std::optional<int> preset) override
+    std::optional<int> askMemorySize(QWidget*, std::optional<int> preset, int maximum) override
     {
         memorySizePresets.push_back(preset);
+        memorySizeMaximums.push_back(maximum);
         return Next(memorySizes, std::optional<int>(), QStringLiteral("memory size"));
     }
     void showAbout(QWidget*) override { ++aboutBoxes; }

@@ -6,7 +6,7 @@
 #include "ui/shell/user_prompts.h"
 #include "ui/widgets/number_edit.h"
 
-MemorySizeDialog::MemorySizeDialog(UserPrompts& prompts, QWidget* parent) : QDialog(parent), m_prompts(prompts)
+MemorySizeDialog::MemorySizeDialog(UserPrompts& prompts, int maximum, QWidget* parent) : QDialog(parent), m_prompts(prompts)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Set memory size"));
@@ -18,7 +18,7 @@ MemorySizeDialog::MemorySizeDialog(UserPrompts& prompts, QWidget* parent) : QDia
     label->setGeometry(20, 8, 261, 16);
     label->setAlignment(Qt::AlignCenter);
 
-    m_number = new NumberEdit(1, 255, this);
+    m_number = new NumberEdit(1, maximum, this);
     m_number->setObjectName(QStringLiteral("RxCalcEdit1"));
     m_number->setGeometry(90, 34, 121, 24);
     m_number->setAccessibleName(label->text());

@@ -5,14 +5,15 @@
 class NumberEdit;
 class UserPrompts;
 
-// Asks for a number of memory cells from 1 to 255.
+// Asks for a number of memory cells from 1 to the maximum: 255 commands of a program, 65535
+// bytes of a data image.
 class MemorySizeDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit MemorySizeDialog(UserPrompts& prompts, QWidget* parent = nullptr);
+    MemorySizeDialog(UserPrompts& prompts, int maximum, QWidget* parent = nullptr);
 
-    // Brought into 1 to 255.
+    // Brought into 1 to the maximum.
     void setValue(int value);
     [[nodiscard]] int value() const;
 

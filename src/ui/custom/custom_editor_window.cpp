@@ -38,13 +38,13 @@ CustomEditorWindow::CustomEditorWindow(UserPrompts& prompts, QSettings& settings
     m_files = new FileActions(prompts, *this, document,
                               {QStringLiteral("Open data"), QStringLiteral("Save data"),
                                QStringLiteral("Tessar MEM files (*.mem);;Any files (*.*)"), QStringLiteral("mem"), "Открыть файл",
-                               "N4", false, "&Load last data on startup", "Автоматическая загрузка последнего файла при запуске"},
+                               "N4", "&Load last data on startup", "Автоматическая загрузка последнего файла при запуске"},
                               QStringLiteral("Custom editor"), QStringLiteral("Custom editor"));
     m_satellite->setCloseQuery([this] { return m_files->querySave(); });
 
     m_grid = new DumpGrid(document, this);
     setCentralWidget(m_grid);
-    m_exchange = new ImageExchange(prompts, *this, document, *m_grid);
+    m_exchange = new ImageExchange(prompts, *this, document, *m_grid, *m_files);
     m_statusBar = new QStatusBar(this);
     m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
     m_statusBar->setFont(FormFont(13, true));

@@ -29,8 +29,9 @@ const QString kExportFilter =
 
 }  // namespace
 
-ImageExchange::ImageExchange(UserPrompts& prompts, QMainWindow& window, DataImageDocument& document, DumpGrid& grid)
-    : QObject(&window), m_prompts(prompts), m_window(window), m_document(document), m_grid(grid)
+ImageExchange::ImageExchange(UserPrompts& prompts, QMainWindow& window, DataImageDocument& document, DumpGrid& grid,
+                             FileActions& files)
+    : QObject(&window), m_prompts(prompts), m_window(window), m_document(document), m_grid(grid), m_files(files)
 {
 }
 
@@ -122,7 +123,7 @@ std::optional<QString> ImageExchange::chooseFile(Direction direction, const QStr
 void ImageExchange::importData()
 {
     const std::optional<QString> path = chooseFile(Direction::Import, QStringLiteral("Import data"), kImportFilter, m_importFileName);
-    if (!path) return;
+    if (!path || !m_files.querySave()) return;
     korvel::DataImportResult imported = korvel::ImportDataFile(ToPath(*path), korvel::DataFormatOfFile(ToPath(*path)));
     if (!imported.ok()) {
         const QString heading = imported.failure == korvel::ImportFailure::Reading ? CannotOpenMessage(*path) : CannotImportMessage(*path);

@@ -8,6 +8,7 @@
 #include <QString>
 
 class DataImageDocument;
+class FileActions;
 class DumpGrid;
 class QAction;
 class QMainWindow;
@@ -21,7 +22,9 @@ class ImageExchange : public QObject {
     Q_OBJECT
 
 public:
-    ImageExchange(UserPrompts& prompts, QMainWindow& window, DataImageDocument& document, DumpGrid& grid);
+    // Import replaces the image only when the editor's files let it: after the unsaved-changes
+    // question, as Open does.
+    ImageExchange(UserPrompts& prompts, QMainWindow& window, DataImageDocument& document, DumpGrid& grid, FileActions& files);
 
     // "Copy as C array" for the Edit menu after Copy and Paste, which it also takes over and
     // keeps from the cell editor; "Import..." and "Export..." for the File menu.
@@ -48,6 +51,7 @@ private:
     QMainWindow& m_window;
     DataImageDocument& m_document;
     DumpGrid& m_grid;
+    FileActions& m_files;
     QString m_folder;
     QString m_importFileName;
     QString m_exportFileName;

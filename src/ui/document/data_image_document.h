@@ -18,6 +18,7 @@ public:
     [[nodiscard]] const korvel::DataImage& image() const { return m_image; }
     [[nodiscard]] const std::vector<std::uint8_t>& bytes() const { return m_image.bytes; }
     [[nodiscard]] int size() const override { return static_cast<int>(m_image.bytes.size()); }
+    [[nodiscard]] int largestSize() const override { return korvel::kMaxDataImageSize; }
     [[nodiscard]] int rowWidth() const { return m_image.rowWidth; }
 
     [[nodiscard]] std::optional<QString> load(const QString& path) override;

@@ -38,6 +38,8 @@ public:
     virtual void makeNew(int size) = 0;
     virtual void changeSize(int size) = 0;
     [[nodiscard]] virtual int size() const = 0;
+    // The largest size New and Change size offer.
+    [[nodiscard]] virtual int largestSize() const = 0;
     // Whether there is anything Save could write: a program needs a command.
     [[nodiscard]] virtual bool hasContents() const { return true; }
 

@@ -34,6 +34,8 @@ public:
     [[nodiscard]] const korvel::Microprogram& program() const { return m_program; }
     [[nodiscard]] int size() const override { return static_cast<int>(m_program.size()); }
     [[nodiscard]] bool hasContents() const override { return !m_program.empty(); }
+    // The memory-size dialog's range for a program.
+    [[nodiscard]] int largestSize() const override { return 255; }
     [[nodiscard]] bool contains(int index) const { return index >= 0 && index < size(); }
     [[nodiscard]] const korvel::ProgramEntry& entry(int index) const { return m_program[static_cast<std::size_t>(index)]; }
     [[nodiscard]] const korvel::CopyBuffer& copyBuffer() const { return m_copyBuffer; }

@@ -52,7 +52,7 @@ MainWindow::MainWindow(UserPrompts& prompts, QSettings& settings, ProgramDocumen
     m_files = new FileActions(prompts, *this, document,
                               {QStringLiteral("Open program"), QStringLiteral("Save program"),
                                QStringLiteral("Tessar MEM files (*.mem);;Any files (*.*)"), QStringLiteral("mem"),
-                               "Открыть файл программы", "N5", true, "&Load last prog on startup",
+                               "Открыть файл программы", "N5", "&Load last prog on startup",
                                "Автоматическая загрузка последней программы при запуске"},
                               QStringLiteral("Korvel by Vantor Inc."), QStringLiteral("Korvel"));
     m_satellites = new SatelliteWindows(*this);

@@ -32,6 +32,7 @@ FileActions::FileActions(UserPrompts& prompts, QWidget& window, EditorDocument& 
       m_editorName(std::move(editorName))
 {
     showFileName(QString());
+    connect(&document, &EditorDocument::modifiedChanged, &window, &QWidget::setWindowModified);
     // Save and Save As follow the document at once, so that their keys act on what is there now.
     connect(&document, &EditorDocument::modifiedChanged, this, &FileActions::updateActions);
     connect(&document, &EditorDocument::sizeChanged, this, &FileActions::updateActions);
@@ -42,8 +43,7 @@ QMenu* FileActions::createFileMenu(QMenuBar& bar, const std::function<void(QMenu
     QMenu* file = AddMenu(bar, "File1", "&File", "Работа с файлами");
     QAction* makeNew = AddMenuItem(*file, "New1", "&New", MenuPicture::New, "Создать новый файл");
     QAction* openItem = AddMenuItem(*file, "Open1", "&Open...", MenuPicture::Open, m_texts.openHint);
-    m_save = AddMenuItem(*file, "Save1", "&Save", MenuPicture::Save, "Сохранить",
-                         m_texts.saveShortcut ? QKeySequence(Qt::CTRL | Qt::Key_S) : QKeySequence());
+    m_save = AddMenuItem(*file, "Save1", "&Save", MenuPicture::Save, "Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S));
     m_saveAs = AddMenuItem(*file, "SaveAs1", "Save &As...", MenuPicture::None, "Сохранить как ...");
     AddReopenMenu(*file, *this);
     AddSeparator(*file, m_texts.exchangeSeparator);
@@ -96,7 +96,7 @@ bool FileActions::querySave()
 void FileActions::makeNew()
 {
     if (!querySave()) return;
-    const std::optional<int> size = m_prompts.askMemorySize(&m_window, std::nullopt);
+    const std::optional<int> size = m_prompts.askMemorySize(&m_window, std::nullopt, m_document.largestSize());
     if (!size) return;
     m_document.makeNew(*size);
     // A later Save asks for a name.
@@ -106,7 +106,7 @@ void FileActions::makeNew()
 
 void FileActions::changeSize()
 {
-    const std::optional<int> size = m_prompts.askMemorySize(&m_window, m_document.size());
+    const std::optional<int> size = m_prompts.askMemorySize(&m_window, m_document.size(), m_document.largestSize());
     if (size) m_document.changeSize(*size);
 }
 
@@ -218,7 +218,7 @@ void FileActions::showFileName(const QString& path)
 {
     m_fileNamePart = path.isEmpty() ? QString() : QStringLiteral(" - [%1]").arg(NameWithoutFolder(path));
     // A native frame shows only the plain title, so it always names the file being edited.
-    m_window.setWindowTitle(m_title + m_fileNamePart);
+    m_window.setWindowTitle(m_title + m_fileNamePart + QStringLiteral("[*]"));
 }
 
 QMenu* AddReopenMenu(QMenu& file, FileActions& files)

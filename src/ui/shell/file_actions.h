@@ -44,7 +44,6 @@ public:
         QString defaultSuffix;
         const char* openHint;
         const char* exchangeSeparator;  // the separator's name before the exchange items
-        bool saveShortcut;               // Save has Ctrl+S
         const char* loadLastCaption;
         const char* loadLastHint;
     };
@@ -94,7 +93,8 @@ public:
     // Asked before Save writes over the document's file; false leaves the file alone.
     void setOverwriteCheck(std::function<bool(const QString& path)> mayOverwrite) { m_mayOverwrite = std::move(mayOverwrite); }
 
-    // The file part of the title, " - [name]", empty for an untitled document.
+    // The file part of the title, " - [name]", empty for an untitled document. The title ends
+    // in a "*" while the document has unsaved changes.
     [[nodiscard]] QString fileNamePart() const { return m_fileNamePart; }
 
     // The folders and file name the dialogs start with, kept with the window's settings.

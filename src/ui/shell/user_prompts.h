@@ -38,9 +38,9 @@ public:
     virtual std::optional<QString> chooseFileToOpen(QWidget* parent, const FileDialogRequest& request) = 0;
     virtual std::optional<QString> chooseFileToSave(QWidget* parent, const FileDialogRequest& request) = 0;
 
-    // The memory-size dialog: a whole number from 1 to 255, or nothing on Cancel. A preset
-    // outside the range is shown brought into it; without one the dialog offers 1.
-    virtual std::optional<int> askMemorySize(QWidget* parent, std::optional<int> preset) = 0;
+    // The memory-size dialog: a whole number from 1 to the maximum, or nothing on Cancel. A
+    // preset outside the range is shown brought into it; without one the dialog offers 1.
+    virtual std::optional<int> askMemorySize(QWidget* parent, std::optional<int> preset, int maximum) = 0;
 
     // The about box, until the user closes it.
     virtual void showAbout(QWidget* parent) = 0;

@@ -30,7 +30,7 @@ protected:
     }
 
     ScriptedPrompts prompts;
-    MemorySizeDialog dialog{prompts};
+    MemorySizeDialog dialog{prompts, 255};
     QLineEdit* field = nullptr;
 };
 
@@ -43,6 +43,12 @@ TEST_F(MemorySizeDialogTest, PresetIsBroughtIntoRange)
         EXPECT_EQ(field->text(), QString::fromLatin1(shown));
         EXPECT_EQ(dialog.value(), QString::fromLatin1(shown).toInt());
     }
+    // A data image's dialog goes up to 65535 bytes.
+    MemorySizeDialog bytes{prompts, 65535};
+    bytes.setValue(70000);
+    EXPECT_EQ(bytes.value(), 65535);
+    bytes.setValue(40000);
+    EXPECT_EQ(bytes.value(), 40000);
 }
 
 TEST_F(MemorySizeDialogTest, OutOfRangeOrEmptyValueKeepsTheDialogOpen)

@@ -143,7 +143,7 @@ TEST_F(CustomEditorTest, NewGivesZeroBytesAtWidthOneAndAnUntitledImage)
     EXPECT_EQ(image().bytes(), std::vector<std::uint8_t>(16, 0));
     EXPECT_EQ(image().rowWidth(), 1);
     EXPECT_FALSE(image().isModified());
-    EXPECT_EQ(customEditor().windowTitle(), QStringLiteral("Custom editor"));
+    EXPECT_EQ(ShownTitle(customEditor()), QStringLiteral("Custom editor"));
     OpenMenu(customEditor(), "File1");
     EXPECT_FALSE(Child<QAction>(customEditor(), "Save1").isEnabled());
 
@@ -156,13 +156,45 @@ TEST_F(CustomEditorTest, NewGivesZeroBytesAtWidthOneAndAnUntitledImage)
     EXPECT_TRUE(prompts.fileRequests[0].confirmOverwrite);
 }
 
+// Both editors: the title marks unsaved changes with "*", and Ctrl+S saves.
+TEST_F(CustomEditorTest, TheTitleShowsUnsavedChangesAndCtrlSSavesInBothEditors)
+{
+    Make(5, 16);
+    const QString data = Path(QStringLiteral("D.MEM"));
+    prompts.saveFiles.push_back(data);
+    Trigger(customEditor(), "SaveAs1");
+    const QString program = Path(QStringLiteral("P.MEM"));
+    mainWindow().document().makeNew(3);
+    prompts.saveFiles.push_back(program);
+    Trigger(mainWindow(), "SaveAs1");
+    const struct {
+        QMainWindow* window;
+        std::function<void()> edit;
+        QString title;
+    } editors[] = {
+        {&customEditor(), [this] { image().setByte(0, 0x77); }, QStringLiteral("Custom editor - [D.MEM]")},
+        {&mainWindow(), [this] { mainWindow().document().changeSize(4); }, QStringLiteral("Korvel by Vantor Inc. - [P.MEM]")},
+    };
+    for (const auto& e : editors) {
+        EXPECT_EQ(ShownTitle(*e.window), e.title);
+        e.edit();
+        EXPECT_EQ(ShownTitle(*e.window), e.title + QLatin1Char('*'));
+        QAction& save = Child<QAction>(*e.window, "Save1");
+        EXPECT_EQ(save.shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        save.trigger();
+        EXPECT_EQ(ShownTitle(*e.window), e.title);
+    }
+    EXPECT_EQ(korvel::LoadDataFile(ToPath(data)).image.bytes.front(), 0x77);
+    EXPECT_EQ(korvel::LoadProgramFile(ToPath(program), korvel::CommentStyle::Old).program.size(), 4U);
+}
+
 TEST_F(CustomEditorTest, FilesRoundTripAndFailuresChangeNothing)
 {
     Make(5, 16);
     const QString path = Path(QStringLiteral("D.MEM"));
     prompts.saveFiles.push_back(path);
     Trigger(customEditor(), "SaveAs1");
-    EXPECT_EQ(customEditor().windowTitle(), QStringLiteral("Custom editor - [D.MEM]"));
+    EXPECT_EQ(ShownTitle(customEditor()), QStringLiteral("Custom editor - [D.MEM]"));
     EXPECT_EQ(customEditor().fileActions().recentFiles(), std::vector<std::string>{path.toStdString()});
 
     image().setByte(0, 0x77);
@@ -234,6 +266,18 @@ TEST_F(CustomEditorTest, ChangeSizeKeepsTheFirstBytes)
     prompts.memorySizes.push_back(8);
     Trigger(customEditor(), "ChangeSize1");
     EXPECT_FALSE(image().isModified());
+
+    // A large image is offered as it is, and may grow to the largest image.
+    Make(40000, 16);
+    prompts.memorySizes.push_back(65535);
+    Trigger(customEditor(), "ChangeSize1");
+    EXPECT_EQ(prompts.memorySizePresets.back(), 40000);
+    EXPECT_EQ(prompts.memorySizeMaximums.back(), 65535);
+    EXPECT_EQ(image().size(), 65535);
+    // A program's dialog stays at 255 commands.
+    prompts.memorySizes.push_back(std::nullopt);
+    Trigger(mainWindow(), "Changesize1");
+    EXPECT_EQ(prompts.memorySizeMaximums.back(), 255);
 }
 
 TEST_F(CustomEditorTest, RowWidthPresetsAndCustomWidths)

@@ -172,6 +172,20 @@ TEST_F(ImageExchangeTest, ExportThenImportGivesTheSameImageAndImportIsOneStep)
         EXPECT_EQ(FileBytes(), before) << name;
     }
     EXPECT_TRUE(prompts.messages.empty());
+
+    // Over unsaved changes Import asks first, as Open does: Cancel keeps them.
+    document().setByte(0, 0x55);
+    const std::vector<std::uint8_t> edited = document().bytes();
+    prompts.openFiles = {File("data.bin")};
+    prompts.answers = {UserPrompts::Answer::Cancel};
+    Trigger(customEditor(), "Import1");
+    EXPECT_EQ(prompts.questions.back(), QStringLiteral("Save changes to ?"));
+    EXPECT_EQ(document().bytes(), edited);
+    prompts.openFiles = {File("data.bin")};
+    prompts.answers = {UserPrompts::Answer::No};
+    Trigger(customEditor(), "Import1");
+    EXPECT_EQ(document().bytes(), original.bytes);
+    EXPECT_TRUE(prompts.AllAnswered());
 }
 
 TEST_F(ImageExchangeTest, RefusedImportNamesTheReasonAndChangesNothing)

@@ -69,7 +69,7 @@ TEST_F(FileCommandsTest, NewGivesEmptyCommandsAndAnUntitledProgram)
     EXPECT_EQ(mainWindow().document().currentEntry(), 0);
     EXPECT_FALSE(document().isModified());
     EXPECT_EQ(mainWindow().fileActions().fileNamePart(), QString());
-    EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("Korvel by Vantor Inc."));
+    EXPECT_EQ(ShownTitle(mainWindow()), QStringLiteral("Korvel by Vantor Inc."));
 
     OpenMenu(mainWindow(), "File1");
     EXPECT_FALSE(Child<QAction>(mainWindow(), "Save1").isEnabled());
@@ -111,7 +111,7 @@ TEST_F(FileCommandsTest, YesSavesThenTheCommandGoesOn)
     EXPECT_EQ(ReadProgram(b).size(), 3U);
     EXPECT_EQ(document().fileName(), a);
     EXPECT_EQ(document().entry(0).comment, "from a");
-    EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("Korvel by Vantor Inc. - [A.MEM]"));
+    EXPECT_EQ(ShownTitle(mainWindow()), QStringLiteral("Korvel by Vantor Inc. - [A.MEM]"));
     EXPECT_TRUE(prompts.AllAnswered());
 }
 
@@ -199,14 +199,14 @@ TEST_F(FileCommandsTest, SaveAsRenamesTheTitleAndAddsTheRecentFile)
     const QString b = Path(QStringLiteral("B.MEM"));
     prompts.saveFiles.push_back(b);
     File("SaveAs1");
-    EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("Korvel by Vantor Inc. - [B.MEM]"));
+    EXPECT_EQ(ShownTitle(mainWindow()), QStringLiteral("Korvel by Vantor Inc. - [B.MEM]"));
     EXPECT_FALSE(document().isModified());
     EXPECT_EQ(mainWindow().fileActions().recentFiles(), std::vector<std::string>{b.toStdString()});
     EXPECT_TRUE(QFile::exists(Path(QStringLiteral("B.RML"))));
 
     prompts.memorySizes.push_back(4);
     File("New1");
-    EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("Korvel by Vantor Inc."));
+    EXPECT_EQ(ShownTitle(mainWindow()), QStringLiteral("Korvel by Vantor Inc."));
 }
 
 TEST_F(FileCommandsTest, CommentFileErrorAbandonsTheAskingCommand)

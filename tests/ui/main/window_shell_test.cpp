@@ -45,7 +45,7 @@ TEST_F(WindowShellTest, FirstRunShowsTheEmptyEditorAlone)
     EXPECT_FALSE(mainWindow().document().isModified());
     EXPECT_EQ(Control<QLineEdit>("MaskEdit1")->displayText(),
               QStringLiteral("00-0C-00-00-00-00-00-48-00-00"));
-    EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("Korvel by Vantor Inc."));
+    EXPECT_EQ(ShownTitle(mainWindow()), QStringLiteral("Korvel by Vantor Inc."));
 }
 
 TEST_F(WindowShellTest, MenusCarryCaptionsShortcutsPicturesAndEnabling)
