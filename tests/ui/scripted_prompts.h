@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
+#include <functional>
+#include <utility>
 #include <optional>
 #include <vector>
 
@@ -31,11 +34,19 @@ public:
     std::vector<std::optional<int>> memorySizePresets;
     std::vector<int> memorySizeMaximums;
     int aboutBoxes = 0;
+    // Runs while a question is open, as the event loop of a real box would; and how many
+    // questions were ever open at once.
+    std::function<void()> whileAsking;
+    int mostQuestionsOpen = 0;
 
     Answer askYesNoCancel(QWidget*, const QString& caption, const QString& text) override
     {
         questions.push_back(text);
         questionCaptions.push_back(caption);
+        ++m_questionsOpen;
+        mostQuestionsOpen = std::max(mostQuestionsOpen, m_questionsOpen);
+        if (whileAsking) std::exchange(whileAsking, {})();
+        --m_questionsOpen;
         return Next(answers, Answer::Cancel, text);
     }
     void showMessage(QWidget*, const QString& text, const QString& detail) override
@@ -77,6 +88,7 @@ public:
     }
 
 private:
+    int m_questionsOpen = 0;
     template <typename T>
     static T Next(std::deque<T>& queue, T fallback, const QString& what)
     {

@@ -147,7 +147,10 @@ void FileWatch::check()
     }
     m_asking = true;
     const UserPrompts::Answer answer = m_prompts.askYesNoCancel(
-        &m_window, m_files.editorName(), QStringLiteral("The file %1 has changed on disk. Reload it and lose your changes?").arg(name));
+        &m_window, m_files.editorName(),
+        QStringLiteral("The file %1 has changed on disk. Yes reads it again and your changes are lost; No keeps your changes, "
+                       "and Save asks before writing over the file.")
+            .arg(name));
     m_asking = false;
     if (answer == UserPrompts::Answer::Yes) {
         reload(now);
@@ -185,5 +188,9 @@ bool FileWatch::mayOverwrite(const QString& path)
     const Contents now = readContents(path);
     if (!now.exists() || now.sameContents(m_known)) return true;
     const QString question = QStringLiteral("The file %1 has changed on disk. Overwrite it?").arg(NameWithoutFolder(path));
-    return m_prompts.askYesNoCancel(&m_window, m_files.editorName(), question) == UserPrompts::Answer::Yes;
+    // A change seen meanwhile is looked at once this question is answered, not on top of it.
+    m_asking = true;
+    const bool overwrite = m_prompts.askYesNoCancel(&m_window, m_files.editorName(), question) == UserPrompts::Answer::Yes;
+    m_asking = false;
+    return overwrite;
 }

@@ -109,7 +109,8 @@ TEST_F(FileWatchTest, ModifiedProgramAsksAndNoKeepsItsContentsUntilSaveAsksAgain
     WriteProgramFile(program, {"theirs"});
     EXPECT_EQ(NextCheck(mainWindow().fileWatch()), Outcome::Kept);
     EXPECT_EQ(prompts.questions,
-              std::vector<QString>{QStringLiteral("The file prog.mem has changed on disk. Reload it and lose your changes?")});
+              std::vector<QString>{QStringLiteral("The file prog.mem has changed on disk. Yes reads it again and your changes are lost; "
+                                                  "No keeps your changes, and Save asks before writing over the file.")});
     EXPECT_EQ(prompts.questionCaptions.back(), QStringLiteral("Korvel"));
     EXPECT_EQ(document().size(), 5);
     EXPECT_TRUE(document().isModified());
@@ -128,6 +129,29 @@ TEST_F(FileWatchTest, ModifiedProgramAsksAndNoKeepsItsContentsUntilSaveAsksAgain
     Insert();
     EXPECT_EQ(mainWindow().fileActions().save(), SaveOutcome::Saved);
     EXPECT_EQ(prompts.questions.size(), 3U);
+    EXPECT_TRUE(prompts.AllAnswered());
+}
+
+// While Save asks whether to write over a changed file, another change is not asked about on
+// top of it: it is looked at once the question is answered, against the file as it is then.
+TEST_F(FileWatchTest, QuestionsAboutTheFileAreAskedOneAtATime)
+{
+    Insert();
+    prompts.answers = {UserPrompts::Answer::No};
+    WriteProgramFile(program, {"theirs"});
+    EXPECT_EQ(NextCheck(mainWindow().fileWatch()), Outcome::Kept);
+    prompts.answers = {UserPrompts::Answer::Yes};
+    prompts.whileAsking = [this] {
+        WriteProgramFile(program, {"theirs", "again"});
+        QTest::qWait(800);
+    };
+    prompts.questions.clear();
+    EXPECT_EQ(mainWindow().fileActions().save(), SaveOutcome::Saved);
+    EXPECT_EQ(prompts.mostQuestionsOpen, 1);
+    EXPECT_EQ(prompts.questions.size(), 1U);
+    // The change made while Save asked was written over by the save, which the user chose.
+    EXPECT_EQ(NextCheck(mainWindow().fileWatch()), Outcome::Unchanged);
+    EXPECT_EQ(korvel::LoadProgramFile(program.toStdString(), korvel::CommentStyle::Old).program.size(), 5U);
     EXPECT_TRUE(prompts.AllAnswered());
 }
 
