@@ -12,12 +12,14 @@ HexField::HexField(QWidget& form) : QLineEdit(&form)
     setAccessibleDescription(statusTip());
     // In the form's own face, as the command list beside it, not in the panel's.
     setFont(FormFont(13));
-    // Ten groups of two letters or digits, upper case, between fixed "-". An empty place shows
-    // as a blank (a digit would vanish from the field's text, which screen readers read) and
-    // reads as 0.
-    setInputMask(QStringLiteral(">NN-NN-NN-NN-NN-NN-NN-NN-NN-NN; "));
+    // Ten groups of two hexadecimal digits, upper case, between fixed "-": any other character
+    // is refused as it is typed. An empty place shows as a blank (a digit would vanish from the
+    // field's text, which screen readers read) and reads as 0.
+    setInputMask(QStringLiteral(">hh-hh-hh-hh-hh-hh-hh-hh-hh-hh; "));
     setAccessibleName(QStringLiteral("Команда"));
-    connect(this, &QLineEdit::textEdited, this, &HexField::typed);
+    // Every change the field did not make itself is the user's, whether typed, pasted or set
+    // through the accessibility interface, as test robots and some screen readers do.
+    connect(this, &QLineEdit::textChanged, this, &HexField::typed);
 }
 
 void HexField::showWord(const korvel::CommandWord& word)

@@ -21,7 +21,7 @@ public:
     void keepTyped(const QString& typed, int caret);
 
 signals:
-    // The user typed into the field.
+    // The user changed the field: by typing, pasting, or through the accessibility interface.
     void typed();
     // The user left the field or pressed Enter: the stored word is to be shown.
     void done();

@@ -1,5 +1,7 @@
 #include <random>
 
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QComboBox>
@@ -98,26 +100,45 @@ TEST_F(ControlPanelTest, HexFieldStoresThePanelFormOfTheTypedWord)
     EXPECT_EQ(Stored(), Word({0xFF, 0xFF, 0xF7, 0xFF, 0xFF, 0xFF, 0x33, 0x1F, 0x7F, 0xFF}));
 }
 
-TEST_F(ControlPanelTest, HexFieldReadsUnreadableGroupsAsZeroAndKeepsWhatIsTyped)
+// The hex field takes only hexadecimal digits, so what it shows is what is stored (an empty
+// place reads as 0), however the text arrives: typed, pasted, or set through the accessibility
+// interface as test robots and some screen readers do.
+TEST_F(ControlPanelTest, HexFieldTakesOnlyHexadecimalDigitsHoweverTheTextArrives)
 {
     Hold(korvel::kEmptyCommandWord);
+    QLineEdit& field = *Control<QLineEdit>("MaskEdit1");
+    const auto shownWord = [&field] { return korvel::ParseCommandHex(field.displayText().replace(QLatin1Char(' '), QLatin1Char('0')).toStdString()); };
     PasteHex(QStringLiteral("11G1FF"));
-    EXPECT_EQ(Stored()[0], 0x11);
-    EXPECT_EQ(Stored()[1], 0x00);
-    EXPECT_EQ(Control<QLineEdit>("MaskEdit1")->displayText().left(9), QStringLiteral("11-G1-FF-"));
+    EXPECT_FALSE(field.displayText().contains(QLatin1Char('G'))) << field.displayText().toStdString();
+    EXPECT_EQ(Stored(), shownWord());
 
-    // Each key is one edit; the field keeps the text and the caret where the key left them.
-    Control<QLineEdit>("MaskEdit1")->setCursorPosition(3);
-    QTest::keyClick(Control<QLineEdit>("MaskEdit1"), Qt::Key_0);
-    EXPECT_EQ(Stored()[1], 0x01);
-    EXPECT_EQ(Control<QLineEdit>("MaskEdit1")->cursorPosition(), 4);
-    QTest::keyClick(Control<QLineEdit>("MaskEdit1"), Qt::Key_A);
+    // Each key is one edit; a letter that is no digit is refused, and the field keeps the
+    // caret where the key left it.
+    field.setCursorPosition(3);
+    QTest::keyClick(&field, Qt::Key_G);
+    EXPECT_EQ(field.cursorPosition(), 3);
+    QTest::keyClick(&field, Qt::Key_0);
+    EXPECT_EQ(field.cursorPosition(), 4);
+    QTest::keyClick(&field, Qt::Key_A);
     EXPECT_EQ(Stored()[1], 0x0A);
-    EXPECT_EQ(Control<QLineEdit>("MaskEdit1")->displayText().left(6), QStringLiteral("11-0A-"));
+    EXPECT_EQ(Stored(), shownWord());
 
     // Leaving the field, or Enter, shows the word as stored.
-    QTest::keyClick(Control<QLineEdit>("MaskEdit1"), Qt::Key_Return);
-    EXPECT_EQ(Control<QLineEdit>("MaskEdit1")->displayText().left(9), QStringLiteral("11-0A-F7-"));
+    QTest::keyClick(&field, Qt::Key_Return);
+    EXPECT_EQ(field.displayText(), QString::fromStdString(korvel::FormatCommandHex(Stored())));
+
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&field);
+    ASSERT_NE(accessible, nullptr);
+    // Text set through the accessibility interface stores what pasting it stores.
+    const QString text = QStringLiteral("0A-1B-2C-3D-4E-5F-60-71-82-93");
+    accessible->setText(QAccessible::Value, text);
+    const CommandWord setThroughAccessibility = Stored();
+    EXPECT_EQ(setThroughAccessibility[0], 0x0A);
+    PasteHex(QString(text).remove(QLatin1Char('-')));
+    EXPECT_EQ(Stored(), setThroughAccessibility);
+    ASSERT_NE(accessible->editableTextInterface(), nullptr);
+    accessible->editableTextInterface()->replaceText(0, 2, QStringLiteral("FE"));
+    EXPECT_EQ(Stored()[0], 0xFE);
 }
 
 // Typing a byte digit by digit stores the word that pasting the whole text stores.
