@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <regex>
 #include <sstream>
 
 #include "program/code_page.h"
@@ -231,6 +233,27 @@ TEST_F(ToolTest, HelpGivesEveryCommandOrTheOneAskedAbout)
     EXPECT_EQ(one.status, kSuccess);
     EXPECT_EQ(one.out.find("Usage:\n  korvel-tool convert INPUT OUTPUT --to new|old\n"), 0U) << one.out;
     EXPECT_EQ(one.out.find("export"), std::string::npos);
+}
+
+// The manual page names every command and option that --help names; troff writes "-" as "\-".
+TEST_F(ToolTest, ManualPageNamesEveryCommandAndOptionOfHelp)
+{
+    std::ifstream file(KORVEL_TOOL_MANUAL);
+    ASSERT_TRUE(file) << KORVEL_TOOL_MANUAL;
+    std::string manual((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    for (std::size_t at = 0; (at = manual.find("\\-", at)) != std::string::npos;) manual.erase(at, 1);
+
+    const std::string help = Tool({"--help"}).out;
+    const std::regex command(R"(\n  korvel-tool ([a-z-]+))");
+    const std::regex option(R"(--[a-z-]+)");
+    int commands = 0;
+    for (std::sregex_iterator it(help.begin(), help.end(), command), end; it != end; ++it, ++commands) {
+        EXPECT_NE(manual.find((*it)[1].str()), std::string::npos) << (*it)[1];
+    }
+    EXPECT_GE(commands, 8);
+    for (std::sregex_iterator it(help.begin(), help.end(), option), end; it != end; ++it) {
+        EXPECT_NE(manual.find(it->str()), std::string::npos) << it->str();
+    }
 }
 
 // Every command that prints something tells when it could not.
