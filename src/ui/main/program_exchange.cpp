@@ -85,24 +85,25 @@ void ProgramExchange::pasteText()
 
 void ProgramExchange::exportText()
 {
-    const FileDialogRequest request{QStringLiteral("Export"), QStringLiteral("Text files (*.txt);;Any files (*.*)"),
-                                    QStringLiteral("txt"), exportFolder, m_textFileName, true};
-    const std::optional<QString> path = m_prompts.chooseFileToSave(&m_window, request);
-    if (!path) return;
-    exportFolder = QFileInfo(*path).absolutePath();
-    m_textFileName = *path;
-    (void)WriteExport(m_prompts, &m_window, *path, korvel::ExportProgramText(m_document.program()), ProgramFiles(m_document.fileName()));
+    exportAs({QStringLiteral("Export"), QStringLiteral("Text files (*.txt);;Any files (*.*)"), QStringLiteral("txt"), exportFolder,
+              m_textFileName, true},
+             m_textFileName, korvel::ExportProgramText(m_document.program()));
 }
 
 void ProgramExchange::exportCsv()
 {
-    const FileDialogRequest request{QStringLiteral("Export CSV"), QStringLiteral("CSV files (*.csv);;Any files (*.*)"),
-                                    QStringLiteral("csv"), exportFolder, m_csvFileName, true};
+    exportAs({QStringLiteral("Export CSV"), QStringLiteral("CSV files (*.csv);;Any files (*.*)"), QStringLiteral("csv"), exportFolder,
+              m_csvFileName, true},
+             m_csvFileName, korvel::ExportProgramCsv(m_document.program()));
+}
+
+void ProgramExchange::exportAs(const FileDialogRequest& request, QString& lastFileName, const std::string& bytes)
+{
     const std::optional<QString> path = m_prompts.chooseFileToSave(&m_window, request);
     if (!path) return;
     exportFolder = QFileInfo(*path).absolutePath();
-    m_csvFileName = *path;
-    (void)WriteExport(m_prompts, &m_window, *path, korvel::ExportProgramCsv(m_document.program()), ProgramFiles(m_document.fileName()));
+    lastFileName = *path;
+    (void)WriteExport(m_prompts, &m_window, *path, bytes, ProgramFiles(m_document.fileName()));
 }
 
 void ProgramExchange::note(const QString& text)

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <QObject>
 #include <QString>
 
 class CommandListPanel;
+struct FileDialogRequest;
 class ProgramDocument;
 class QMainWindow;
 class QMenu;
@@ -40,6 +42,9 @@ public:
     void exportCsv();
 
 private:
+    // Asks where to write, remembers the choice in lastFileName and the folder, and writes
+    // the bytes unless the place is one of the program's own files.
+    void exportAs(const FileDialogRequest& request, QString& lastFileName, const std::string& bytes);
     void note(const QString& text);
 
     UserPrompts& m_prompts;
