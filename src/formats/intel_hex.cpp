@@ -75,12 +75,14 @@ bool IntelHexReader::readLine(std::string_view line)
     if (m_error) return false;
     // Counted no further than an int holds: a text of more lines is refused long before.
     if (m_line < INT_MAX) ++m_line;
+    // Before the trailing blanks go: a reader that holds only the start of a long line must
+    // come to the same verdict as one that holds all of it.
+    if (line.size() > kLongestIntelHexLine) return refuse("a line must be at most 1,024 characters long.");
     while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
     if (line.empty()) return true;
     if (m_ended) return refuse("nothing may follow the end-of-file record.");
     m_anyRecord = true;
     if (line.front() != ':') return refuse("a record must start with ':'.");
-    if (line.size() > kLongestIntelHexLine) return refuse("a line must be at most 1,024 characters long.");
     std::vector<std::uint8_t> bytes;
     if (std::string reason = RecordBytes(line, bytes); !reason.empty()) return refuse(std::move(reason));
     const std::span<const std::uint8_t> data(bytes.begin() + 4, bytes.end() - 1);

@@ -64,7 +64,7 @@ TEST_F(DataCommandsTest, RefusedInputExitsWithOneAndWritesNothing)
         {{"export-data", Path("none.mem"), Path("out.bin"), "--format", "raw"},
          "Can not open \"" + Path("none.mem") + "\".\nThe file does not exist.\n"},
         {{"import-data", Path("big.bin"), Path("no/OUT.MEM"), "--format", "ihex"},
-         "Can not import \"" + Path("big.bin") + "\".\nLine 1: a record must start with ':'.\n"},
+         "Can not import \"" + Path("big.bin") + "\".\nLine 1: a line must be at most 1,024 characters long.\n"},
         {{"import-data", imagePath.string(), Path("no/OUT.MEM"), "--format", "raw"},
          "Can not save \"" + Path("no/OUT.MEM") + "\".\nThe folder does not exist.\n"},
         {{"export-data", imagePath.string(), Path("no/out.bin"), "--format", "raw"},

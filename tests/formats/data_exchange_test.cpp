@@ -72,7 +72,7 @@ TEST(DataExchangeTest, RefusesWhatNoDataImageHolds)
     // Intel HEX is read a line at a time: a huge file is refused at its first line, unread.
     WriteBytes(folder / "huge.hex", "");
     std::filesystem::resize_file(folder / "huge.hex", std::uintmax_t{2} << 30);
-    EXPECT_EQ(ImportDataFile(folder / "huge.hex", DataFormat::IntelHex).error, "Line 1: a record must start with ':'.");
+    EXPECT_EQ(ImportDataFile(folder / "huge.hex", DataFormat::IntelHex).error, "Line 1: a line must be at most 1,024 characters long.");
     const DataImportResult missing = ImportDataFile(folder / "missing.bin", DataFormat::Raw);
     EXPECT_EQ(missing.error, "The file does not exist.");
     EXPECT_EQ(missing.failure, ImportFailure::Reading);

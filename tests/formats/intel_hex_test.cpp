@@ -121,6 +121,8 @@ TEST(IntelHexTest, PiecesReadAsTheWholeText)
         ":020000000102FB\r:00000001FF",
         Record(0, 0, kFirst) + Record(0, 0, kFirst) + kEnd,
         Record(0, 0, kFirst) + "\r\n\r\n" + kEnd + "\r\n" + Record(0, 4, kSecond),
+        // Too long, though its first 1,025 characters end in blanks.
+        ":" + std::string(1000, 'x') + std::string(30, '\t') + "00\n" + kEnd,
     };
     for (const std::string& text : texts) {
         const IntelHexResult whole = ReadIntelHex(text);
