@@ -4,7 +4,6 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStatusBar>
 
 #include "program/data_image.h"
 #include "ui/custom/data_search.h"
@@ -17,10 +16,9 @@
 #include "ui/shell/history_actions.h"
 #include "ui/shell/menu_items.h"
 #include "ui/shell/satellite_window.h"
-#include "ui/shell/status_notes.h"
+#include "ui/shell/status_line.h"
 #include "ui/shell/user_prompts.h"
 #include "ui/events/window_keys.h"
-#include "ui/widgets/form_font.h"
 
 namespace {
 
@@ -45,10 +43,8 @@ CustomEditorWindow::CustomEditorWindow(UserPrompts& prompts, QSettings& settings
     m_grid = new DumpGrid(document, this);
     setCentralWidget(m_grid);
     m_exchange = new ImageExchange(prompts, *this, document, *m_grid, *m_files);
-    m_statusBar = new QStatusBar(this);
-    m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
-    m_statusBar->setFont(FormFont(13, true));
-    setStatusBar(m_statusBar);
+    m_statusBar = new StatusLine(*this, QStringLiteral("StatusBar1"));
+    connect(m_exchange, &ImageExchange::statusNote, this, &CustomEditorWindow::showStatusNote);
 
     m_find = MakeDataSearch(*this, document, *m_grid);
     connect(m_find, &FindActions::statusNote, this, &CustomEditorWindow::showStatusNote);
@@ -125,11 +121,6 @@ void CustomEditorWindow::watchDataFile()
     connect(m_fileWatch, &FileWatch::statusNote, this, &CustomEditorWindow::showStatusNote);
 }
 
-void CustomEditorWindow::showStatusNote(const QString& note)
-{
-    ShowStatusNote(*m_statusBar, note);
-}
-
 void CustomEditorWindow::checkRowWidth()
 {
     for (const auto& [preset, width] : m_presetWidths) {
@@ -147,4 +138,9 @@ void CustomEditorWindow::askRowWidth()
     const QString answer = m_prompts.askText(this, QStringLiteral("ChangeSize"), QStringLiteral("Введите число байт на строку:"),
                                              QString::number(m_document.rowWidth()));
     m_document.setRowWidth(korvel::RowWidthFromText(answer.toStdString(), m_document.size()));
+}
+
+void CustomEditorWindow::showStatusNote(const QString& note)
+{
+    m_statusBar->showNote(note);
 }

@@ -14,7 +14,7 @@ class ImageExchange;
 class QAction;
 class QActionGroup;
 class QSettings;
-class QStatusBar;
+class StatusLine;
 class SatelliteBehaviour;
 class UserPrompts;
 
@@ -50,7 +50,7 @@ private:
     FindActions* m_find = nullptr;
     DumpGrid* m_grid;
     ImageExchange* m_exchange;
-    QStatusBar* m_statusBar;
+    StatusLine* m_statusBar;
     // The View items of the row widths: each preset with its width, and Custom.
     std::vector<std::pair<QAction*, int>> m_presetWidths;
     QAction* m_customWidth = nullptr;

@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenu>
-#include <QStatusBar>
 
 #include "formats/data_exchange.h"
 #include "program/data_image.h"
@@ -15,7 +14,6 @@
 #include "ui/shell/file_actions.h"
 #include "ui/shell/menu_items.h"
 #include "ui/shell/paste_prompts.h"
-#include "ui/shell/status_notes.h"
 #include "ui/shell/user_prompts.h"
 #include "ui/events/window_keys.h"
 #include "ui/custom/dump_grid.h"
@@ -93,7 +91,7 @@ void ImageExchange::paste()
         return;
     }
     if (read.bytes.empty()) {
-        note(QStringLiteral("В буфере обмена нет байтов"));
+        emit statusNote(QStringLiteral("В буфере обмена нет байтов"));
         return;
     }
     const int first = std::max(m_grid.currentByte(), 0);
@@ -103,7 +101,7 @@ void ImageExchange::paste()
     if (count < 0) return;
     read.bytes.resize(static_cast<std::size_t>(count));
     m_document.writeBytes(first, std::move(read.bytes));
-    note(QStringLiteral("Вставлено байтов: %1, отброшено в конце: %2").arg(count).arg(total - count));
+    emit statusNote(QStringLiteral("Вставлено байтов: %1, отброшено в конце: %2").arg(count).arg(total - count));
 }
 
 std::optional<QString> ImageExchange::chooseFile(Direction direction, const QString& title, const QString& filter,
@@ -131,7 +129,7 @@ void ImageExchange::importData()
         return;
     }
     m_document.replaceBytes(std::move(imported.bytes));
-    note(QStringLiteral("Загружено байтов: %1").arg(m_document.size()));
+    emit statusNote(QStringLiteral("Загружено байтов: %1").arg(m_document.size()));
 }
 
 void ImageExchange::exportData()
@@ -144,9 +142,4 @@ void ImageExchange::exportData()
         return;
     }
     (void)WriteExport(m_prompts, &m_window, *path, exported.contents, DataImageFiles(m_document.fileName()));
-}
-
-void ImageExchange::note(const QString& text)
-{
-    ShowStatusNote(*m_window.statusBar(), text);
 }

@@ -40,12 +40,15 @@ public:
     void importData();
     void exportData();
 
+signals:
+    // What a command did, for the status line.
+    void statusNote(const QString& text);
+
 private:
     [[nodiscard]] std::vector<std::vector<std::uint8_t>> markedRows() const;
     // The file dialog; the chosen file is remembered, and its folder is where both start next.
     enum class Direction { Import, Export };
     std::optional<QString> chooseFile(Direction direction, const QString& title, const QString& filter, QString& lastFile);
-    void note(const QString& text);
 
     UserPrompts& m_prompts;
     QMainWindow& m_window;

@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStatusBar>
 #include <QTimer>
 
 #include "program/comment_line.h"
@@ -25,10 +24,9 @@
 #include "ui/shell/find_actions.h"
 #include "ui/shell/history_actions.h"
 #include "ui/shell/menu_items.h"
-#include "ui/shell/status_notes.h"
+#include "ui/shell/status_line.h"
 #include "ui/shell/user_prompts.h"
 #include "ui/events/wheel_guard.h"
-#include "ui/widgets/form_font.h"
 
 namespace {
 
@@ -61,6 +59,7 @@ MainWindow::MainWindow(UserPrompts& prompts, QSettings& settings, ProgramDocumen
     m_exchange = new ProgramExchange(prompts, *this, document, *m_list);
     m_find = MakeProgramSearch(*this, document, m_list->list());
     connect(m_find, &FindActions::statusNote, this, &MainWindow::showStatusNote);
+    connect(m_exchange, &ProgramExchange::statusNote, this, &MainWindow::showStatusNote);
     createMenus();
     m_checks = new ProgramChecks(*this, document, *m_list, *m_statusBar);
     watchProgramFile();
@@ -105,11 +104,7 @@ void MainWindow::createForm()
     for (QComboBox* list : m_fields->lists()) m_wheelGuard->guard(*list);
     m_wheelGuard->guard(m_comment->colour());
 
-    m_statusBar = new QStatusBar(this);
-    m_statusBar->setObjectName(QStringLiteral("StatusBar"));
-    m_statusBar->setFont(FormFont(13, true));
-    m_statusBar->setSizeGripEnabled(false);
-    setStatusBar(m_statusBar);
+    m_statusBar = new StatusLine(*this, QStringLiteral("StatusBar"));
 
     m_dragScroller = new DragScroller(*m_scrollArea, this);
     m_dragScroller->addSource(*m_form);
@@ -274,5 +269,5 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::showStatusNote(const QString& note)
 {
-    ShowStatusNote(*m_statusBar, note);
+    m_statusBar->showNote(note);
 }

@@ -20,7 +20,7 @@ class ProgramExchange;
 class QAction;
 class QScrollArea;
 class QSettings;
-class QStatusBar;
+class StatusLine;
 class SatelliteBehaviour;
 class UserPrompts;
 class WheelGuard;
@@ -84,7 +84,7 @@ private:
     SatelliteWindows* m_satellites;
     QScrollArea* m_scrollArea = nullptr;
     QWidget* m_form = nullptr;
-    QStatusBar* m_statusBar = nullptr;
+    StatusLine* m_statusBar = nullptr;
     CommandListPanel* m_list = nullptr;
     CommentEditor* m_comment = nullptr;
     FieldPanel* m_fields = nullptr;

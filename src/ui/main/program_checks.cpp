@@ -1,18 +1,18 @@
 #include "ui/main/program_checks.h"
 
-#include <QLabel>
 #include <QStatusBar>
 
 #include "ui/document/program_document.h"
 #include "ui/main/check_window.h"
 #include "ui/main/command_list_panel.h"
+#include "ui/widgets/eliding_label.h"
 
 ProgramChecks::ProgramChecks(QWidget& window, ProgramDocument& document, CommandListPanel& list, QStatusBar& statusBar)
     : QObject(&window), m_window(window), m_document(document), m_findings(document)
 {
     list.showFindings(m_findings);
     // A widget of the status line gives way to the hints while they are shown.
-    m_status = new QLabel(&statusBar);
+    m_status = new ElidingLabel(&statusBar);
     m_status->setObjectName(QStringLiteral("CheckStatus"));
     m_status->setAccessibleName(QStringLiteral("Замечания к команде"));
     statusBar.addWidget(m_status, 1);

@@ -8,7 +8,7 @@
 class CheckWindow;
 class CommandListPanel;
 class ProgramDocument;
-class QLabel;
+class ElidingLabel;
 class QStatusBar;
 class QWidget;
 
@@ -30,6 +30,6 @@ private:
     QWidget& m_window;
     ProgramDocument& m_document;
     ProgramFindings m_findings;
-    QLabel* m_status;
+    ElidingLabel* m_status;
     QPointer<CheckWindow> m_checkWindow;
 };

@@ -7,7 +7,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMimeData>
-#include <QStatusBar>
 
 #include "formats/csv_export.h"
 #include "formats/text_export.h"
@@ -19,7 +18,6 @@
 #include "ui/shell/file_actions.h"
 #include "ui/shell/menu_items.h"
 #include "ui/shell/paste_prompts.h"
-#include "ui/shell/status_notes.h"
 #include "ui/shell/user_prompts.h"
 
 namespace {
@@ -68,7 +66,7 @@ void ProgramExchange::pasteText()
         return;
     }
     if (read.entries.empty()) {
-        note(QStringLiteral("В буфере обмена нет команд"));
+        emit statusNote(QStringLiteral("В буфере обмена нет команд"));
         return;
     }
     const int current = m_document.currentEntry();
@@ -80,7 +78,7 @@ void ProgramExchange::pasteText()
     if (count < 0) return;
     read.entries.resize(static_cast<std::size_t>(count));
     m_document.overwriteEntries(first, std::move(read.entries));
-    note(QStringLiteral("Вставлено команд: %1, отброшено строк в конце: %2").arg(count).arg(lines - count));
+    emit statusNote(QStringLiteral("Вставлено команд: %1, отброшено строк в конце: %2").arg(count).arg(lines - count));
 }
 
 void ProgramExchange::exportText()
@@ -104,9 +102,4 @@ void ProgramExchange::exportAs(const FileDialogRequest& request, QString& lastFi
     exportFolder = QFileInfo(*path).absolutePath();
     lastFileName = *path;
     (void)WriteExport(m_prompts, &m_window, *path, bytes, ProgramFiles(m_document.fileName()));
-}
-
-void ProgramExchange::note(const QString& text)
-{
-    ShowStatusNote(*m_window.statusBar(), text);
 }

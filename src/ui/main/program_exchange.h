@@ -41,11 +41,14 @@ public:
     void exportText();
     void exportCsv();
 
+signals:
+    // What a command did, for the status line.
+    void statusNote(const QString& text);
+
 private:
     // Asks where to write, remembers the choice in lastFileName and the folder, and writes
     // the bytes unless the place is one of the program's own files.
     void exportAs(const FileDialogRequest& request, QString& lastFileName, const std::string& bytes);
-    void note(const QString& text);
 
     UserPrompts& m_prompts;
     QMainWindow& m_window;

@@ -1,3 +1,4 @@
+#include <map>
 #include <random>
 
 #include <QAccessible>
@@ -9,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QWheelEvent>
 
 #include "korvel_fixture.h"
@@ -203,6 +205,54 @@ TEST_F(ControlPanelTest, TriggerPressesCycleAndEachOneIsStored)
         EXPECT_EQ(Control<TriggerButton>("SpeedButton26")->state(), state);
         EXPECT_EQ(korvel::DecodeCommand(Stored()).Trig2, state);
         EXPECT_TRUE(Modified());
+    }
+}
+
+// Every group of the panel and the hex field as the window shows them on its screen now (what
+// was last painted, so a control that missed a repaint shows its old value), by designer name.
+std::map<QString, QImage> PanelPictures(QWidget& window)
+{
+    QCoreApplication::processEvents();
+    const QImage screen = window.screen()->grabWindow(window.winId()).toImage();
+    std::map<QString, QImage> pictures;
+    for (QWidget* part : window.findChildren<QWidget*>()) {
+        const QString name = part->objectName();
+        if (part->isVisible() && (name.startsWith(QLatin1String("GroupBox")) || name == QLatin1String("MaskEdit1")))
+            pictures[name] = screen.copy(QRect(part->mapTo(&window, QPoint(0, 0)), part->size()));
+    }
+    return pictures;
+}
+
+TEST_F(ControlPanelTest, KeysInTheListShowEachEntryAsAFreshPanelShowsIt)
+{
+    // Each word has a counter mode: for a word with none the panel keeps the mode it showed.
+    const korvel::Microprogram program = {
+        {korvel::SharedString("a"), korvel::ParseCommandHex("0A-1B-2C-3D-4E-5F-60-31-82-93")},
+        {korvel::SharedString("b"), korvel::ParseCommandHex("1B-2C-3D-4E-5F-60-71-82-93-A4")},
+        {korvel::SharedString("c"), korvel::ParseCommandHex("FF-FF-FF-FF-FF-FF-FF-BF-FF-FF")},
+        {korvel::SharedString("d"), korvel::ParseCommandHex("5A-A5-5A-A5-5A-A5-5A-A5-5A-A5")},
+    };
+    const std::vector<std::pair<Qt::Key, int>> steps = {{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1},
+                                                        {Qt::Key_End, 3},  {Qt::Key_Home, 0}, {Qt::Key_PageDown, 3}};
+    document().reset(program, false);
+    auto* list = Control<QAbstractItemView>("ListBox1");
+    list->setFocus();
+    std::vector<std::map<QString, QImage>> byKeys;
+    for (const auto& [key, entry] : steps) {
+        QTest::keyClick(list, key);
+        ASSERT_EQ(document().currentEntry(), entry);
+        byKeys.push_back(PanelPictures(mainWindow()));
+    }
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        EndRun();
+        StartRun();
+        document().reset(program, false);
+        document().setCurrentEntry(steps[i].second);
+        ShowMainWindow();
+        Control<QAbstractItemView>("ListBox1")->setFocus();
+        const std::map<QString, QImage> fresh = PanelPictures(mainWindow());
+        ASSERT_EQ(fresh.size(), byKeys[i].size());
+        for (const auto& [name, picture] : fresh) EXPECT_TRUE(picture == byKeys[i].at(name)) << "step " << i << ": " << name.toStdString();
     }
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLabel>
+
+// A one-line label for a status line: a text longer than the room is drawn cut with "…" and
+// shown whole in its tool tip, and the label never asks for more room than one short line, so
+// no text it shows can change the size of its window. text() is always the whole text.
+class ElidingLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit ElidingLabel(QWidget* parent = nullptr);
+
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
+    // True while the text does not fit and is drawn cut.
+    [[nodiscard]] bool isElided() const;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    [[nodiscard]] QRect textArea() const;
+    [[nodiscard]] int lineHeight() const;
+};
