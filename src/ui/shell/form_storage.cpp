@@ -148,6 +148,13 @@ QSize FormStorage::frameExtra() const
     return QSize(std::max(0, extra.width()), std::max(0, extra.height()));
 }
 
+QPoint FormStorage::frameOffset() const
+{
+    return m_window.geometry().topLeft() - m_window.frameGeometry().topLeft();
+}
+
+// The stored place is the content's (client geometry), read and written alike, so that a
+// window comes back where it was whatever its frame; the screen checks place the frame.
 void FormStorage::restorePlacement()
 {
     StoredPlacement stored;
@@ -159,9 +166,10 @@ void FormStorage::restorePlacement()
     }
     const int left = readInteger(QStringLiteral("Left"), INT_MIN);
     const int top = readInteger(QStringLiteral("Top"), INT_MIN);
+    const QPoint offset = frameOffset();
     if (left != INT_MIN && top != INT_MIN) {
-        stored.left = left;
-        stored.top = top;
+        stored.left = qint64{left} - offset.x();
+        stored.top = qint64{top} - offset.y();
     }
     // Brought into the available screen geometry before use: a stored place or size near the
     // integer limits, or larger than any screen, never reaches the window.
@@ -169,7 +177,8 @@ void FormStorage::restorePlacement()
     if (m_placement == Placement::PositionAndSize) m_window.resize(placed.size());
     // A fixed size may differ from the stored one; the place follows the size the window took.
     stored.size = m_window.size();
-    m_window.move(PlaceOnScreen(stored, AvailableAreas(), m_window.minimumSize(), frameExtra()).topLeft());
+    const QPoint frame = PlaceOnScreen(stored, AvailableAreas(), m_window.minimumSize(), frameExtra()).topLeft();
+    m_window.setGeometry(QRect(frame + offset, m_window.size()));
 }
 
 void FormStorage::savePlacement()
@@ -177,14 +186,15 @@ void FormStorage::savePlacement()
     // The normal placement is kept also while the window is maximised or minimised.
     const bool normal = !m_window.isMaximized() && !m_window.isMinimized();
     const QRect geometry = normal ? m_window.geometry() : m_window.normalGeometry();
+    const QPoint offset = frameOffset();
     StoredPlacement current;
-    current.left = normal ? m_window.pos().x() : geometry.x();
-    current.top = normal ? m_window.pos().y() : geometry.y();
+    current.left = geometry.x() - offset.x();
+    current.top = geometry.y() - offset.y();
     current.size = geometry.size();
     // What is written is what a restore would use: nothing off the screens or larger than them.
     const QRect placed = PlaceOnScreen(current, AvailableAreas(), m_window.minimumSize(), frameExtra());
-    writeInteger(QStringLiteral("Left"), placed.x());
-    writeInteger(QStringLiteral("Top"), placed.y());
+    writeInteger(QStringLiteral("Left"), placed.x() + offset.x());
+    writeInteger(QStringLiteral("Top"), placed.y() + offset.y());
     if (m_placement == Placement::PositionAndSize) {
         writeInteger(QStringLiteral("Width"), placed.width());
         writeInteger(QStringLiteral("Height"), placed.height());

@@ -72,6 +72,8 @@ private:
     void restorePlacement();
     void savePlacement();
     [[nodiscard]] QSize frameExtra() const;
+    // Where the content lies within the frame; nothing while the frame is not known.
+    [[nodiscard]] QPoint frameOffset() const;
 
     QWidget& m_window;
     QSettings& m_settings;

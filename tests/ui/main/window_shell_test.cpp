@@ -295,6 +295,52 @@ TEST(PlaceOnScreenTest, AnyStoredNumbersGiveAPlaceOnAScreen)
 
 // Stored places and sizes near the integer limits, or larger than any screen: every window
 // comes up on the screen at a size the screen holds, and what is written back is as sane.
+// Every window comes back where it was however many runs it is shown and closed in: its place
+// is kept as its content's, not its frame's, and read the same way.
+TEST_F(WindowShellTest, EveryWindowComesBackWhereItWasRunAfterRun)
+{
+    const std::vector<std::pair<const char*, const char*>> sections = {
+        {"Form1", "1.5"}, {"Form2", "1.0/FullView"}, {"Form4", "1.0/Calculator"}, {"Form5", "1.0/CustomEditor"}};
+    const auto shown = [this] {
+        ShowMainWindow();
+        windows->fullView().show();
+        windows->calculator().show();
+        windows->customEditor().show();
+        Settle();
+        return std::vector<QWidget*>{&mainWindow(), &windows->fullView(), &windows->calculator(), &windows->customEditor()};
+    };
+    std::vector<QWidget*> placed = shown();
+    for (std::size_t i = 0; i < placed.size(); ++i) placed[i]->move(40 + 60 * static_cast<int>(i), 50 + 70 * static_cast<int>(i));
+    Settle();
+    std::vector<QRect> expected;
+    for (QWidget* window : placed) {
+        ASSERT_NE(window->frameGeometry().topLeft(), window->geometry().topLeft()) << "the window has no frame";
+        expected.push_back(window->geometry());
+    }
+    for (int run = 1; run <= 3; ++run) {
+        EndRun();
+        {
+            QSettings stored(Path(QStringLiteral("settings.ini")), QSettings::IniFormat);
+            for (std::size_t i = 0; i < sections.size(); ++i) {
+                const QString prefix = QString::fromLatin1(sections[i].second) + QLatin1Char('/');
+                EXPECT_EQ(QPoint(stored.value(prefix + QStringLiteral("Left")).toInt(), stored.value(prefix + QStringLiteral("Top")).toInt()),
+                          expected[i].topLeft())
+                    << sections[i].first;
+            }
+        }
+        StartRun();
+        const std::vector<QWidget*> again = shown();
+        for (std::size_t i = 0; i < again.size(); ++i) {
+            EXPECT_EQ(again[i]->geometry(), expected[i]) << sections[i].first << " in run " << run;
+            // Closed and shown again within the run, it stays too.
+            again[i]->close();
+            again[i]->show();
+            Settle();
+            EXPECT_EQ(again[i]->geometry(), expected[i]) << sections[i].first << " shown again in run " << run;
+        }
+    }
+}
+
 TEST_F(WindowShellTest, StoredPlacesAndSizesAreBroughtOntoTheScreen)
 {
     const QString absurd[][4] = {
