@@ -3,6 +3,11 @@
 #include <algorithm>
 
 #include <QHeaderView>
+#include <QApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -13,6 +18,46 @@ namespace {
 QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 const korvel::Finding& At(const ProgramFindings& findings, int row) { return findings.all()[static_cast<std::size_t>(row)]; }
+
+// The severity column's square in its own colour with a dark rim: the style would tint the
+// decoration of a selected row with the selection's colour, so it draws only the room for it.
+class SeverityDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        const QVariant colour = index.data(Qt::DecorationRole);
+        if (!colour.canConvert<QColor>()) return;
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QWidget* widget = item.widget;
+        const QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+        QRect square(0, 0, kSide, kSide);
+        square.moveCenter(style->subElementRect(QStyle::SE_ItemViewItemDecoration, &item, widget).center());
+        painter->save();
+        painter->setPen(QColor(64, 64, 64));
+        painter->setBrush(colour.value<QColor>());
+        painter->drawRect(square.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!option->icon.isNull()) {
+            QPixmap room(kSide, kSide);
+            room.fill(Qt::transparent);
+            option->icon = QIcon(room);
+            option->decorationSize = room.size();
+        }
+    }
+
+private:
+    static constexpr int kSide = 10;
+};
 
 }  // namespace
 
@@ -85,6 +130,7 @@ CheckWindow::CheckWindow(const ProgramFindings& findings, QWidget* parent) : QWi
     m_list->setUniformRowHeights(true);
     m_list->setAllColumnsShowFocus(true);
     m_list->setModel(new FindingListModel(findings, m_list));
+    m_list->setItemDelegateForColumn(FindingListModel::SeverityColumn, new SeverityDelegate(m_list));
     m_list->header()->setStretchLastSection(true);
     m_list->header()->setSectionResizeMode(FindingListModel::MessageColumn, QHeaderView::Stretch);
     for (const int column : {FindingListModel::EntryColumn, FindingListModel::SeverityColumn, FindingListModel::CheckColumn}) {

@@ -19,7 +19,10 @@ constexpr int kRowHeight = 16;
 constexpr int kDecimalColumn = 25;
 constexpr int kSeparatorColumn = 50;
 constexpr int kCommentColumn = 51;
-constexpr int kCommentTextLeft = 54;
+// The checker's marks have a gutter of their own after the separator, so that no mark covers
+// the separator or the comment; the comment starts after it, mark or none.
+constexpr int kMarkGutter = 10;
+constexpr int kCommentTextLeft = 54 + kMarkGutter;
 constexpr int kFindingMarkRadius = 3;
 
 QString CommentText(const korvel::ProgramEntry& entry)
@@ -119,11 +122,13 @@ void CommandListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
                       Qt::AlignLeft | Qt::AlignTop, DecimalAddress(r));
     painter->drawLine(row.left() + kSeparatorColumn, row.top(), row.left() + kSeparatorColumn, row.bottom());
     if (const QVariant severity = index.data(CommandListModel::FindingSeverityRole); severity.isValid()) {
+        // Ringed in the row's text colour, so that it stands out on a marked row's background too.
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         painter->setBrush(SeverityColour(static_cast<korvel::Severity>(severity.toInt())));
-        painter->drawEllipse(QPointF(row.left() + kSeparatorColumn + 0.5, row.center().y() + 0.5), kFindingMarkRadius,
-                             kFindingMarkRadius);
+        painter->setPen(QPen(marked ? text : option.palette.color(QPalette::Base), 1.0));
+        const QPointF centre(row.left() + kCommentColumn + kMarkGutter / 2.0, row.top() + row.height() / 2.0);
+        painter->drawEllipse(centre, kFindingMarkRadius + 0.5, kFindingMarkRadius + 0.5);
         painter->restore();
     }
 

@@ -1,10 +1,12 @@
 #include "ui/main/program_checks.h"
 
+#include <QScreen>
 #include <QStatusBar>
 
 #include "ui/document/program_document.h"
 #include "ui/main/check_window.h"
 #include "ui/main/command_list_panel.h"
+#include "ui/shell/form_storage.h"
 #include "ui/widgets/eliding_label.h"
 
 ProgramChecks::ProgramChecks(QWidget& window, ProgramDocument& document, CommandListPanel& list, QStatusBar& statusBar)
@@ -37,6 +39,9 @@ void ProgramChecks::showCheckWindow()
     if (m_checkWindow == nullptr) {
         m_checkWindow = new CheckWindow(m_findings, &m_window);
         connect(m_checkWindow, &CheckWindow::entryChosen, &m_document, &ProgramDocument::setCurrentEntry);
+        // First shown beside the main window on its screen; later where the user left it.
+        const QSize frame = m_checkWindow->size() + (m_window.frameGeometry().size() - m_window.size());
+        m_checkWindow->move(PlaceBeside(m_window.frameGeometry(), frame, m_window.screen()->availableGeometry()));
     }
     m_checkWindow->show();
     m_checkWindow->raise();

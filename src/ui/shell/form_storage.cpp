@@ -85,6 +85,21 @@ QRect PlaceOnScreen(const StoredPlacement& stored, const QList<QRect>& areas, QS
     return QRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(width), static_cast<int>(height));
 }
 
+QPoint PlaceBeside(const QRect& neighbour, QSize size, const QRect& area)
+{
+    const auto fit = [](int value, int low, int length, int room) { return std::max(low, std::min(value, low + room - length)); };
+    const int acrossTop = fit(neighbour.top(), area.top(), size.height(), area.height());
+    const int downLeft = fit(neighbour.left(), area.left(), size.width(), area.width());
+    const QPoint candidates[] = {{neighbour.right() + 1, acrossTop},
+                                 {neighbour.left() - size.width(), acrossTop},
+                                 {downLeft, neighbour.bottom() + 1},
+                                 {downLeft, neighbour.top() - size.height()}};
+    for (const QPoint& place : candidates) {
+        if (area.contains(QRect(place, size))) return place;
+    }
+    return {fit(neighbour.right() + 1, area.left(), size.width(), area.width()), acrossTop};
+}
+
 FormStorage::FormStorage(QWidget& window, QSettings& settings, QString section, Placement placement)
     : m_window(window), m_settings(settings), m_section(std::move(section)), m_placement(placement)
 {

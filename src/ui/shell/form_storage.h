@@ -27,6 +27,11 @@ struct StoredPlacement {
 // in its middle when no place was stored. Safe for any values an int holds.
 [[nodiscard]] QRect PlaceOnScreen(const StoredPlacement& stored, const QList<QRect>& areas, QSize minimum, QSize frameExtra);
 
+// Where a window whose frame has the given size goes beside another window's frame: to its
+// right, else its left, else below, else above, the first that lies wholly on the area; when
+// none does, on the area as near the right side as it fits.
+[[nodiscard]] QPoint PlaceBeside(const QRect& neighbour, QSize size, const QRect& area);
+
 // The settings of one window in its own section of the settings store: its placement, its
 // stored properties (values named "Control_Property", as "Calculator1_Checked") and its own
 // values. Everything is stored as text: whole numbers in decimal ("0x" hexadecimal is read

@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QScreen>
 #include <QTreeView>
 #include <QUndoStack>
 
@@ -44,11 +45,25 @@ TEST_F(CheckWindowTest, RowsCarryTheWorstFindingAndTheStatusLineNamesTheCurrentO
     EXPECT_EQ(Mark(2), none);
     EXPECT_EQ(Mark(3), QVariant(static_cast<int>(korvel::Severity::Warning)));
 
-    // The mark is a dot on the separator in the finding's colour.
-    QCoreApplication::processEvents();
-    const QImage image = Control<CommandListView>("ListBox1")->viewport()->grab().toImage();
-    const QRect row = Control<CommandListView>("ListBox1")->visualRect(Control<CommandListView>("ListBox1")->model()->index(3, 0));
-    EXPECT_EQ(image.pixelColor(row.left() + 50, row.center().y()), SeverityColour(korvel::Severity::Warning));
+    // The mark is a dot in the finding's colour in a gutter of its own, between the separator,
+    // which stays whole, and the comment; on a marked row it keeps its colour inside a ring of
+    // the row's text colour.
+    const auto markArea = [this](int row) {
+        QCoreApplication::processEvents();
+        auto* list = Control<CommandListView>("ListBox1");
+        const QRect rect = list->visualRect(list->model()->index(row, 0));
+        return list->viewport()->grab().toImage().copy(rect.left() + 50, rect.top(), 12, rect.height());
+    };
+    const QColor warning = SeverityColour(korvel::Severity::Warning);
+    const QImage unmarked = markArea(3);
+    EXPECT_EQ(unmarked.pixelColor(6, unmarked.height() / 2), warning);
+    EXPECT_NE(unmarked.pixelColor(0, unmarked.height() / 2), warning);
+    EXPECT_NE(unmarked.pixelColor(11, unmarked.height() / 2), warning);
+    mainWindow().document().setCurrentEntry(3);
+    const QImage marked = markArea(3);
+    EXPECT_EQ(marked.pixelColor(6, marked.height() / 2), warning);
+    EXPECT_GT(marked.pixelColor(6, marked.height() / 2 - 4).lightness(), 160);  // the ring, on a black row
+    mainWindow().document().setCurrentEntry(0);
 
     EXPECT_EQ(StatusText(), QString());  // entry 0 is current
     mainWindow().document().setCurrentEntry(1);
@@ -76,11 +91,15 @@ TEST_F(CheckWindowTest, RowsCarryTheWorstFindingAndTheStatusLineNamesTheCurrentO
 
 TEST_F(CheckWindowTest, F7ListsAllFindingsAndADoubleClickMakesTheEntryCurrent)
 {
+    // A small main window in a corner leaves room beside it.
+    mainWindow().setGeometry(20, 20, 320, 200);
     mainWindow().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow()));
     QTest::keyClick(Control<CommandListView>("ListBox1"), Qt::Key_F7);
     auto& window = Child<CheckWindow>(mainWindow(), "CheckWindow");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(mainWindow().screen()->availableGeometry().contains(window.frameGeometry()));
+    EXPECT_FALSE(window.frameGeometry().intersects(mainWindow().frameGeometry()));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Check program: errors 1, warnings 3"));
 
     const QAbstractItemModel& model = *window.list().model();
@@ -104,6 +123,20 @@ TEST_F(CheckWindowTest, F7ListsAllFindingsAndADoubleClickMakesTheEntryCurrent)
     EXPECT_EQ(mainWindow().document().currentEntry(), 3);
     EXPECT_EQ(panel().markedRows(), std::vector<int>{3});
     EXPECT_TRUE(StatusText().startsWith(QStringLiteral("warning: falls-off-end: entry 3")));
+    // The chosen row's severity keeps its colour (under no more than the focus's light veil).
+    QCoreApplication::processEvents();
+    const QRect severity = window.list().visualRect(model.index(2, FindingListModel::SeverityColumn));
+    const QImage shown = window.list().viewport()->grab().toImage().copy(severity);
+    const QColor warning = SeverityColour(korvel::Severity::Warning);
+    const auto near = [&warning](QColor c) {
+        return std::abs(c.red() - warning.red()) < 32 && std::abs(c.green() - warning.green()) < 32 && std::abs(c.blue() - warning.blue()) < 32;
+    };
+    bool coloured = false;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) coloured = coloured || near(shown.pixelColor(x, y));
+    }
+    EXPECT_TRUE(window.list().selectionModel()->isRowSelected(2, {}));
+    EXPECT_TRUE(coloured);
 
     // The list follows the program.
     document().setWord(3, Jump(1, 0));

@@ -293,8 +293,25 @@ TEST(PlaceOnScreenTest, AnyStoredNumbersGiveAPlaceOnAScreen)
     EXPECT_GE(alone.height(), 1);
 }
 
-// Stored places and sizes near the integer limits, or larger than any screen: every window
-// comes up on the screen at a size the screen holds, and what is written back is as sane.
+TEST(PlaceBesideTest, ToTheRightElseLeftElseBelowElseAboveElseAsNearAsFits)
+{
+    const QRect area(0, 0, 1280, 1000);
+    const QSize size(400, 300);
+    struct Case {
+        QRect neighbour;
+        QPoint placed;
+    };
+    const Case cases[] = {
+        {QRect(100, 100, 500, 400), QPoint(600, 100)},   // right
+        {QRect(800, 100, 400, 400), QPoint(400, 100)},   // left
+        {QRect(100, 100, 1100, 400), QPoint(100, 500)},  // below
+        {QRect(100, 600, 1100, 400), QPoint(100, 300)},  // above
+        {QRect(0, 0, 1280, 1000), QPoint(880, 0)},       // nowhere: on the area, at its right
+        {QRect(100, 900, 500, 90), QPoint(600, 700)},    // right, lifted onto the area
+    };
+    for (const Case& c : cases) EXPECT_EQ(PlaceBeside(c.neighbour, size, area), c.placed) << c.neighbour.x() << ',' << c.neighbour.y();
+}
+
 // Every window comes back where it was however many runs it is shown and closed in: its place
 // is kept as its content's, not its frame's, and read the same way.
 TEST_F(WindowShellTest, EveryWindowComesBackWhereItWasRunAfterRun)
@@ -341,6 +358,8 @@ TEST_F(WindowShellTest, EveryWindowComesBackWhereItWasRunAfterRun)
     }
 }
 
+// Stored places and sizes near the integer limits, or larger than any screen: every window
+// comes up on the screen at a size the screen holds, and what is written back is as sane.
 TEST_F(WindowShellTest, StoredPlacesAndSizesAreBroughtOntoTheScreen)
 {
     const QString absurd[][4] = {
