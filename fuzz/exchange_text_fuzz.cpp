@@ -37,6 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(again.ok() && again.entries.size() == words.entries.size());
         for (std::size_t i = 0; i < words.entries.size(); ++i) {
             FUZZ_CHECK(again.entries[i].word == words.entries[i].word);
+            FUZZ_CHECK(again.entries[i].comment == words.entries[i].comment);
+        }
+        // The table, header row and colour column included, reads back the same too.
+        const korvel::WordTextResult table = korvel::ParseWordText(korvel::FormatWordTable(words.entries, rows));
+        FUZZ_CHECK(table.ok() && table.entries.size() == words.entries.size());
+        for (std::size_t i = 0; i < words.entries.size(); ++i) {
+            FUZZ_CHECK(table.entries[i].word == words.entries[i].word);
+            FUZZ_CHECK(table.entries[i].comment == words.entries[i].comment);
         }
     }
     return 0;

@@ -1,11 +1,14 @@
 #include "formats/word_text.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <optional>
 
 #include "program/code_page.h"
 #include "program/comment_line.h"
 #include "formats/decode_table.h"
 #include "program/text_lines.h"
+#include "model/hex_digits.h"
 
 namespace korvel {
 namespace {
@@ -16,11 +19,52 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsBlankLine(std::string_view line) { return std::all_of(line.begin(), line.end(), IsBlank); }
 bool SeparatesBytes(char c) { return IsBlank(c) || c == '-' || c == ','; }
 
+// The table's header row starts with the name of its first column.
+constexpr std::string_view kHeaderStart = "Hex\t";
+
 // The comment cell that starts at pos: up to the next tab.
 std::string_view CommentCell(std::string_view line, std::size_t pos)
 {
     const std::string_view rest = line.substr(pos);
     return rest.substr(0, rest.find('\t'));
+}
+
+bool AllHexDigits(std::string_view digits)
+{
+    return std::all_of(digits.begin(), digits.end(), [](char c) { return HexDigitValue(c) >= 0; });
+}
+
+std::uint32_t HexNumber(std::string_view digits)
+{
+    std::uint32_t value = 0;
+    for (const char c : digits) value = value << 4 | static_cast<std::uint32_t>(HexDigitValue(c));
+    return value;
+}
+
+// "#RRGGBB", or "$" and the eight digits a comment line holds for a colour beyond those.
+std::optional<Colour> ReadColourCell(std::string_view cell)
+{
+    if (cell.size() == 7 && cell[0] == '#' && AllHexDigits(cell.substr(1))) {
+        const std::uint32_t rgb = HexNumber(cell.substr(1));
+        return (rgb >> 16 & 0xFF) | (rgb & 0xFF00) | (rgb & 0xFF) << 16;
+    }
+    if (cell.size() == 9 && cell[0] == '$' && AllHexDigits(cell.substr(1))) return HexNumber(cell.substr(1));
+    return std::nullopt;
+}
+
+// The comment's colour as a cell: empty for a comment without one.
+std::string ColourCell(std::string_view commentLine)
+{
+    if (commentLine.find(kColourMark) == std::string_view::npos) return {};
+    const Colour colour = GetCommentColor(commentLine);
+    char text[16];
+    if (colour > 0xFFFFFF) {
+        std::snprintf(text, sizeof text, "$%.8X", static_cast<unsigned>(colour));
+    } else {
+        std::snprintf(text, sizeof text, "#%.2X%.2X%.2X", static_cast<unsigned>(colour & 0xFF), static_cast<unsigned>(colour >> 8 & 0xFF),
+                      static_cast<unsigned>(colour >> 16 & 0xFF));
+    }
+    return text;
 }
 
 // Reads one command line into the entry; why it cannot be read, or nothing.
@@ -44,13 +88,17 @@ std::string ReadWordLine(std::string_view line, ProgramEntry& entry)
     }
     if (pos < line.size() && line[pos] == ',') ++pos;
     std::string_view comment;
+    std::optional<Colour> colour;
     if (pos < line.size()) {
         if (!IsBlank(line[pos])) return "A tab or a blank must part the tenth byte from the comment.";
         while (pos < line.size() && line[pos] == ' ') ++pos;
         if (pos < line.size() && line[pos] == '\t') ++pos;
         comment = CommentCell(line, pos);
+        // A last cell after the comment may give its colour; other cells are passed over.
+        if (pos + comment.size() < line.size()) colour = ReadColourCell(line.substr(line.rfind('\t') + 1));
     }
-    entry.comment = CleanCommentText(Utf8ToCp1251(comment));
+    const std::string text = CleanCommentText(Utf8ToCp1251(comment));
+    entry.comment = colour ? MakeCommentLine(text, *colour) : text;
     return {};
 }
 
@@ -60,7 +108,8 @@ WordTextResult ParseWordText(std::string_view text)
 {
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     const std::vector<std::string_view> lines = SplitLines(text);
-    const auto first = std::find_if_not(lines.begin(), lines.end(), IsBlankLine);
+    auto first = std::find_if_not(lines.begin(), lines.end(), IsBlankLine);
+    if (first != lines.end() && first->starts_with(kHeaderStart)) ++first;
     const auto last = std::find_if_not(lines.rbegin(), lines.rend(), IsBlankLine).base();
 
     WordTextResult result;
@@ -87,18 +136,27 @@ std::string FormatWordText(const Microprogram& program, const std::vector<int>& 
     std::string text;
     for (const int row : rows) {
         const ProgramEntry& entry = program[static_cast<std::size_t>(row)];
-        text += TabSeparatedRow({FormatCommandHex(entry.word), Cp1251ToUtf8(GetCommentText(entry.comment))}) + '\n';
+        std::vector<std::string> cells{FormatCommandHex(entry.word), Cp1251ToUtf8(GetCommentText(entry.comment))};
+        if (std::string colour = ColourCell(entry.comment); !colour.empty()) cells.push_back(std::move(colour));
+        text += TabSeparatedRow(cells) + '\n';
     }
     return text;
 }
 
 std::string FormatWordTable(const Microprogram& program, const std::vector<int>& rows)
 {
-    std::string text;
-    for (const int row : rows) {
-        std::vector<std::string> cells = DecodeRow(program[static_cast<std::size_t>(row)], row);
-        // The hex text and the comment lead, as in the plain text; the fields follow.
+    // The hex text and the comment lead, as in the plain text; the fields follow, then the colour.
+    const auto lead = [](std::vector<std::string> cells) {
         std::rotate(cells.begin(), cells.begin() + kDecodeHexColumn, cells.end());
+        return cells;
+    };
+    std::vector<std::string> header = lead(DecodeColumnNames());
+    header.emplace_back("Colour");
+    std::string text = TabSeparatedRow(header) + '\n';
+    for (const int row : rows) {
+        const ProgramEntry& entry = program[static_cast<std::size_t>(row)];
+        std::vector<std::string> cells = lead(DecodeRow(entry, row));
+        cells.push_back(ColourCell(entry.comment));
         text += TabSeparatedRow(cells) + '\n';
     }
     return text;

@@ -18,7 +18,7 @@ TEST(WordTextTest, ReadsEveryAcceptedShapeOfALine)
     const struct {
         const char* line;
         CommandWord word;
-        const char* comment;  // code page 1251
+        std::string comment;  // code page 1251, with its colour part
     } cases[] = {
         {"00-0C-00-00-00-00-00-48-00-00", kEmptyCommandWord, ""},
         {"12 3F 07 00 11 0F 20 48 0A FF\tloop", kCounting, "loop"},
@@ -31,6 +31,14 @@ TEST(WordTextTest, ReadsEveryAcceptedShapeOfALine)
         {"12-3F-07-00-11-0F-20-48-0A-FF\tloop\t0\tHold", kCounting, "loop"},
         {"12-3F-07-00-11-0F-20-48-0A-FF\t\xD1\x81\xD1\x87\xD1\x91\xD1\x82", kCounting, "\xF1\xF7\xB8\xF2"},
         {"\xEF\xBB\xBF" "12-3F-07-00-11-0F-20-48-0A-FF", kCounting, ""},
+        // A last cell after the comment may give its colour.
+        {"12-3F-07-00-11-0F-20-48-0A-FF\tloop\t#FF8000", kCounting, MakeCommentLine("loop", 0x0080FF)},
+        {"12-3F-07-00-11-0F-20-48-0A-FF\t\t#00ff00", kCounting, MakeCommentLine("", 0x00FF00)},
+        {"12-3F-07-00-11-0F-20-48-0A-FF\tloop\t0\tHold\t$80000005", kCounting, MakeCommentLine("loop", 0x80000005)},
+        {"12-3F-07-00-11-0F-20-48-0A-FF\tloop\t#FF80", kCounting, "loop"},
+        {"12-3F-07-00-11-0F-20-48-0A-FF\t#FF8000", kCounting, "#FF8000"},
+        // A header row is passed over.
+        {"Hex\tComment\tColour\n12-3F-07-00-11-0F-20-48-0A-FF", kCounting, ""},
     };
     for (const auto& c : cases) {
         const WordTextResult read = ParseWordText(c.line);
@@ -53,7 +61,7 @@ TEST(WordTextTest, RefusesLinesThatAreNoCommandWord)
         {"12 3F 07 00 11 0F 20 48 0A 0G", "\"0G\" is not a hexadecimal byte."},
         {"12/3F/07/00/11/0F/20/48/0A/FF", "\"/\" cannot stand between the bytes of a command word."},
         {"12-3F-07-00-11-0F-20-48-0A-FF-00", "A tab or a blank must part the tenth byte from the comment."},
-        {"Hex\tComment", "\"Hex\" is not a hexadecimal byte."},
+        {"Hex Comment", "\"Hex\" is not a hexadecimal byte."},
         {"---", "The line holds 0 bytes; a command word has 10."},
         {"0x123 3F 07 00 11 0F 20 48 0A FF", "\"0x123\" is wider than a byte."},
     };
@@ -92,34 +100,43 @@ TEST(WordTextTest, EmptyLinesCountOnlyBetweenCommands)
     }
 }
 
-TEST(WordTextTest, CopiedTextReadsBackAsTheSameWordsAndCommentTexts)
+TEST(WordTextTest, CopiedTextAndTableReadBackAsTheSameWordsCommentsAndColours)
 {
     const Microprogram program{
         {SharedString(MakeCommentLine(Utf8ToCp1251("сложение, шаг 1"), 0xFF)), kCounting},
         {SharedString("tab\there"), kEmptyCommandWord},
         {SharedString(""), CommandWord{}},
+        {SharedString(MakeCommentLine("system", 0x8000000F)), kCounting},
     };
-    const std::string text = FormatWordText(program, {2, 0, 1});
+    const std::string text = FormatWordText(program, {2, 0, 1, 3});
     EXPECT_EQ(text, "00-00-00-00-00-00-00-00-00-00\t\n"
-                    "12-3F-07-00-11-0F-20-48-0A-FF\tсложение, шаг 1\n"
-                    "00-0C-00-00-00-00-00-48-00-00\ttab here\n");
+                    "12-3F-07-00-11-0F-20-48-0A-FF\tсложение, шаг 1\t#FF0000\n"
+                    "00-0C-00-00-00-00-00-48-00-00\ttab here\n"
+                    "12-3F-07-00-11-0F-20-48-0A-FF\tsystem\t$8000000F\n");
     const WordTextResult read = ParseWordText(text);
     ASSERT_TRUE(read.ok());
-    ASSERT_EQ(read.entries.size(), 3U);
+    ASSERT_EQ(read.entries.size(), 4U);
     EXPECT_EQ(read.entries[1].word, kCounting);
-    EXPECT_EQ(read.entries[1].comment, GetCommentText(program[0].comment));
+    EXPECT_EQ(read.entries[1].comment, program[0].comment);
     EXPECT_EQ(read.entries[2].comment, "tab here");
+    EXPECT_EQ(read.entries[3].comment, program[3].comment);
 
-    // The table reads back the same way: the decoded columns after the comment are passed over.
+    // The table leads with a header row and ends each row with the colour; it reads back the
+    // same way, the decoded columns passed over.
     const std::string table = FormatWordTable(program, {0, 1});
     const auto lines = SplitLines(table);
-    ASSERT_EQ(lines.size(), 2U);
-    EXPECT_EQ(std::count(lines[0].begin(), lines[0].end(), '\t'), kDecodeColumnCount - 1);
-    EXPECT_TRUE(lines[0].starts_with("12-3F-07-00-11-0F-20-48-0A-FF\tсложение, шаг 1\t0\t")) << lines[0];
-    EXPECT_EQ(lines[1].substr(lines[1].find("here\t"), 7), "here\t1\t");
+    ASSERT_EQ(lines.size(), 3U);
+    EXPECT_TRUE(lines[0].starts_with("Hex\tComment\tAddress\t")) << lines[0];
+    EXPECT_TRUE(lines[0].ends_with("\tColour")) << lines[0];
+    for (const std::string_view line : lines) EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), kDecodeColumnCount) << line;
+    EXPECT_TRUE(lines[1].starts_with("12-3F-07-00-11-0F-20-48-0A-FF\tсложение, шаг 1\t0\t")) << lines[1];
+    EXPECT_TRUE(lines[1].ends_with("\t#FF0000")) << lines[1];
+    EXPECT_TRUE(lines[2].ends_with("\t")) << lines[2];  // no colour
     const WordTextResult fromTable = ParseWordText(table);
     ASSERT_TRUE(fromTable.ok());
-    EXPECT_EQ(fromTable.entries[0].comment, read.entries[1].comment);
+    ASSERT_EQ(fromTable.entries.size(), 2U);
+    EXPECT_EQ(fromTable.entries[0].comment, program[0].comment);
+    EXPECT_EQ(fromTable.entries[1].comment, "tab here");
 }
 
 }  // namespace

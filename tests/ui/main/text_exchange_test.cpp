@@ -29,13 +29,16 @@ korvel::Microprogram Lettered(int count)
     return program;
 }
 
-// A clipboard line for a word whose constant byte is given.
-QString WordLine(int constant, const QString& comment)
+// A clipboard line for a word whose constant byte is given, with the comment's colour if any.
+QString WordLine(int constant, const QString& comment, const QString& colour = {})
 {
     korvel::CommandWord word = korvel::kEmptyCommandWord;
     word[9] = static_cast<std::uint8_t>(constant);
-    return QString::fromStdString(korvel::FormatCommandHex(word)) + QLatin1Char('\t') + comment + QLatin1Char('\n');
+    const QString line = QString::fromStdString(korvel::FormatCommandHex(word)) + QLatin1Char('\t') + comment;
+    return (colour.isEmpty() ? line : line + QLatin1Char('\t') + colour) + QLatin1Char('\n');
 }
+
+const QString kRed = QStringLiteral("#FF0000");
 
 class TextExchangeTest : public KorvelFixture {
 protected:
@@ -70,23 +73,25 @@ TEST_F(TextExchangeTest, CopyFillsTheBufferAndPutsTheMarkedEntriesOnTheClipboard
     MarkRows({1, 3});
     Trigger(mainWindow(), "Copy1");
     EXPECT_EQ(document().copyBuffer().size(), 2U);
-    EXPECT_EQ(clipboard().text(), WordLine(1, QStringLiteral("B")) + WordLine(3, QStringLiteral("D")));
+    EXPECT_EQ(clipboard().text(), WordLine(1, QStringLiteral("B"), kRed) + WordLine(3, QStringLiteral("D"), kRed));
     const QStringList table = QString::fromUtf8(clipboard().mimeData()->data(QStringLiteral("text/tab-separated-values")))
                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(table.size(), 2);
-    const QStringList cells = table[1].split(QLatin1Char('\t'));
-    EXPECT_EQ(cells.size(), 44);
+    ASSERT_EQ(table.size(), 3);
+    EXPECT_TRUE(table[0].startsWith(QStringLiteral("Hex\tComment\tAddress\t")));  // the header row
+    const QStringList cells = table[2].split(QLatin1Char('\t'));
+    EXPECT_EQ(cells.size(), 45);
     EXPECT_EQ(cells[1], QStringLiteral("D"));
     EXPECT_EQ(cells[2], QStringLiteral("3"));  // the address, then the decoded fields
+    EXPECT_EQ(cells.last(), kRed);
 
     // The button copies the same way; with nothing marked the clipboard keeps what it held.
     MarkRows({0});
     QTest::mouseClick(Control<QToolButton>("SpeedButton40"), Qt::LeftButton);
-    EXPECT_EQ(clipboard().text(), WordLine(0, QStringLiteral("A")));
+    EXPECT_EQ(clipboard().text(), WordLine(0, QStringLiteral("A"), kRed));
     MarkRows({});
     Trigger(mainWindow(), "Copy1");
     EXPECT_TRUE(document().copyBuffer().empty());
-    EXPECT_EQ(clipboard().text(), WordLine(0, QStringLiteral("A")));
+    EXPECT_EQ(clipboard().text(), WordLine(0, QStringLiteral("A"), kRed));
 }
 
 TEST_F(TextExchangeTest, CopiedLinesPasteBackWithCtrlShiftV)
@@ -101,6 +106,34 @@ TEST_F(TextExchangeTest, CopiedLinesPasteBackWithCtrlShiftV)
     EXPECT_EQ(mainWindow().document().currentEntry(), 2);
     EXPECT_EQ(Child<QAction>(mainWindow(), "Undo1").text(), QStringLiteral("Undo Paste text"));
     EXPECT_EQ(Note(), QStringLiteral("Вставлено команд: 2, отброшено строк в конце: 0"));
+}
+
+// What Copy puts on the clipboard, in either flavour, pastes back as the same entries: words,
+// comment texts and colours, a comment without a colour staying without one.
+TEST_F(TextExchangeTest, PasteTextOfEitherCopiedFlavourRestoresEntriesExactly)
+{
+    const korvel::Microprogram original = {
+        {SharedString(korvel::MakeCommentLine("\xF1\xF7\xB8\xF2 loop", 0x00FF8000)), korvel::ParseCommandHex("12-3F-07-00-11-0F-20-48-0A-FF")},
+        {SharedString("plain"), korvel::kEmptyCommandWord},
+        {SharedString(korvel::MakeCommentLine("", 0x8000000F)), korvel::ParseCommandHex("FF-FF-FF-FF-FF-FF-FF-FF-FF-FF")},
+        {SharedString(korvel::MakeCommentLine("black", 0)), korvel::ParseCommandHex("00-00-00-00-00-00-00-00-00-00")},
+    };
+    for (const QString& flavour : {QStringLiteral("text/plain"), QStringLiteral("text/tab-separated-values")}) {
+        document().reset(original, false);
+        MarkRows({0, 1, 2, 3});
+        Trigger(mainWindow(), "Copy1");
+        const QByteArray copied = clipboard().mimeData()->data(flavour);
+        ASSERT_FALSE(copied.isEmpty());
+        clipboard().setText(QString::fromUtf8(copied));
+        document().reset(Lettered(4), false);
+        document().setCurrentEntry(0);
+        Trigger(mainWindow(), "Pastetext1");
+        ASSERT_EQ(document().size(), 4) << flavour.toStdString();
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(document().entry(i).word, original[static_cast<std::size_t>(i)].word) << flavour.toStdString() << ' ' << i;
+            EXPECT_EQ(document().entry(i).comment, original[static_cast<std::size_t>(i)].comment) << flavour.toStdString() << ' ' << i;
+        }
+    }
 }
 
 TEST_F(TextExchangeTest, PasteTextOverwritesGrowsOnlyWhenAskedAndUndoesInOneStep)
