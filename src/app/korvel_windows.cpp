@@ -23,7 +23,7 @@ KorvelWindows::~KorvelWindows() = default;
 FullViewWindow& KorvelWindows::fullView()
 {
     if (m_fullView == nullptr) {
-        m_fullView = std::make_unique<FullViewWindow>(m_settings, programDocument);
+        m_fullView = std::make_unique<FullViewWindow>(m_settings, programDocument, mainWindow.findings());
         mainWindow.attachSatellite(MainWindow::Satellite::FullView, *m_fullView, m_fullView->satellite());
     }
     return *m_fullView;

@@ -19,6 +19,52 @@ constexpr std::array<std::string_view, kFullViewColumnCount> kColumnNames{
     "FlagN"sv,       "FlagZ"sv,        "FlagV"sv,         "FlagC"sv,         "CondInvert"sv,    "JumpCond"sv,
 };
 
+// What each column's field is, and where its bits lie in the ten bytes of the word.
+constexpr std::array<std::string_view, kFullViewColumnCount> kColumnTitles{
+    "Address of the command in the program"sv,
+    "Register address, channel B: byte 0, bits 0-3"sv,
+    "Register address, channel A: byte 0, bits 4-7"sv,
+    "Channel A address from the word, not from the register: byte 1, bit 0"sv,
+    "Channel B address from the word, not from the register: byte 1, bit 1"sv,
+    "Write the low half into the registers: byte 1, bit 2 (0 writes)"sv,
+    "Write the high half into the registers: byte 1, bit 3 (0 writes)"sv,
+    "Registers allowed onto ALU input S (channel A): byte 1, bit 4"sv,
+    "Source of ALU input R (channel B): byte 1, bits 5-6"sv,
+    "Sign extension of the low half into the high half: byte 1, bit 7"sv,
+    "ALU function: byte 2, bits 0-2"sv,
+    "Shifter at the ALU output: byte 2, bits 4-5"sv,
+    "Carry-in multiplexer: byte 2, bits 6-7"sv,
+    "Shift-in multiplexer: byte 3, bits 0-2"sv,
+    "Initial conditions: byte 3, bit 3"sv,
+    "Carry flag multiplexer: byte 3, bits 4-6"sv,
+    "Source of the N, V, Z flags: byte 3, bit 7"sv,
+    "Trigger 4: byte 4, bits 3 and 7"sv,
+    "Trigger 3: byte 4, bits 2 and 6"sv,
+    "Trigger 2: byte 4, bits 1 and 5"sv,
+    "Trigger 1: byte 4, bits 0 and 4"sv,
+    "Constant, or jump address: byte 9"sv,
+    "Jump type: byte 8, bits 0-3"sv,
+    "Address modified by the opcode: byte 8, bit 4"sv,
+    "Address modified by the counter: byte 8, bit 5"sv,
+    "Address modified by the prefix: byte 8, bit 6"sv,
+    "RAM operation: byte 7, bits 0-1"sv,
+    "Start of the RAM operation: byte 7, bit 2"sv,
+    "End of the RAM operation: byte 7, bit 3 (0 ends)"sv,
+    "Trigger 2 set from the RAM address: byte 7, bit 4"sv,
+    "Counter counts (does not hold): byte 7, bit 6 (0 counts)"sv,
+    "Counter direction: byte 7, bit 7"sv,
+    "Write the opcode register from RAM: byte 6, bit 4"sv,
+    "Load the counter from RAM: byte 6, bit 5"sv,
+    "Write the RAM data register: byte 6, bit 1"sv,
+    "Write the RAM address register: byte 6, bit 0"sv,
+    "Write flag N: byte 5, bit 3"sv,
+    "Write flag Z: byte 5, bit 2"sv,
+    "Write flag V: byte 5, bit 1"sv,
+    "Write flag C: byte 5, bit 0"sv,
+    "Invert the jump condition: byte 5, bit 7"sv,
+    "Jump condition: byte 5, bits 4-6"sv,
+};
+
 std::string Text(std::string_view text) { return std::string(text); }
 std::string YesNo(bool value) { return Text(texts::YesNoText(value)); }
 
@@ -78,6 +124,12 @@ std::string_view FullViewColumnName(int column)
 {
     if (column < 0 || column >= kFullViewColumnCount) return {};
     return kColumnNames[static_cast<std::size_t>(column)];
+}
+
+std::string_view FullViewColumnTitle(int column)
+{
+    if (column < 0 || column >= kFullViewColumnCount) return {};
+    return kColumnTitles[static_cast<std::size_t>(column)];
 }
 
 }  // namespace korvel

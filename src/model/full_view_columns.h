@@ -13,8 +13,9 @@ inline constexpr int kFullViewColumnCount = 42;
 
 [[nodiscard]] std::string FullViewCellText(const CommandWord& word, int address, int column);
 
-// A short name of what a column shows, for headings outside the grid (the grid's own
-// heading row is blank).
+// A short name of what a column shows: the heading of the full view and of the tables.
 [[nodiscard]] std::string_view FullViewColumnName(int column);
+// What the column's field is and which bits of the word hold it, for the heading's tool tip.
+[[nodiscard]] std::string_view FullViewColumnTitle(int column);
 
 }  // namespace korvel

@@ -2,44 +2,69 @@
 
 #include "model/full_view_columns.h"
 #include "ui/document/program_document.h"
+#include "ui/document/program_findings.h"
+#include "ui/widgets/severity_marks.h"
 
-FullViewModel::FullViewModel(ProgramDocument& document, QObject* parent) : QAbstractTableModel(parent), m_document(document)
+namespace {
+
+QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+FullViewModel::FullViewModel(ProgramDocument& document, const ProgramFindings& findings, QObject* parent)
+    : QAbstractTableModel(parent),
+      m_document(document),
+      m_findings(findings),
+      m_errorMark(SeverityMarkIcon(korvel::Severity::Error)),
+      m_warningMark(SeverityMarkIcon(korvel::Severity::Warning))
 {
-    // Any change of the program can change what the first rows show.
-    connect(&document, &ProgramDocument::replaced, this, &FullViewModel::repaint);
-    connect(&document, &ProgramDocument::entriesInserted, this, &FullViewModel::repaint);
-    connect(&document, &ProgramDocument::entriesRemoved, this, &FullViewModel::repaint);
-    connect(&document, &ProgramDocument::entriesChanged, this, [this](int first) {
-        if (first < kRows) repaint();
+    connect(&document, &ProgramDocument::aboutToBeReplaced, this, [this] { beginResetModel(); });
+    connect(&document, &ProgramDocument::replaced, this, [this] { endResetModel(); });
+    connect(&document, &ProgramDocument::entriesAboutToBeInserted, this,
+            [this](int first, int last) { beginInsertRows({}, first, last); });
+    connect(&document, &ProgramDocument::entriesInserted, this, [this] { endInsertRows(); });
+    connect(&document, &ProgramDocument::entriesAboutToBeRemoved, this,
+            [this](int first, int last) { beginRemoveRows({}, first, last); });
+    connect(&document, &ProgramDocument::entriesRemoved, this, [this] { endRemoveRows(); });
+    connect(&document, &ProgramDocument::entriesChanged, this,
+            [this](int first, int last) { emit dataChanged(index(first, 0), index(last, columnCount() - 1)); });
+    connect(&findings, &ProgramFindings::changed, this, [this] {
+        if (rowCount() > 0) emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
     });
-}
-
-void FullViewModel::repaint()
-{
-    emit dataChanged(index(0, 0), index(kRows - 1, columnCount() - 1));
 }
 
 int FullViewModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : kRows;
+    return parent.isValid() ? 0 : m_document.size();
 }
 
 int FullViewModel::columnCount(const QModelIndex& parent) const
 {
+    // The address is the vertical heading, not a column.
     return parent.isValid() ? 0 : korvel::kFullViewColumnCount - 1;
 }
 
 QVariant FullViewModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || role != Qt::DisplayRole) return {};
-    const int address = index.row();
-    const korvel::CommandWord word = m_document.contains(address) ? m_document.entry(address).word : korvel::CommandWord{};
-    return QString::fromStdString(korvel::FullViewCellText(word, address, index.column() + 1));
+    if (!index.isValid() || role != Qt::DisplayRole || !m_document.contains(index.row())) return {};
+    return QString::fromStdString(korvel::FullViewCellText(m_document.entry(index.row()).word, index.row(), index.column() + 1));
 }
 
 QVariant FullViewModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    // The heading row is blank; the fixed first column holds the address.
-    if (role != Qt::DisplayRole || orientation == Qt::Horizontal) return {};
-    return QString::number(section);
+    if (orientation == Qt::Horizontal) {
+        if (role == Qt::DisplayRole) return Utf8(korvel::FullViewColumnName(section + 1));
+        if (role == Qt::ToolTipRole) return Utf8(korvel::FullViewColumnTitle(section + 1));
+        return {};
+    }
+    switch (role) {
+    case Qt::DisplayRole: return QString::number(section);
+    case Qt::DecorationRole: {
+        const auto worst = m_findings.worstOf(section);
+        if (!worst) return {};
+        return *worst == korvel::Severity::Error ? m_errorMark : m_warningMark;
+    }
+    case Qt::ToolTipRole: return QString::fromStdString(korvel::FindingsSummary(m_findings.of(section)));
+    default: return {};
+    }
 }

@@ -1,19 +1,20 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QIcon>
 
 class ProgramDocument;
+class ProgramFindings;
 
-// The first commands of the microprogram decoded field by field: 14 rows, one per address
-// from 0, and the 41 field columns; the vertical header holds the address. Addresses past the
-// program's end show a word of ten zero bytes. Every cell is computed when asked.
+// The microprogram decoded field by field: one row per entry and the 41 field columns, named
+// in the heading row (the field and its bits in the heading's tool tip). The vertical heading
+// holds the address, marked like the command list where the checks found something. It
+// follows every change of the program; every cell is computed when asked.
 class FullViewModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    static constexpr int kRows = 14;
-
-    explicit FullViewModel(ProgramDocument& document, QObject* parent = nullptr);
+    FullViewModel(ProgramDocument& document, const ProgramFindings& findings, QObject* parent = nullptr);
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
@@ -21,7 +22,8 @@ public:
     [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    void repaint();
-
     ProgramDocument& m_document;
+    const ProgramFindings& m_findings;
+    QIcon m_errorMark;
+    QIcon m_warningMark;
 };

@@ -1,41 +1,28 @@
 #include "ui/fullview/full_view_window.h"
 
+#include <algorithm>
+
+#include <QAction>
 #include <QHeaderView>
-#include <QPainter>
-#include <QStyledItemDelegate>
+#include <QItemSelectionModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "ui/document/program_document.h"
 #include "ui/fullview/full_view_model.h"
+#include "ui/shell/program_clipboard.h"
 #include "ui/shell/satellite_window.h"
 #include "ui/widgets/form_font.h"
 
 namespace {
 
-// Cell texts start at the cell's top-left corner with no margin, clipped to the cell.
-class TopLeftTextDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QStyleOptionViewItem background = option;
-        initStyleOption(&background, index);
-        background.text.clear();
-        option.widget->style()->drawControl(QStyle::CE_ItemViewItem, &background, painter, option.widget);
-        const bool selected = (option.state & QStyle::State_Selected) != 0;
-        painter->save();
-        painter->setClipRect(option.rect);
-        painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignTop, index.data().toString());
-        painter->restore();
-    }
-};
+const QString kColumnWidths = QStringLiteral("ColumnWidths");
 
 }  // namespace
 
-FullViewWindow::FullViewWindow(QSettings& settings, ProgramDocument& document)
-    : m_satellite(new SatelliteBehaviour(*this, settings, QStringLiteral("1.0/FullView"), FormStorage::Placement::PositionAndSize))
+FullViewWindow::FullViewWindow(QSettings& settings, ProgramDocument& document, const ProgramFindings& findings)
+    : m_document(document),
+      m_satellite(new SatelliteBehaviour(*this, settings, QStringLiteral("1.0/FullView"), FormStorage::Placement::PositionAndSize))
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Full view"));
@@ -43,28 +30,88 @@ FullViewWindow::FullViewWindow(QSettings& settings, ProgramDocument& document)
 
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("StringGrid1"));
-    m_grid->setModel(new FullViewModel(document, this));
-    m_grid->setItemDelegate(new TopLeftTextDelegate(this));
-    m_grid->horizontalHeader()->setDefaultSectionSize(80);
+    m_grid->setModel(new FullViewModel(document, findings, this));
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    m_grid->horizontalHeader()->setFixedHeight(18);
-    m_grid->verticalHeader()->setDefaultSectionSize(18);
+    m_grid->horizontalHeader()->setHighlightSections(false);
+    // Rows of one height scroll at the same cost however many there are.
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_grid->verticalHeader()->setFixedWidth(80);
-    m_grid->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
+    m_grid->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_grid->verticalHeader()->setFixedWidth(m_grid->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 32);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setWordWrap(false);
     m_grid->setCornerButtonEnabled(false);
     m_grid->setAccessibleName(QStringLiteral("Full view"));
+
+    auto* copy = new QAction(QStringLiteral("Copy"), m_grid);
+    copy->setObjectName(QStringLiteral("FullViewCopy"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    m_grid->addAction(copy);
+    connect(copy, &QAction::triggered, this, &FullViewWindow::copyMarkedRows);
+
+    // The current entry and the current row follow each other.
+    connect(&document, &ProgramDocument::currentEntryChanged, this, &FullViewWindow::followCurrentEntry);
+    connect(m_grid->model(), &QAbstractItemModel::modelReset, this, &FullViewWindow::followCurrentEntry);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+        if (current.isValid()) m_document.setCurrentEntry(current.row());
+    });
+    followCurrentEntry();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_grid);
     resize(623, 223);
+
+    m_satellite->setRestoreHandler([this] { restoreColumnWidths(); });
+    m_satellite->setSaveHandler([this] { saveColumnWidths(); });
 }
 
 FullViewWindow::~FullViewWindow()
 {
     m_satellite->saveSettings();
+}
+
+void FullViewWindow::followCurrentEntry()
+{
+    const int entry = m_document.currentEntry();
+    if (!m_document.contains(entry) || m_grid->currentIndex().row() == entry) return;
+    const QModelIndex cell = m_grid->model()->index(entry, std::max(0, m_grid->currentIndex().column()));
+    m_grid->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_grid->scrollTo(cell);
+}
+
+void FullViewWindow::copyMarkedRows()
+{
+    std::vector<int> rows;
+    for (const QModelIndex& row : m_grid->selectionModel()->selectedRows()) rows.push_back(row.row());
+    std::sort(rows.begin(), rows.end());
+    CopyProgramRows(m_document.program(), rows);
+}
+
+// The stored widths, as many as there are columns, else each column as wide as its content.
+void FullViewWindow::restoreColumnWidths()
+{
+    const QStringList stored = m_satellite->storage().readString(kColumnWidths).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    QHeaderView& header = *m_grid->horizontalHeader();
+    if (stored.size() == header.count()) {
+        for (int column = 0; column < header.count(); ++column) {
+            bool ok = false;
+            const int width = stored[column].trimmed().toInt(&ok);
+            header.resizeSection(column, ok ? std::clamp(width, header.minimumSectionSize(), 2000) : header.defaultSectionSize());
+        }
+    } else {
+        m_grid->resizeColumnsToContents();
+    }
+}
+
+void FullViewWindow::saveColumnWidths()
+{
+    QStringList widths;
+    for (int column = 0; column < m_grid->horizontalHeader()->count(); ++column) {
+        widths << QString::number(m_grid->horizontalHeader()->sectionSize(column));
+    }
+    m_satellite->storage().writeString(kColumnWidths, widths.join(QLatin1Char(',')));
 }

@@ -3,22 +3,31 @@
 #include <QWidget>
 
 class ProgramDocument;
+class ProgramFindings;
 class QSettings;
 class QTableView;
 class SatelliteBehaviour;
 
-// The full view: the first commands decoded field by field, always the current microprogram.
+// The full view: every command of the microprogram decoded field by field, always the current
+// program. Its current row is the main window's current entry, either way; Ctrl+C copies the
+// marked rows as the command list's Copy does. The columns' widths are kept in the settings.
 class FullViewWindow : public QWidget {
     Q_OBJECT
 
 public:
-    FullViewWindow(QSettings& settings, ProgramDocument& document);
+    FullViewWindow(QSettings& settings, ProgramDocument& document, const ProgramFindings& findings);
     ~FullViewWindow() override;
 
     [[nodiscard]] SatelliteBehaviour& satellite() const { return *m_satellite; }
     [[nodiscard]] QTableView& grid() const { return *m_grid; }
 
 private:
+    void followCurrentEntry();
+    void copyMarkedRows();
+    void restoreColumnWidths();
+    void saveColumnWidths();
+
+    ProgramDocument& m_document;
     SatelliteBehaviour* m_satellite;
     QTableView* m_grid;
 };

@@ -61,11 +61,6 @@ private:
 
 }  // namespace
 
-QColor SeverityColour(korvel::Severity severity)
-{
-    return severity == korvel::Severity::Error ? QColor(220, 0, 0) : QColor(255, 170, 0);
-}
-
 QString FindingsStatusText(std::span<const korvel::Finding> findings)
 {
     return QString::fromStdString(korvel::FindingsSummary(findings));

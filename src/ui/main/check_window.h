@@ -7,12 +7,10 @@
 #include <QWidget>
 
 #include "program/program_checks.h"
+#include "ui/widgets/severity_marks.h"
 
 class ProgramFindings;
 class QTreeView;
-
-// The colour of a finding's mark: red for an error, amber for a warning.
-[[nodiscard]] QColor SeverityColour(korvel::Severity severity);
 
 // What the status line says of an entry's findings: the worst one, and how many more there are.
 [[nodiscard]] QString FindingsStatusText(std::span<const korvel::Finding> findings);

@@ -166,8 +166,6 @@ void MainWindow::createOptionsAndHelpMenus()
     m_newRmlStyle = AddMenuItem(*options, "NewRMLstyle1", "New RML style", MenuPicture::None,
                                 "Позваляет помещать комментарий не в RML, а в сам MEM файл");
     m_newRmlStyle->setCheckable(true);
-    // The comment style follows its stored check only.
-    m_newRmlStyle->setEnabled(false);
     connect(m_newRmlStyle, &QAction::toggled, this, [this](bool newStyle) {
         m_document.setCommentStyle(newStyle ? korvel::CommentStyle::New : korvel::CommentStyle::Old);
     });
@@ -270,4 +268,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::showStatusNote(const QString& note)
 {
     m_statusBar->showNote(note);
+}
+
+const ProgramFindings& MainWindow::findings() const
+{
+    return m_checks->findings();
 }

@@ -17,6 +17,7 @@ class FindActions;
 class ProgramChecks;
 class ProgramDocument;
 class ProgramExchange;
+class ProgramFindings;
 class QAction;
 class QScrollArea;
 class QSettings;
@@ -54,6 +55,8 @@ public:
     [[nodiscard]] FieldPanel& fieldPanel() const { return *m_fields; }
     [[nodiscard]] CommandListPanel& listPanel() const { return *m_list; }
     [[nodiscard]] FileWatch& fileWatch() const { return *m_fileWatch; }
+    // What the checks found in the program, kept up to date.
+    [[nodiscard]] const ProgramFindings& findings() const;
     void showStatusNote(const QString& note);
 
 signals:

@@ -23,6 +23,7 @@ public:
     ~ProgramChecks() override;
 
     void showCheckWindow();
+    [[nodiscard]] const ProgramFindings& findings() const { return m_findings; }
 
 private:
     void showCheckStatus();

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMenu>
-#include <QMimeData>
 
 #include "formats/csv_export.h"
 #include "formats/text_export.h"
@@ -18,18 +17,14 @@
 #include "ui/shell/file_actions.h"
 #include "ui/shell/menu_items.h"
 #include "ui/shell/paste_prompts.h"
+#include "ui/shell/program_clipboard.h"
 #include "ui/shell/user_prompts.h"
-
-namespace {
-
-const QString kTableType = QStringLiteral("text/tab-separated-values");
-
-}  // namespace
 
 ProgramExchange::ProgramExchange(UserPrompts& prompts, QMainWindow& window, ProgramDocument& document, CommandListPanel& list)
     : QObject(&window), m_prompts(prompts), m_window(window), m_document(document)
 {
-    connect(&list, &CommandListPanel::entriesCopied, this, &ProgramExchange::copyToClipboard);
+    connect(&list, &CommandListPanel::entriesCopied, this,
+            [this](const std::vector<int>& rows) { CopyProgramRows(m_document.program(), rows); });
 }
 
 void ProgramExchange::addPasteTextItem(QMenu& edit)
@@ -47,15 +42,6 @@ void ProgramExchange::addFileItems(QMenu& file)
     QAction* exportCsv = AddMenuItem(file, "ExportCSV1", "Export CSV...", pictures::MenuPicture::Export,
                                      "Запись расшифрованных команд в файл CSV для электронных таблиц");
     connect(exportCsv, &QAction::triggered, this, &ProgramExchange::exportCsv);
-}
-
-void ProgramExchange::copyToClipboard(const std::vector<int>& rows)
-{
-    if (rows.empty()) return;
-    auto* data = new QMimeData;
-    data->setText(QString::fromStdString(korvel::FormatWordText(m_document.program(), rows)));
-    data->setData(kTableType, QByteArray::fromStdString(korvel::FormatWordTable(m_document.program(), rows)));
-    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 void ProgramExchange::pasteText()

@@ -30,9 +30,6 @@ public:
     // window's settings.
     QString exportFolder;
 
-    // One line per entry, the hex text, a tab and the comment text; as tab-separated values
-    // also the decoded fields. Nothing marked leaves the clipboard as it was.
-    void copyToClipboard(const std::vector<int>& rows);
     // Overwrites from the current entry down; more lines than entries grow the program, up
     // to 256, only when the user agrees. Unreadable text pastes nothing and is listed.
     void pasteText();

@@ -21,7 +21,8 @@ SatelliteWindows::SatelliteWindows(QWidget& mainWindow) : QObject(&mainWindow) {
 void SatelliteWindows::addViewItems(QMenu& view)
 {
     m_items = {
-        AddMenuItem(view, "Fulllist1", "&Full list", MenuPicture::None, "", QKeySequence(Qt::CTRL | Qt::Key_L)),
+        AddMenuItem(view, "Fulllist1", "&Full list", MenuPicture::None, "Все команды программы, расшифрованные по полям",
+                    QKeySequence(Qt::CTRL | Qt::Key_L)),
         AddMenuItem(view, "Calculator1", "Calculator", MenuPicture::Calculator, "Десятичный калькулятор", QKeySequence(Qt::CTRL | Qt::Key_K)),
         AddMenuItem(view, "Customeditor1", "Custom editor", MenuPicture::CustomEditor, "Редактор в формате запоминающего устройства",
                     QKeySequence(Qt::CTRL | Qt::Key_E)),
@@ -34,8 +35,6 @@ void SatelliteWindows::addViewItems(QMenu& view)
         const auto which = static_cast<Satellite>(i);
         connect(item, &QAction::triggered, this, [this, which](bool checked) { setVisible(which, checked); });
     }
-    // The full view is shown by its stored check only.
-    m_items[Slot(Satellite::FullView)]->setEnabled(false);
     connect(&view, &QMenu::aboutToShow, this, &SatelliteWindows::checkVisible);
 }
 

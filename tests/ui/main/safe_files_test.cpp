@@ -9,6 +9,7 @@
 #include "files/data_file.h"
 #include "files/program_file.h"
 #include "korvel_fixture.h"
+#include "sample_programs.h"
 #include "temp_folder.h"
 #include "ui/shell/file_actions.h"
 
@@ -124,6 +125,29 @@ TEST_F(SafeFilesTest, ExportRefusesTheCommentFileANewStyleProgramWouldRead)
         EXPECT_TRUE(prompts.messageDetails.back().startsWith(QStringLiteral("It is the same file as the input"))) << item;
         EXPECT_FALSE(std::filesystem::exists(FilePath(QStringLiteral("P.RML")))) << item;
     }
+}
+
+// The comment style chosen in the Options menu decides where the next save writes the
+// comments, and counts as a change until then.
+TEST_F(SafeFilesTest, TheCommentStyleChosenInTheMenuDecidesWhereSaveWritesComments)
+{
+    SetStyle(CommentStyle::Old);
+    OpenProgram(SaveProgram(QStringLiteral("P.MEM"), CommentStyle::Old));
+    const auto inProgramFile = [this] { return ReadBytes(FilePath(QStringLiteral("P.MEM"))).find("second") != std::string::npos; };
+    ASSERT_FALSE(inProgramFile());
+
+    ASSERT_TRUE(Child<QAction>(mainWindow(), "NewRMLstyle1").isEnabled());
+    Trigger(mainWindow(), "NewRMLstyle1");
+    EXPECT_TRUE(mainWindow().document().isModified());
+    ASSERT_EQ(mainWindow().fileActions().save(), SaveOutcome::Saved);
+    EXPECT_TRUE(inProgramFile());
+
+    Trigger(mainWindow(), "NewRMLstyle1");
+    EXPECT_TRUE(mainWindow().document().isModified());
+    mainWindow().document().setComment(0, korvel::SharedString("changed"));
+    ASSERT_EQ(mainWindow().fileActions().save(), SaveOutcome::Saved);
+    EXPECT_FALSE(inProgramFile());
+    EXPECT_NE(ReadBytes(FilePath(QStringLiteral("P.RML"))).find("changed"), std::string::npos);
 }
 
 // A program whose name leaves no room for a .RML name beside it has no comment file: it opens

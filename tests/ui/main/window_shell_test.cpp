@@ -74,8 +74,8 @@ TEST_F(WindowShellTest, MenusCarryCaptionsShortcutsPicturesAndEnabling)
         }
         EXPECT_EQ(action->shortcut(), item.shortcut) << item.caption;
     }
-    EXPECT_FALSE(Child<QAction>(mainWindow(), "Fulllist1").isEnabled());
-    EXPECT_FALSE(Child<QAction>(mainWindow(), "NewRMLstyle1").isEnabled());
+    EXPECT_TRUE(Child<QAction>(mainWindow(), "Fulllist1").isEnabled());
+    EXPECT_TRUE(Child<QAction>(mainWindow(), "NewRMLstyle1").isEnabled());
     EXPECT_EQ(Child<QAction>(mainWindow(), "Export1").statusTip(),
               QStringLiteral("Запись дампа памяти с комментариями в текстовый файл"));
     QStringList titles;
