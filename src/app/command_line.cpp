@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "ui/widgets/interface_text.h"
 
 CommandLine ParseCommandLine(const QStringList& arguments)
 {
@@ -13,7 +14,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
             return {CommandLine::Action::Version, {}, {}};
         } else if (options && argument.size() > 1 && argument.startsWith(QLatin1Char('-'))) {
             parsed.action = CommandLine::Action::WrongUsage;
-            if (parsed.problem.isEmpty()) parsed.problem = QStringLiteral("korvel: unknown option %1").arg(argument);
+            if (parsed.problem.isEmpty()) parsed.problem = Ui("korvel: unknown option %1").arg(argument);
         } else {
             parsed.files.append(argument);
         }

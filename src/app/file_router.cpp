@@ -10,6 +10,7 @@
 #include "ui/shell/file_actions.h"
 #include "ui/events/file_drop.h"
 #include "ui/shell/user_prompts.h"
+#include "ui/widgets/interface_text.h"
 
 FileRouter::FileRouter(UserPrompts& prompts, MainWindow& mainWindow, std::function<CustomEditorWindow&()> customEditor)
     : m_prompts(prompts), m_mainWindow(mainWindow), m_customEditor(std::move(customEditor))
@@ -88,7 +89,7 @@ void FileRouter::carryOut(const std::vector<Step>& steps, Window window)
 
 void FileRouter::noteExtraFiles(const QStringList& names, Window window)
 {
-    const QString note = QStringLiteral("Открывается один файл каждого вида; не открыты: %1").arg(names.join(QStringLiteral(", ")));
+    const QString note = Ui("Открывается один файл каждого вида; не открыты: %1").arg(names.join(QStringLiteral(", ")));
     if (window == Window::Main) {
         m_mainWindow.showStatusNote(note);
     } else {

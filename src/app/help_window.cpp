@@ -1,4 +1,5 @@
 #include "app/help_window.h"
+#include "ui/widgets/interface_text.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -9,18 +10,14 @@
 
 namespace {
 
-QUrl TopicUrl(const QString& topic)
-{
-    return QUrl(QStringLiteral("qrc:/help/%1.html").arg(topic));
-}
-
-QToolButton* Button(QWidget* parent, const QString& caption, const QString& hint)
+// A button named for its caption as the original shows it, with the caption in the language.
+QToolButton* Button(QWidget* parent, const char* caption, const QString& hint)
 {
     auto* button = new QToolButton(parent);
-    button->setObjectName(caption + QStringLiteral("Button"));
-    button->setText(caption);
+    button->setObjectName(QString::fromLatin1(caption) + QStringLiteral("Button"));
+    button->setText(Ui(caption));
     button->setStatusTip(hint);
-    button->setAccessibleName(caption);
+    button->setAccessibleName(button->text());
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return button;
 }
@@ -33,17 +30,18 @@ static void RegisterGuide()
     Q_INIT_RESOURCE(help);
 }
 
-HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+HelpWindow::HelpWindow(const QString& languageFolder, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_folder(languageFolder.isEmpty() ? QString() : languageFolder + QLatin1Char('/'))
 {
     RegisterGuide();
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Korvel Help"));
+    setWindowTitle(Ui("Korvel Help"));
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(640, 560);
 
-    QToolButton* back = Button(this, QStringLiteral("Back"), QStringLiteral("Alt+Left"));
-    QToolButton* forward = Button(this, QStringLiteral("Forward"), QStringLiteral("Alt+Right"));
-    m_contents = Button(this, QStringLiteral("Contents"), QStringLiteral("Alt+Up"));
+    QToolButton* back = Button(this, "Back", QStringLiteral("Alt+Left"));
+    QToolButton* forward = Button(this, "Forward", QStringLiteral("Alt+Right"));
+    m_contents = Button(this, "Contents", QStringLiteral("Alt+Up"));
     m_browser = new QTextBrowser(this);
     m_browser->setObjectName(QStringLiteral("Browser"));
     m_browser->setOpenLinks(true);
@@ -59,7 +57,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
     connect(back, &QToolButton::clicked, m_browser, &QTextBrowser::backward);
     connect(forward, &QToolButton::clicked, m_browser, &QTextBrowser::forward);
-    connect(m_contents, &QToolButton::clicked, this, [this] { m_browser->setSource(TopicUrl(QStringLiteral("glav"))); });
+    connect(m_contents, &QToolButton::clicked, this, [this] { m_browser->setSource(topicUrl(QStringLiteral("glav"))); });
     connect(m_browser, &QTextBrowser::backwardAvailable, back, &QToolButton::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QToolButton::setEnabled);
     back->setEnabled(false);
@@ -68,7 +66,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
 void HelpWindow::showTopic(const QString& topic)
 {
-    m_browser->setSource(TopicUrl(topic));
+    m_browser->setSource(topicUrl(topic));
     show();
     raise();
     activateWindow();
@@ -93,4 +91,9 @@ void HelpWindow::keyPressEvent(QKeyEvent* event)
     } else {
         QWidget::keyPressEvent(event);
     }
+}
+
+QUrl HelpWindow::topicUrl(const QString& topic) const
+{
+    return QUrl(QStringLiteral("qrc:/help/%1%2.html").arg(m_folder, topic));
 }

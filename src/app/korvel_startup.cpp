@@ -10,6 +10,7 @@
 #include "app/qt_user_prompts.h"
 #include "app/settings_file.h"
 #include "ui/document/file_names.h"
+#include "ui/widgets/interface_text.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ int RunKorvel(int argc, char** argv, const std::function<void(QWidget& mainWindo
         if (watchMainWindow) watchMainWindow(windows.mainWindow);
         windows.router.openAtStartup(commandLine.files);
         if (!settings.problem().isEmpty()) {
-            windows.mainWindow.showStatusNote(QStringLiteral("Настройки не прочитаны, взяты исходные: %1 %2")
+            windows.mainWindow.showStatusNote(Ui("Настройки не прочитаны, взяты исходные: %1 %2")
                                                   .arg(FromPath(SettingsFile::UserFile()), settings.problem()));
         }
         status = QApplication::exec();

@@ -3,7 +3,8 @@
 #include "ui/shell/file_actions.h"
 
 KorvelWindows::KorvelWindows(UserPrompts& prompts, QSettings& settings)
-    : mainWindow(prompts, settings, programDocument),
+    : translators(StoredLanguage(settings)),
+      mainWindow(prompts, settings, programDocument),
       router(prompts, mainWindow, [this]() -> CustomEditorWindow& { return customEditor(); }),
       m_prompts(prompts),
       m_settings(settings)
@@ -50,6 +51,6 @@ CustomEditorWindow& KorvelWindows::customEditor()
 
 HelpWindow& KorvelWindows::help()
 {
-    if (m_help == nullptr) m_help = std::make_unique<HelpWindow>();
+    if (m_help == nullptr) m_help = std::make_unique<HelpWindow>(LanguageCode(translators.language()));
     return *m_help;
 }

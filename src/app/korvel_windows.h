@@ -4,6 +4,7 @@
 
 #include "app/file_router.h"
 #include "app/help_window.h"
+#include "app/interface_translators.h"
 #include "ui/accessory/calculator_window.h"
 #include "ui/custom/custom_editor_window.h"
 #include "ui/document/data_image_document.h"
@@ -23,6 +24,7 @@ class UserPrompts;
 // in the editor of their kind.
 class KorvelWindows {
 public:
+    // The interface speaks the language stored in the settings, from the start of the run on.
     KorvelWindows(UserPrompts& prompts, QSettings& settings);
     ~KorvelWindows();
     KorvelWindows(const KorvelWindows&) = delete;
@@ -34,6 +36,8 @@ public:
     [[nodiscard]] CustomEditorWindow& customEditor();
     [[nodiscard]] HelpWindow& help();
 
+    // Installed before any window is built, removed after the last one goes.
+    InterfaceTranslators translators;
     // The documents outlive every window that shows them.
     ProgramDocument programDocument;
     DataImageDocument dataImageDocument;

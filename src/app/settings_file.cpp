@@ -7,6 +7,7 @@
 #include "files/memory_image.h"
 #include "files/safe_write.h"
 #include "ui/document/file_names.h"
+#include "ui/widgets/interface_text.h"
 
 namespace {
 
@@ -41,12 +42,12 @@ SettingsFile::SettingsFile(std::filesystem::path userFile) : m_userFile(std::mov
         if (!file.ok()) {
             m_problem = QString::fromStdString(korvel::DescribeLoadError(file.error(), korvel::MemFileKind::Program, file.systemError()));
         } else if (file.size() > kLargestSettings) {
-            m_problem = QStringLiteral("The file is larger than any settings are.");
+            m_problem = Ui("The file is larger than any settings are.");
         } else {
             std::string bytes;
             file.readInto(bytes, static_cast<std::size_t>(file.size()));
             if (!file.ok() || !korvel::WriteFileSafely(runFile, bytes)) {
-                m_problem = QStringLiteral("The file cannot be read.");
+                m_problem = Ui("The file cannot be read.");
             } else {
                 m_mayStore = true;
             }

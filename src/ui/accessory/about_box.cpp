@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "ui/widgets/form_font.h"
+#include "ui/widgets/interface_text.h"
 
 QPixmap AboutPicture()
 {
@@ -44,7 +45,7 @@ QPixmap AboutPicture()
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form6"));
-    setWindowTitle(QStringLiteral("About Korvel"));
+    setWindowTitle(Ui("About Korvel"));
     setFixedSize(499, 157);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
@@ -70,17 +71,17 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent)
     productName->move(324, 8);
     productName->adjustSize();
 
-    auto* comments = new QLabel(QStringLiteral("Memory dump editor for the Tessar\nteaching processor, with a friendly\nuser interface"), this);
+    auto* comments = new QLabel(Ui("Memory dump editor for the Tessar\nteaching processor, with a friendly\nuser interface"), this);
     comments->setFont(bold);
     comments->setGeometry(232, 32, 261, 69);
     comments->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     comments->setAlignment(Qt::AlignCenter);
 
-    auto* copyright = new QLabel(QStringLiteral("Copyright \u00A9 Vantor Inc."), this);
+    auto* copyright = new QLabel(Ui("Copyright \u00A9 Vantor Inc."), this);
     copyright->setFont(bold);
     copyright->move(232, 108);
     copyright->adjustSize();
-    auto* company = new QLabel(QStringLiteral("All rights reserved."), this);
+    auto* company = new QLabel(Ui("All rights reserved."), this);
     company->setFont(bold);
     company->move(232, 132);
     company->adjustSize();

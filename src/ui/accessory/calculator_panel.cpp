@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "ui/widgets/form_font.h"
+#include "ui/widgets/interface_text.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ CalculatorPanel::CalculatorPanel(QWidget* parent) : QWidget(parent)
     m_display->setFocusPolicy(Qt::NoFocus);
     // The window's "Stay on top" menu opens over the display too.
     m_display->setContextMenuPolicy(Qt::NoContextMenu);
-    m_display->setAccessibleName(QStringLiteral("Display"));
+    m_display->setAccessibleName(Ui("Display"));
     layout->addWidget(m_display, 0, 0, 1, 6);
 
     using C = korvel::DeskCalculator;
@@ -87,7 +88,7 @@ CalculatorPanel::CalculatorPanel(QWidget* parent) : QWidget(parent)
 QPushButton* CalculatorPanel::addButton(const QString& caption, Group group, int column, int row, int span,
                                         void (korvel::DeskCalculator::*action)())
 {
-    auto* button = new QPushButton(caption, this);
+    auto* button = new QPushButton(Ui(caption), this);
     button->setObjectName(caption);
     button->setFocusPolicy(Qt::NoFocus);
     button->setMinimumSize(20, 18);

@@ -4,12 +4,13 @@
 
 #include "ui/accessory/calculator_panel.h"
 #include "ui/shell/satellite_window.h"
+#include "ui/widgets/interface_text.h"
 
 CalculatorWindow::CalculatorWindow(QSettings& settings)
     : m_satellite(new SatelliteBehaviour(*this, settings, QStringLiteral("1.0/Calculator"), FormStorage::Placement::PositionOnly))
 {
     setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("Calculator"));
+    setWindowTitle(Ui("Calculator"));
     setFixedSize(292, 180);
 
     m_panel = new CalculatorPanel(this);

@@ -5,15 +5,16 @@
 
 #include "ui/shell/user_prompts.h"
 #include "ui/widgets/number_edit.h"
+#include "ui/widgets/interface_text.h"
 
 MemorySizeDialog::MemorySizeDialog(UserPrompts& prompts, int maximum, QWidget* parent) : QDialog(parent), m_prompts(prompts)
 {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Set memory size"));
+    setWindowTitle(Ui("Set memory size"));
     setFixedSize(302, 114);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    auto* label = new QLabel(QStringLiteral("Введите размер памяти :"), this);
+    auto* label = new QLabel(Ui("Введите размер памяти :"), this);
     label->setObjectName(QStringLiteral("Label1"));
     label->setGeometry(20, 8, 261, 16);
     label->setAlignment(Qt::AlignCenter);
@@ -26,13 +27,13 @@ MemorySizeDialog::MemorySizeDialog(UserPrompts& prompts, int maximum, QWidget* p
     connect(m_number, &NumberEdit::rangeError, this, [this] { m_prompts.showError(this, m_number->rangeMessage()); });
     label->setBuddy(m_number);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(Ui("OK"), this);
     ok->setObjectName(QStringLiteral("Button1"));
     ok->setGeometry(32, 74, 93, 30);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &MemorySizeDialog::acceptInRange);
 
-    auto* cancel = new QPushButton(QStringLiteral("Отмена"), this);
+    auto* cancel = new QPushButton(Ui("Отмена"), this);
     cancel->setObjectName(QStringLiteral("Button2"));
     cancel->setGeometry(178, 74, 93, 30);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -19,6 +19,7 @@
 #include "ui/shell/status_line.h"
 #include "ui/shell/user_prompts.h"
 #include "ui/events/window_keys.h"
+#include "ui/widgets/interface_text.h"
 
 namespace {
 
@@ -34,10 +35,10 @@ CustomEditorWindow::CustomEditorWindow(UserPrompts& prompts, QSettings& settings
     setObjectName(QStringLiteral("Form5"));
     m_satellite = new SatelliteBehaviour(*this, settings, QStringLiteral("1.0/CustomEditor"), FormStorage::Placement::PositionAndSize);
     m_files = new FileActions(prompts, *this, document,
-                              {QStringLiteral("Open data"), QStringLiteral("Save data"),
-                               QStringLiteral("Tessar MEM files (*.mem);;Any files (*.*)"), QStringLiteral("mem"), "Открыть файл",
+                              {Ui("Open data"), Ui("Save data"),
+                               Ui("Tessar MEM files (*.mem);;Any files (*.*)"), QStringLiteral("mem"), "Открыть файл",
                                "N4", "&Load last data on startup", "Автоматическая загрузка последнего файла при запуске"},
-                              QStringLiteral("Custom editor"), QStringLiteral("Custom editor"));
+                              Ui("Custom editor"), Ui("Custom editor"));
     m_satellite->setCloseQuery([this] { return m_files->querySave(); });
 
     m_grid = new DumpGrid(document, this);
@@ -129,13 +130,13 @@ void CustomEditorWindow::checkRowWidth()
             return;
         }
     }
-    m_customWidth->setText(QStringLiteral("Custom [%1]").arg(m_document.rowWidth()));
+    m_customWidth->setText(Ui("Custom [%1]").arg(m_document.rowWidth()));
     m_customWidth->setChecked(true);
 }
 
 void CustomEditorWindow::askRowWidth()
 {
-    const QString answer = m_prompts.askText(this, QStringLiteral("ChangeSize"), QStringLiteral("Введите число байт на строку:"),
+    const QString answer = m_prompts.askText(this, QStringLiteral("ChangeSize"), Ui("Введите число байт на строку:"),
                                              QString::number(m_document.rowWidth()));
     m_document.setRowWidth(korvel::RowWidthFromText(answer.toStdString(), m_document.size()));
 }

@@ -9,6 +9,7 @@
 #include "ui/custom/dump_grid.h"
 #include "ui/document/data_image_document.h"
 #include "ui/shell/find_actions.h"
+#include "ui/widgets/interface_text.h"
 
 namespace {
 
@@ -25,11 +26,11 @@ FindActions* MakeDataSearch(QWidget& window, const DataImageDocument& document, 
             if (kind == kHexBytes) {
                 const std::optional<korvel::BytePattern> bytes = korvel::ParseBytePattern(utf8);
                 if (!bytes) {
-                    return FindActions::Query{{}, QStringLiteral("«%1» — не байты: нужны пары шестнадцатеричных цифр или ??").arg(text)};
+                    return FindActions::Query{{}, Ui("«%1» — не байты: нужны пары шестнадцатеричных цифр или ??").arg(text)};
                 }
                 pattern = *bytes;
             } else if (!korvel::IsCp1251Text(utf8)) {
-                return FindActions::Query{{}, QStringLiteral("«%1» не найдено: в кодовой странице нет таких символов").arg(text)};
+                return FindActions::Query{{}, Ui("«%1» не найдено: в кодовой странице нет таких символов").arg(text)};
             } else {
                 const std::string cp1251 = korvel::Utf8ToCp1251(utf8);
                 pattern = korvel::ExactPattern(kind == kText866 ? korvel::Cp1251ToCp866(cp1251) : cp1251);
@@ -47,5 +48,5 @@ FindActions* MakeDataSearch(QWidget& window, const DataImageDocument& document, 
     return new FindActions(window, std::move(handlers),
                              {"Поиск байтов или текста", "Байты (?? — любой байт) или текст:", "Переход по адресу",
                               "Адрес (десятичный, 1Fh или 0x1F; со знаком + или − от текущего):",
-                              {QStringLiteral("Hex bytes"), QStringLiteral("Text, code page 1251"), QStringLiteral("Text, code page 866")}});
+                              {Ui("Hex bytes"), Ui("Text, code page 1251"), Ui("Text, code page 866")}});
 }

@@ -12,12 +12,13 @@
 #include "model/hex_digits.h"
 #include "ui/document/data_image_document.h"
 #include "ui/widgets/form_font.h"
+#include "ui/widgets/interface_text.h"
 
 namespace {
 
 constexpr int kColumnWidth = 30;
 constexpr int kRowHeight = 20;
-const QString kHint = QStringLiteral("Дамп памяти");
+QString Hint() { return Ui("Дамп памяти"); }
 
 QString Hex(std::uint8_t value)
 {
@@ -104,9 +105,9 @@ CellEditor::CellEditor(QAbstractItemView& grid, QWidget* parent) : QLineEdit(par
     colours.setColor(QPalette::Base, colours.color(QPalette::Highlight));
     colours.setColor(QPalette::Text, colours.color(QPalette::HighlightedText));
     setPalette(colours);
-    setStatusTip(kHint);
-    setAccessibleName(QStringLiteral("Байт"));
-    setAccessibleDescription(kHint);
+    setStatusTip(Hint());
+    setAccessibleName(Ui("Байт"));
+    setAccessibleDescription(Hint());
     hide();
 }
 
@@ -153,8 +154,8 @@ DumpGrid::DumpGrid(DataImageDocument& image, QWidget* parent) : QWidget(parent),
     m_view->setSelectionMode(QAbstractItemView::ContiguousSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setTabKeyNavigation(true);
-    m_view->setStatusTip(kHint);
-    m_view->setAccessibleName(QStringLiteral("Дамп памяти"));
+    m_view->setStatusTip(Hint());
+    m_view->setAccessibleName(Ui("Дамп памяти"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 1);

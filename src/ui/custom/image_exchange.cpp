@@ -17,13 +17,13 @@
 #include "ui/shell/user_prompts.h"
 #include "ui/events/window_keys.h"
 #include "ui/custom/dump_grid.h"
+#include "ui/widgets/interface_text.h"
 
 namespace {
 
-const QString kCaption = QStringLiteral("Custom editor");
-const QString kImportFilter = QStringLiteral("Binary files (*.bin);;Intel HEX files (*.hex *.ihx);;Any files (*.*)");
-const QString kExportFilter =
-    QStringLiteral("Binary files (*.bin);;Intel HEX files (*.hex *.ihx);;C files (*.c *.h);;Any files (*.*)");
+QString Caption() { return Ui("Custom editor"); }
+QString ImportFilter() { return Ui("Binary files (*.bin);;Intel HEX files (*.hex *.ihx);;Any files (*.*)"); }
+QString ExportFilter() { return Ui("Binary files (*.bin);;Intel HEX files (*.hex *.ihx);;C files (*.c *.h);;Any files (*.*)"); }
 
 }  // namespace
 
@@ -35,8 +35,8 @@ ImageExchange::ImageExchange(UserPrompts& prompts, QMainWindow& window, DataImag
 
 void ImageExchange::addEditItems(QMenu& edit, QAction& copy, QAction& paste)
 {
-    copy.setStatusTip(QStringLiteral("Копировать выделенные байты как текст"));
-    paste.setStatusTip(QStringLiteral("Вставить байты из текста в буфере обмена"));
+    copy.setStatusTip(Ui("Копировать выделенные байты как текст"));
+    paste.setStatusTip(Ui("Вставить байты из текста в буфере обмена"));
     QAction* copyAsC = AddMenuItem(edit, "CopyasCarray1", "Copy as C array", pictures::MenuPicture::None, "Копировать выделенные байты как массив C");
     edit.insertAction(&paste, copyAsC);
     connect(&copy, &QAction::triggered, this, &ImageExchange::copy);
@@ -87,21 +87,21 @@ void ImageExchange::paste()
 {
     korvel::HexBytesResult read = korvel::ParseHexBytes(QGuiApplication::clipboard()->text().toStdString());
     if (!read.ok()) {
-        ShowUnreadableText(m_prompts, &m_window, read.errors, QStringLiteral("hexadecimal bytes"));
+        ShowUnreadableText(m_prompts, &m_window, read.errors, Ui("hexadecimal bytes"));
         return;
     }
     if (read.bytes.empty()) {
-        emit statusNote(QStringLiteral("В буфере обмена нет байтов"));
+        emit statusNote(Ui("В буфере обмена нет байтов"));
         return;
     }
     const int first = std::max(m_grid.currentByte(), 0);
     const int total = static_cast<int>(read.bytes.size());
-    const int count = CountToPaste(m_prompts, &m_window, kCaption, {first, total, m_document.size(), korvel::kMaxDataImageSize},
+    const int count = CountToPaste(m_prompts, &m_window, Caption(), {first, total, m_document.size(), korvel::kMaxDataImageSize},
                                    {QStringLiteral("bytes"), QStringLiteral("byte"), QStringLiteral("image")});
     if (count < 0) return;
     read.bytes.resize(static_cast<std::size_t>(count));
     m_document.writeBytes(first, std::move(read.bytes));
-    emit statusNote(QStringLiteral("Вставлено байтов: %1, отброшено в конце: %2").arg(count).arg(total - count));
+    emit statusNote(Ui("Вставлено байтов: %1, отброшено в конце: %2").arg(count).arg(total - count));
 }
 
 std::optional<QString> ImageExchange::chooseFile(Direction direction, const QString& title, const QString& filter,
@@ -120,7 +120,7 @@ std::optional<QString> ImageExchange::chooseFile(Direction direction, const QStr
 
 void ImageExchange::importData()
 {
-    const std::optional<QString> path = chooseFile(Direction::Import, QStringLiteral("Import data"), kImportFilter, m_importFileName);
+    const std::optional<QString> path = chooseFile(Direction::Import, Ui("Import data"), ImportFilter(), m_importFileName);
     if (!path || !m_files.querySave()) return;
     korvel::DataImportResult imported = korvel::ImportDataFile(ToPath(*path), korvel::DataFormatOfFile(ToPath(*path)));
     if (!imported.ok()) {
@@ -129,12 +129,12 @@ void ImageExchange::importData()
         return;
     }
     m_document.replaceBytes(std::move(imported.bytes));
-    emit statusNote(QStringLiteral("Загружено байтов: %1").arg(m_document.size()));
+    emit statusNote(Ui("Загружено байтов: %1").arg(m_document.size()));
 }
 
 void ImageExchange::exportData()
 {
-    const std::optional<QString> path = chooseFile(Direction::Export, QStringLiteral("Export data"), kExportFilter, m_exportFileName);
+    const std::optional<QString> path = chooseFile(Direction::Export, Ui("Export data"), ExportFilter(), m_exportFileName);
     if (!path) return;
     const korvel::DataExportResult exported = korvel::ExportDataBytes(m_document.bytes(), korvel::DataFormatOfFile(ToPath(*path)));
     if (!exported.ok()) {

@@ -1,5 +1,6 @@
 #include "ui/document/data_image_document.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <utility>
 
@@ -16,7 +17,7 @@ std::optional<QString> DataImageDocument::load(const QString& path)
     korvel::DataLoadResult loaded = korvel::LoadDataFile(ToPath(path));
     if (!loaded.ok()) {
         return LoadFailureReason(loaded.error, korvel::MemFileKind::Data, loaded.systemError,
-                                 QStringLiteral("Open it in the main window (File > Open)."));
+                                 QCoreApplication::translate("Korvel", "Open it in the main window (File > Open)."));
     }
     reset(std::move(loaded.image));
     return std::nullopt;

@@ -1,5 +1,6 @@
 #include "ui/document/program_document.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <utility>
 
@@ -15,7 +16,7 @@ namespace {
 
 auto At(int index) { return static_cast<korvel::Microprogram::difference_type>(index); }
 
-const QString kOpenDataAdvice = QStringLiteral("Open it in the custom editor (View > Custom editor, Ctrl+E).");
+const QString kOpenDataAdvice = QCoreApplication::translate("Korvel", "Open it in the custom editor (View > Custom editor, Ctrl+E).");
 
 }  // namespace
 
@@ -43,8 +44,8 @@ std::optional<SaveFailure> ProgramDocument::save(const QString& path)
     case korvel::SaveError::None: return std::nullopt;
     case korvel::SaveError::ProgramFile: return SaveFailure{CannotSaveMessage(path), reason, false};
     case korvel::SaveError::CommentFileCreate:
-        return SaveFailure{QStringLiteral("Cannot create file %1.").arg(FromPath(saved.commentFile)), reason, true};
-    case korvel::SaveError::CommentFileWrite: return SaveFailure{QStringLiteral("Stream write error."), reason, true};
+        return SaveFailure{QCoreApplication::translate("Korvel", "Cannot create file %1.").arg(FromPath(saved.commentFile)), reason, true};
+    case korvel::SaveError::CommentFileWrite: return SaveFailure{QCoreApplication::translate("Korvel", "Stream write error."), reason, true};
     }
     return SaveFailure{CannotSaveMessage(path), reason, false};
 }

@@ -13,6 +13,7 @@
 #include "ui/shell/program_clipboard.h"
 #include "ui/shell/satellite_window.h"
 #include "ui/widgets/form_font.h"
+#include "ui/widgets/interface_text.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ FullViewWindow::FullViewWindow(QSettings& settings, ProgramDocument& document, c
       m_satellite(new SatelliteBehaviour(*this, settings, QStringLiteral("1.0/FullView"), FormStorage::Placement::PositionAndSize))
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Full view"));
+    setWindowTitle(Ui("Full view"));
     setFont(FormFont(13));
 
     m_grid = new QTableView(this);
@@ -43,9 +44,9 @@ FullViewWindow::FullViewWindow(QSettings& settings, ProgramDocument& document, c
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setWordWrap(false);
     m_grid->setCornerButtonEnabled(false);
-    m_grid->setAccessibleName(QStringLiteral("Full view"));
+    m_grid->setAccessibleName(Ui("Full view"));
 
-    auto* copy = new QAction(QStringLiteral("Copy"), m_grid);
+    auto* copy = new QAction(Ui("Copy"), m_grid);
     copy->setObjectName(QStringLiteral("FullViewCopy"));
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);

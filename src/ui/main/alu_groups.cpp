@@ -7,6 +7,7 @@
 #include "model/hex_digits.h"
 #include "ui/widgets/constant_combo_box.h"
 #include "ui/widgets/number_edit.h"
+#include "ui/widgets/interface_text.h"
 
 namespace texts = korvel::texts;
 using korvel::CommandFields;
@@ -15,11 +16,11 @@ ConstantGroup::ConstantGroup(QWidget& form)
     : FieldGroup(form, {"GroupBox11", "Константа", QRect(188, 232, 185, 47), "Константа или адрес перехода"})
 {
     m_decimal = place(new NumberEdit(0, 255, this), "RxCalcEdit1", QRect(8, 16, 65, 22), "Константа в десятичном виде");
-    m_decimal->setAccessibleName(QStringLiteral("Константа"));
+    m_decimal->setAccessibleName(Ui("Константа"));
     m_decimal->setLeaveCheck(NumberEdit::LeaveCheck::Always);
     m_hexadecimal = place(new ConstantComboBox(this), "ComboBox14", QRect(80, 16, 97, 22), "Константа в шестнадцатеричной форме");
     for (int i = 0; i < 256; ++i) m_hexadecimal->addItem(QString::fromStdString(korvel::FormatHexByte(static_cast<std::uint8_t>(i))));
-    m_hexadecimal->setAccessibleName(QStringLiteral("Константа (шестнадцатеричная)"));
+    m_hexadecimal->setAccessibleName(Ui("Константа (шестнадцатеричная)"));
     keepList(m_hexadecimal);
 
     // The constant byte is the low eight bits of the typed number, in range or not.

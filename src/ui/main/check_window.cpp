@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "ui/document/program_findings.h"
+#include "ui/widgets/interface_text.h"
 
 namespace {
 
@@ -105,10 +106,10 @@ QVariant FindingListModel::headerData(int section, Qt::Orientation orientation, 
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     switch (section) {
-    case EntryColumn: return QStringLiteral("Entry");
-    case SeverityColumn: return QStringLiteral("Severity");
-    case CheckColumn: return QStringLiteral("Check");
-    case MessageColumn: return QStringLiteral("Message");
+    case EntryColumn: return Ui("Entry");
+    case SeverityColumn: return Ui("Severity");
+    case CheckColumn: return Ui("Check");
+    case MessageColumn: return Ui("Message");
     default: return {};
     }
 }
@@ -120,7 +121,7 @@ CheckWindow::CheckWindow(const ProgramFindings& findings, QWidget* parent) : QWi
 
     m_list = new QTreeView(this);
     m_list->setObjectName(QStringLiteral("CheckList"));
-    m_list->setAccessibleName(QStringLiteral("Findings"));
+    m_list->setAccessibleName(Ui("Findings"));
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setAllColumnsShowFocus(true);
@@ -143,7 +144,7 @@ CheckWindow::CheckWindow(const ProgramFindings& findings, QWidget* parent) : QWi
         const auto errors = std::count_if(findings.all().begin(), findings.all().end(),
                                           [](const korvel::Finding& f) { return f.severity() == korvel::Severity::Error; });
         const auto warnings = static_cast<qsizetype>(findings.all().size()) - errors;
-        setWindowTitle(QStringLiteral("Check program: errors %1, warnings %2").arg(errors).arg(warnings));
+        setWindowTitle(Ui("Check program: errors %1, warnings %2").arg(errors).arg(warnings));
     };
     connect(&findings, &ProgramFindings::changed, this, showCounts);
     showCounts();

@@ -5,6 +5,7 @@
 #include "ui/document/program_document.h"
 #include "ui/main/command_list.h"
 #include "ui/widgets/pictures.h"
+#include "ui/widgets/interface_text.h"
 
 CommandListPanel::CommandListPanel(QWidget& form, ProgramDocument& document)
     : QObject(&form), m_document(document), m_model(new CommandListModel(document, this))
@@ -12,8 +13,8 @@ CommandListPanel::CommandListPanel(QWidget& form, ProgramDocument& document)
     m_list = new CommandListView(&form);
     m_list->setModel(m_model);
     m_list->setGeometry(3, 8, 180, 341);
-    m_list->setStatusTip(QStringLiteral("Список команд с комментариями"));
-    m_list->setAccessibleName(QStringLiteral("Список команд"));
+    m_list->setStatusTip(Ui("Список команд с комментариями"));
+    m_list->setAccessibleName(Ui("Список команд"));
     createEditButtons(form);
 
     connect(m_list, &CommandListView::entryChosen, this, [this] {
@@ -64,8 +65,8 @@ void CommandListPanel::createEditButtons(QWidget& form)
         b.control->setIcon(pictures::EditButtonPicture(b.picture));
         b.control->setIconSize(QSize(20, 20));
         b.control->setAutoRaise(true);
-        b.control->setStatusTip(QString::fromUtf8(b.hint));
-        b.control->setAccessibleName(QString::fromUtf8(b.hint));
+        b.control->setStatusTip(Ui(b.hint));
+        b.control->setAccessibleName(b.control->statusTip());
         connect(b.control, &QToolButton::clicked, this, b.action);
     }
 }

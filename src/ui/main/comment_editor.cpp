@@ -8,11 +8,12 @@
 #include "ui/main/command_list_panel.h"
 #include "ui/widgets/colour_combo_box.h"
 #include "ui/widgets/form_font.h"
+#include "ui/widgets/interface_text.h"
 
 namespace {
 
-const QString kCommentHint = QStringLiteral("Текст комментария");
-const QString kNoCommentHint = QStringLiteral("Комментарий вводится, когда выделена одна команда");
+QString CommentHint() { return Ui("Текст комментария"); }
+QString NoCommentHint() { return Ui("Комментарий вводится, когда выделена одна команда"); }
 
 void SetTextColour(QLineEdit& edit, korvel::Colour colour)
 {
@@ -30,15 +31,15 @@ CommentEditor::CommentEditor(QWidget& form, ProgramDocument& document, const Com
     m_text->setObjectName(QStringLiteral("Edit2"));
     m_text->setGeometry(3, 354, 662, 22);
     m_text->setFont(FormFont(13, true));
-    m_text->setStatusTip(kCommentHint);
-    m_text->setAccessibleName(QStringLiteral("Комментарий"));
+    m_text->setStatusTip(CommentHint());
+    m_text->setAccessibleName(Ui("Комментарий"));
     connect(m_text, &QLineEdit::textEdited, this, [this] { edited(true); });
 
     m_colour = new ColourComboBox(&form);
     m_colour->setObjectName(QStringLiteral("ColorComboBox1"));
     m_colour->setGeometry(668, 354, 69, 22);
-    m_colour->setStatusTip(QStringLiteral("Цвет текста комментария"));
-    m_colour->setAccessibleName(QStringLiteral("Цвет комментария"));
+    m_colour->setStatusTip(Ui("Цвет текста комментария"));
+    m_colour->setAccessibleName(Ui("Цвет комментария"));
     connect(m_colour, &ColourComboBox::colourChosen, this, [this] { edited(false); });
 
     connect(&document, &ProgramDocument::currentEntryChanged, this, &CommentEditor::fill);
@@ -76,7 +77,7 @@ void CommentEditor::allowEditing()
     const bool editable = m_document.contains(m_document.currentEntry()) && m_list.markedRows().size() == 1;
     m_text->setReadOnly(!editable);
     m_colour->setEnabled(editable);
-    m_text->setStatusTip(editable ? kCommentHint : kNoCommentHint);
+    m_text->setStatusTip(editable ? CommentHint() : NoCommentHint());
     m_text->setAccessibleDescription(m_text->statusTip());
 }
 
@@ -89,7 +90,7 @@ void CommentEditor::refuseForeignCharacters()
     const QSignalBlocker block(m_text);
     m_text->setText(QString::fromStdU16String(filtered.kept));
     m_text->setCursorPosition(static_cast<int>(filtered.caret));
-    emit statusNote(QStringLiteral("Символы «%1» нельзя сохранить в комментарии: их нет в кодовой странице 1251")
+    emit statusNote(Ui("Символы «%1» нельзя сохранить в комментарии: их нет в кодовой странице 1251")
                         .arg(QString::fromStdU16String(filtered.refused)));
 }
 

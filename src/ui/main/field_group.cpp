@@ -7,6 +7,7 @@
 #include <QLabel>
 
 #include "ui/widgets/form_font.h"
+#include "ui/widgets/interface_text.h"
 #include "ui/widgets/trigger_button.h"
 
 using korvel::CommandFields;
@@ -16,14 +17,14 @@ QString Utf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-FieldGroup::FieldGroup(QWidget& form, const Frame& frame) : FrameGroupBox(QString::fromUtf8(frame.caption), &form)
+FieldGroup::FieldGroup(QWidget& form, const Frame& frame) : FrameGroupBox(Ui(frame.caption, "group"), &form)
 {
     // One font for the whole panel, set before any control exists so that each takes it as it
     // is made: a font set on a drop-down list builds its list at once.
     setFont(FormFont(10, true));
     setObjectName(QString::fromLatin1(frame.name));
     setGeometry(frame.place);
-    setStatusTip(QString::fromUtf8(frame.hint));
+    setStatusTip(Ui(frame.hint));
     setAccessibleDescription(statusTip());
     m_dragSources.push_back(this);
 }
@@ -34,8 +35,8 @@ void FieldGroup::placeControl(QWidget& control, const char* name, QRect place, c
     control.setObjectName(QString::fromLatin1(name));
     control.setGeometry(place);
     if (hint != nullptr) {
-        control.setStatusTip(QString::fromUtf8(hint));
-        control.setAccessibleDescription(QString::fromUtf8(hint));
+        control.setStatusTip(Ui(hint));
+        control.setAccessibleDescription(control.statusTip());
     }
 }
 
@@ -62,7 +63,7 @@ void FieldGroup::bind(std::function<void(const CommandFields&)> show, std::funct
 
 QLabel* FieldGroup::addLabel(const char* name, QRect place, const char* caption, const char* hint, bool dragSource)
 {
-    auto* label = this->place(new QLabel(QString::fromUtf8(caption), this), name, place, hint);
+    auto* label = this->place(new QLabel(Ui(caption), this), name, place, hint);
     if (dragSource) m_dragSources.push_back(label);
     return label;
 }
@@ -71,7 +72,7 @@ QComboBox* FieldGroup::addList(const char* name, QRect place, Texts items, const
 {
     auto* list = this->place(new QComboBox(this), name, place, hint);
     for (const std::string_view item : items) list->addItem(Utf8(item));
-    list->setAccessibleName(label != nullptr ? label->text() : QString::fromUtf8(hint));
+    list->setAccessibleName(label != nullptr ? label->text() : Ui(hint));
     if (label != nullptr) label->setBuddy(list);
     connect(list, &QComboBox::currentIndexChanged, this, [this, list] { emit edited(list, false); });
     m_lists.push_back(list);
@@ -89,7 +90,7 @@ QComboBox* FieldGroup::addList(std::uint8_t CommandFields::*field, const char* n
 
 SpeedButton* FieldGroup::addButton(const char* name, QRect place, std::string_view caption, Look look, const char* hint)
 {
-    auto* button = this->place(new SpeedButton(Utf8(caption), look, this), name, place, hint);
+    auto* button = this->place(new SpeedButton(Ui(Utf8(caption)), look, this), name, place, hint);
     connect(button, &QAbstractButton::clicked, this, [this, button] { emit edited(button, false); });
     return button;
 }

@@ -3,12 +3,13 @@
 #include <QKeyEvent>
 
 #include "ui/widgets/form_font.h"
+#include "ui/widgets/interface_text.h"
 
 HexField::HexField(QWidget& form) : QLineEdit(&form)
 {
     setObjectName(QStringLiteral("MaskEdit1"));
     setGeometry(188, 286, 184, 25);
-    setStatusTip(QStringLiteral("Шестнадцатеричное представление команды"));
+    setStatusTip(Ui("Шестнадцатеричное представление команды"));
     setAccessibleDescription(statusTip());
     // In the form's own face, as the command list beside it, not in the panel's.
     setFont(FormFont(13));
@@ -16,7 +17,7 @@ HexField::HexField(QWidget& form) : QLineEdit(&form)
     // is refused as it is typed. An empty place shows as a blank (a digit would vanish from the
     // field's text, which screen readers read) and reads as 0.
     setInputMask(QStringLiteral(">hh-hh-hh-hh-hh-hh-hh-hh-hh-hh; "));
-    setAccessibleName(QStringLiteral("Команда"));
+    setAccessibleName(Ui("Команда"));
     // Every change the field did not make itself is the user's, whether typed, pasted or set
     // through the accessibility interface, as test robots and some screen readers do.
     connect(this, &QLineEdit::textChanged, this, &HexField::typed);

@@ -24,9 +24,11 @@
 #include "ui/shell/find_actions.h"
 #include "ui/shell/history_actions.h"
 #include "ui/shell/menu_items.h"
+#include "ui/shell/interface_language.h"
 #include "ui/shell/status_line.h"
 #include "ui/shell/user_prompts.h"
 #include "ui/events/wheel_guard.h"
+#include "ui/widgets/interface_text.h"
 
 namespace {
 
@@ -42,14 +44,15 @@ MainWindow::MainWindow(UserPrompts& prompts, QSettings& settings, ProgramDocumen
     : QMainWindow(parent),
       m_prompts(prompts),
       m_document(document),
+      m_settings(settings),
       m_storage(*this, settings, QStringLiteral("1.5"), FormStorage::Placement::PositionAndSize)
 {
     setObjectName(QStringLiteral("Form1"));
     setMinimumSize(kSmallestSize);
 
     m_files = new FileActions(prompts, *this, document,
-                              {QStringLiteral("Open program"), QStringLiteral("Save program"),
-                               QStringLiteral("Tessar MEM files (*.mem);;Any files (*.*)"), QStringLiteral("mem"),
+                              {Ui("Open program"), Ui("Save program"),
+                               Ui("Tessar MEM files (*.mem);;Any files (*.*)"), QStringLiteral("mem"),
                                "Открыть файл программы", "N5", "&Load last prog on startup",
                                "Автоматическая загрузка последней программы при запуске"},
                               QStringLiteral("Korvel by Vantor Inc."), QStringLiteral("Korvel"));
@@ -171,6 +174,7 @@ void MainWindow::createOptionsAndHelpMenus()
     });
     // The next save writes the comments elsewhere, so the program counts as changed.
     connect(m_newRmlStyle, &QAction::triggered, &m_document, &EditorDocument::markModifiedWithoutChange);
+    AddLanguageMenu(*options, m_settings, [this](const QString& note) { showStatusNote(note); });
 
     QMenu* help = AddMenu(*menuBar(), "Help1", "&Help", "Справка");
     QAction* contents = AddMenuItem(*help, "Contents1", "&Contents", MenuPicture::Contents, "Содержание справки", QKeySequence(Qt::Key_F1));

@@ -82,6 +82,7 @@ private:
 
     UserPrompts& m_prompts;
     ProgramDocument& m_document;
+    QSettings& m_settings;
     FormStorage m_storage;
     FileActions* m_files;
     SatelliteWindows* m_satellites;

@@ -8,6 +8,7 @@
 #include "ui/main/command_list_panel.h"
 #include "ui/shell/form_storage.h"
 #include "ui/widgets/eliding_label.h"
+#include "ui/widgets/interface_text.h"
 
 ProgramChecks::ProgramChecks(QWidget& window, ProgramDocument& document, CommandListPanel& list, QStatusBar& statusBar)
     : QObject(&window), m_window(window), m_document(document), m_findings(document)
@@ -16,7 +17,7 @@ ProgramChecks::ProgramChecks(QWidget& window, ProgramDocument& document, Command
     // A widget of the status line gives way to the hints while they are shown.
     m_status = new ElidingLabel(&statusBar);
     m_status->setObjectName(QStringLiteral("CheckStatus"));
-    m_status->setAccessibleName(QStringLiteral("Замечания к команде"));
+    m_status->setAccessibleName(Ui("Замечания к команде"));
     statusBar.addWidget(m_status, 1);
     connect(&m_findings, &ProgramFindings::changed, this, &ProgramChecks::showCheckStatus);
     connect(&document, &ProgramDocument::currentEntryChanged, this, &ProgramChecks::showCheckStatus);

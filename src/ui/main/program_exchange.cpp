@@ -19,6 +19,7 @@
 #include "ui/shell/paste_prompts.h"
 #include "ui/shell/program_clipboard.h"
 #include "ui/shell/user_prompts.h"
+#include "ui/widgets/interface_text.h"
 
 ProgramExchange::ProgramExchange(UserPrompts& prompts, QMainWindow& window, ProgramDocument& document, CommandListPanel& list)
     : QObject(&window), m_prompts(prompts), m_window(window), m_document(document)
@@ -48,11 +49,11 @@ void ProgramExchange::pasteText()
 {
     korvel::WordTextResult read = korvel::ParseWordText(QGuiApplication::clipboard()->text().toStdString());
     if (!read.ok()) {
-        ShowUnreadableText(m_prompts, &m_window, read.errors, QStringLiteral("command words"));
+        ShowUnreadableText(m_prompts, &m_window, read.errors, Ui("command words"));
         return;
     }
     if (read.entries.empty()) {
-        emit statusNote(QStringLiteral("В буфере обмена нет команд"));
+        emit statusNote(Ui("В буфере обмена нет команд"));
         return;
     }
     const int current = m_document.currentEntry();
@@ -64,19 +65,19 @@ void ProgramExchange::pasteText()
     if (count < 0) return;
     read.entries.resize(static_cast<std::size_t>(count));
     m_document.overwriteEntries(first, std::move(read.entries));
-    emit statusNote(QStringLiteral("Вставлено команд: %1, отброшено строк в конце: %2").arg(count).arg(lines - count));
+    emit statusNote(Ui("Вставлено команд: %1, отброшено строк в конце: %2").arg(count).arg(lines - count));
 }
 
 void ProgramExchange::exportText()
 {
-    exportAs({QStringLiteral("Export"), QStringLiteral("Text files (*.txt);;Any files (*.*)"), QStringLiteral("txt"), exportFolder,
+    exportAs({Ui("Export"), Ui("Text files (*.txt);;Any files (*.*)"), QStringLiteral("txt"), exportFolder,
               m_textFileName, true},
              m_textFileName, korvel::ExportProgramText(m_document.program()));
 }
 
 void ProgramExchange::exportCsv()
 {
-    exportAs({QStringLiteral("Export CSV"), QStringLiteral("CSV files (*.csv);;Any files (*.*)"), QStringLiteral("csv"), exportFolder,
+    exportAs({Ui("Export CSV"), Ui("CSV files (*.csv);;Any files (*.*)"), QStringLiteral("csv"), exportFolder,
               m_csvFileName, true},
              m_csvFileName, korvel::ExportProgramCsv(m_document.program()));
 }

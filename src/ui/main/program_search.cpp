@@ -5,13 +5,14 @@
 #include "program/search.h"
 #include "ui/document/program_document.h"
 #include "ui/shell/find_actions.h"
+#include "ui/widgets/interface_text.h"
 
 FindActions* MakeProgramSearch(QWidget& window, ProgramDocument& document, QWidget& list)
 {
     FindActions::Handlers handlers{
         [&document](const QString& text, int /*kind*/) {
             korvel::EntryQuery query(text.toStdString());
-            if (query.matchesNothing()) return FindActions::Query{{}, QStringLiteral("«%1» не найдено").arg(text)};
+            if (query.matchesNothing()) return FindActions::Query{{}, Ui("«%1» не найдено").arg(text)};
             return FindActions::Query{
                 [&document, query](std::size_t i) { return query.matches(document.entry(static_cast<int>(i))) ? 1 : 0; }, {}};
         },

@@ -1,5 +1,7 @@
 #include "ui/main/register_groups.h"
 
+#include "ui/widgets/interface_text.h"
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
@@ -51,7 +53,7 @@ RegisterNumberGroup::RegisterNumberGroup(QWidget& form)
         c.label->setAttribute(Qt::WA_NoMousePropagation, c.labelTakesPresses);
         c.list = addList(c.address, c.listName, QRect(24, c.top, 43, 19), texts::kRegisterAddress, c.listHint);
         c.list->setMaxVisibleItems(16);
-        c.list->setAccessibleName(QString::fromUtf8(c.caption));
+        c.list->setAccessibleName(Ui(c.caption));
         c.panel = place(new ComboPanel(*c.list, this), c.panelName, QRect(24, c.top, 43, 19), nullptr);
         c.fromCounter = addButton(c.counterName, QRect(70, c.top, 40, 18), texts::kAddressSource[0], Look::Picture, c.counterHint);
         c.fromWord = addButton(c.wordName, QRect(113, c.top, 40, 18), texts::kAddressSource[1], Look::Picture, c.wordHint);

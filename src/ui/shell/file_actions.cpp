@@ -11,6 +11,7 @@
 #include "ui/shell/form_storage.h"
 #include "ui/shell/menu_items.h"
 #include "ui/shell/user_prompts.h"
+#include "ui/widgets/interface_text.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ void FileActions::updateActions()
 bool FileActions::querySave()
 {
     if (!m_document.isModified()) return true;
-    const QString question = QStringLiteral("Save changes to %1?").arg(NameWithoutFolder(m_document.fileName()));
+    const QString question = Ui("Save changes to %1?").arg(NameWithoutFolder(m_document.fileName()));
     switch (m_prompts.askYesNoCancel(&m_window, m_editorName, question)) {
     case UserPrompts::Answer::Yes: return save() == SaveOutcome::Saved;
     case UserPrompts::Answer::No: return true;

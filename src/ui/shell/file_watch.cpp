@@ -10,6 +10,7 @@
 #include "ui/document/editor_document.h"
 #include "ui/shell/file_actions.h"
 #include "ui/shell/user_prompts.h"
+#include "ui/widgets/interface_text.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ void FileWatch::check()
             return;
         }
         m_document.setDiskState(DiskState::Missing);
-        emit statusNote(QStringLiteral("Файл %1 удалён с диска; «Сохранить» запишет его снова").arg(name));
+        emit statusNote(Ui("Файл %1 удалён с диска; «Сохранить» запишет его снова").arg(name));
         emit checked(Outcome::Disappeared);
         return;
     }
@@ -170,7 +171,7 @@ void FileWatch::reload(const Contents& now)
         // changes once more. Nothing the user did changed the document.
         m_kept = now;
         m_document.setDiskState(EditorDocument::DiskState::ChangedOnDisk);
-        emit statusNote(QStringLiteral("Файл %1 изменён на диске, но не прочитан: %2").arg(name, *failure));
+        emit statusNote(Ui("Файл %1 изменён на диске, но не прочитан: %2").arg(name, *failure));
         emit checked(Outcome::ReloadFailed);
         return;
     }
@@ -178,7 +179,7 @@ void FileWatch::reload(const Contents& now)
     m_known = now;
     m_kept.reset();
     m_document.setDiskState(EditorDocument::DiskState::InStep);
-    emit statusNote(QStringLiteral("Файл %1 изменён на диске и прочитан заново").arg(name));
+    emit statusNote(Ui("Файл %1 изменён на диске и прочитан заново").arg(name));
     emit checked(Outcome::Reloaded);
 }
 
@@ -187,7 +188,7 @@ bool FileWatch::mayOverwrite(const QString& path)
     if (path != m_path) return true;
     const Contents now = readContents(path);
     if (!now.exists() || now.sameContents(m_known)) return true;
-    const QString question = QStringLiteral("The file %1 has changed on disk. Overwrite it?").arg(NameWithoutFolder(path));
+    const QString question = Ui("The file %1 has changed on disk. Overwrite it?").arg(NameWithoutFolder(path));
     // A change seen meanwhile is looked at once this question is answered, not on top of it.
     m_asking = true;
     const bool overwrite = m_prompts.askYesNoCancel(&m_window, m_files.editorName(), question) == UserPrompts::Answer::Yes;

@@ -10,13 +10,14 @@
 #include "program/search.h"
 #include "ui/shell/menu_items.h"
 #include "ui/widgets/query_box.h"
+#include "ui/widgets/interface_text.h"
 
 FindActions::FindActions(QWidget& window, Handlers handlers, const Texts& texts)
     : QObject(&window), m_window(window), m_handlers(std::move(handlers)), m_texts(texts)
 {
-    m_findBox = new QueryBox(window, QStringLiteral("FindDialog1"), QStringLiteral("Find"),
-                             QString::fromUtf8(texts.findPrompt), texts.kinds);
-    m_gotoBox = new QueryBox(window, QStringLiteral("GotoDialog1"), QStringLiteral("Go to"), QString::fromUtf8(texts.gotoPrompt));
+    m_findBox = new QueryBox(window, QStringLiteral("FindDialog1"), Ui("Find"),
+                             Ui(texts.findPrompt), texts.kinds);
+    m_gotoBox = new QueryBox(window, QStringLiteral("GotoDialog1"), Ui("Go to"), Ui(texts.gotoPrompt));
     connect(m_findBox, &QueryBox::submitted, this, [this](const QString& text, int kind) {
         if (text.isEmpty()) return;
         m_query = text;
@@ -80,16 +81,16 @@ void FindActions::search(bool backwards)
     const std::optional<korvel::SearchHit> hit = korvel::FindAround(
         count, m_handlers.current(), direction, [&query](std::size_t position) { return query.matchLength(position) > 0; });
     if (!hit) {
-        emit statusNote(QStringLiteral("«%1» не найдено").arg(m_query));
+        emit statusNote(Ui("«%1» не найдено").arg(m_query));
         return;
     }
     m_handlers.show(static_cast<int>(hit->position), query.matchLength(hit->position));
     if (!hit->wrapped) {
         emit statusNote(QString());
     } else if (backwards) {
-        emit statusNote(QStringLiteral("Поиск дошёл до начала и продолжен с конца"));
+        emit statusNote(Ui("Поиск дошёл до начала и продолжен с конца"));
     } else {
-        emit statusNote(QStringLiteral("Поиск дошёл до конца и продолжен с начала"));
+        emit statusNote(Ui("Поиск дошёл до конца и продолжен с начала"));
     }
 }
 
@@ -97,15 +98,15 @@ void FindActions::goToPlace(const QString& text)
 {
     const std::optional<korvel::GotoTarget> target = korvel::ParseGotoTarget(text.toStdString());
     if (!target) {
-        emit statusNote(QStringLiteral("«%1» — не число: десятичное, 1Fh или 0x1F, со знаком + или − от текущего места").arg(text));
+        emit statusNote(Ui("«%1» — не число: десятичное, 1Fh или 0x1F, со знаком + или − от текущего места").arg(text));
         return;
     }
     const int count = m_handlers.count();
     const auto current = static_cast<std::size_t>(std::max(m_handlers.current(), 0));
     const std::optional<std::size_t> place = korvel::ResolveGotoTarget(*target, current, static_cast<std::size_t>(count));
     if (!place) {
-        emit statusNote(count == 0 ? QStringLiteral("Переходить некуда: пусто")
-                                   : QStringLiteral("«%1» — вне пределов от 0 до %2").arg(text).arg(count - 1));
+        emit statusNote(count == 0 ? Ui("Переходить некуда: пусто")
+                                   : Ui("«%1» — вне пределов от 0 до %2").arg(text).arg(count - 1));
         return;
     }
     m_handlers.show(static_cast<int>(*place), 1);

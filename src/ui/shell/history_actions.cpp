@@ -8,13 +8,14 @@
 
 #include "ui/document/editor_document.h"
 #include "ui/events/window_keys.h"
+#include "ui/widgets/interface_text.h"
 
 namespace {
 
 QAction* HistoryAction(QAction* action, const char* name, const char* hint, QList<QKeySequence> keys)
 {
     action->setObjectName(QString::fromLatin1(name));
-    action->setStatusTip(QString::fromUtf8(hint));
+    action->setStatusTip(Ui(hint));
     action->setShortcuts(keys);
     return action;
 }
@@ -26,9 +27,9 @@ void AddHistoryActions(QMenu& edit, EditorDocument& document, QWidget& window)
     QUndoStack& history = document.undoStack();
     const QList<QKeySequence> undoKeys{QKeySequence(Qt::CTRL | Qt::Key_Z)};
     const QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
-    QAction* undo = HistoryAction(history.createUndoAction(&edit, QStringLiteral("Undo")), "Undo1",
+    QAction* undo = HistoryAction(history.createUndoAction(&edit, Ui("Undo")), "Undo1",
                                   "Отменить последнее действие", undoKeys);
-    QAction* redo = HistoryAction(history.createRedoAction(&edit, QStringLiteral("Redo")), "Redo1",
+    QAction* redo = HistoryAction(history.createRedoAction(&edit, Ui("Redo")), "Redo1",
                                   "Повторить отменённое действие", redoKeys);
     const QList<QAction*> existing = edit.actions();
     QAction* before = existing.isEmpty() ? nullptr : existing.first();

@@ -4,31 +4,33 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "ui/widgets/interface_text.h"
+
 
 QAction* AddMenuItem(QMenu& menu, const char* name, const char* caption, pictures::MenuPicture picture, const char* hint,
                      const QKeySequence& shortcut)
 {
-    QAction* action = menu.addAction(QString::fromUtf8(caption));
+    QAction* action = menu.addAction(Ui(caption));
     action->setObjectName(QString::fromLatin1(name));
     action->setIcon(pictures::MenuPictureIcon(picture));
-    action->setStatusTip(QString::fromUtf8(hint));
+    action->setStatusTip(Ui(hint));
     action->setShortcut(shortcut);
     return action;
 }
 
 QMenu* AddMenu(QMenuBar& bar, const char* name, const char* caption, const char* hint)
 {
-    QMenu* menu = bar.addMenu(QString::fromUtf8(caption));
+    QMenu* menu = bar.addMenu(Ui(caption));
     menu->setObjectName(QString::fromLatin1(name));
-    menu->menuAction()->setStatusTip(QString::fromUtf8(hint));
+    menu->menuAction()->setStatusTip(Ui(hint));
     return menu;
 }
 
 QMenu* AddSubmenu(QMenu& menu, const char* name, const char* caption, const char* hint)
 {
-    QMenu* submenu = menu.addMenu(QString::fromUtf8(caption));
+    QMenu* submenu = menu.addMenu(Ui(caption));
     submenu->setObjectName(QString::fromLatin1(name));
-    submenu->menuAction()->setStatusTip(QString::fromUtf8(hint));
+    submenu->menuAction()->setStatusTip(Ui(hint));
     return submenu;
 }
 

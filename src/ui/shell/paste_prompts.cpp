@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/shell/user_prompts.h"
+#include "ui/widgets/interface_text.h"
 
 int CountToPaste(UserPrompts& prompts, QWidget* parent, const QString& caption, const PasteSpace& space, const PasteTerms& terms)
 {
@@ -31,7 +32,7 @@ void ShowUnreadableText(UserPrompts& prompts, QWidget* parent, const std::vector
 {
     const QString message =
         errors.size() == 1
-            ? QStringLiteral("Nothing was pasted: a line of the clipboard text cannot be read as %1.").arg(readAs)
-            : QStringLiteral("Nothing was pasted: %1 lines of the clipboard text cannot be read as %2.").arg(errors.size()).arg(readAs);
+            ? Ui("Nothing was pasted: a line of the clipboard text cannot be read as %1.").arg(readAs)
+            : Ui("Nothing was pasted: %1 lines of the clipboard text cannot be read as %2.").arg(errors.size()).arg(readAs);
     prompts.showMessage(parent, message, QString::fromStdString(korvel::DescribeLineErrors(errors)));
 }

@@ -1,4 +1,5 @@
 #include "ui/widgets/number_edit.h"
+#include "ui/widgets/interface_text.h"
 
 #include <algorithm>
 
@@ -44,7 +45,7 @@ bool NumberEdit::checkRange()
 
 QString NumberEdit::rangeMessage() const
 {
-    return QStringLiteral("Value must be between %1 and %2.").arg(m_minimum).arg(m_maximum);
+    return Ui("Value must be between %1 and %2.").arg(m_minimum).arg(m_maximum);
 }
 
 void NumberEdit::showTypedNumber(long long number)

@@ -1,4 +1,5 @@
 #include "ui/widgets/query_box.h"
+#include "ui/widgets/interface_text.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -36,7 +37,8 @@ QueryBox::QueryBox(QWidget& window, const QString& name, const QString& caption,
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("Button1"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("Button2"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+    buttons->button(QDialogButtonBox::Ok)->setText(Ui("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(Ui("Отмена"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);

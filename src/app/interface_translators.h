@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include <QTranslator>
+
+#include "ui/shell/interface_language.h"
+
+// The translations of the chosen interface language, installed for as long as this lives:
+// Korvel's own texts, and Qt's (the standard buttons and dialogs) where the system has them.
+class InterfaceTranslators {
+public:
+    explicit InterfaceTranslators(InterfaceLanguage language);
+    ~InterfaceTranslators();
+    InterfaceTranslators(const InterfaceTranslators&) = delete;
+    InterfaceTranslators& operator=(const InterfaceTranslators&) = delete;
+
+    [[nodiscard]] InterfaceLanguage language() const { return m_language; }
+
+private:
+    InterfaceLanguage m_language;
+    std::unique_ptr<QTranslator> m_korvel;
+    std::unique_ptr<QTranslator> m_qt;
+};

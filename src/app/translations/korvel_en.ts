@@ -1,0 +1,775 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB">
+<context>
+    <name>Korvel</name>
+    <message>
+        <source>CT5.2 (СА)</source>
+        <translation>CT5.2 (CNT)</translation>
+    </message>
+    <message>
+        <source>«%1» не найдено</source>
+        <translation>“%1” not found</translation>
+    </message>
+    <message>
+        <source>«%1» не найдено: в кодовой странице нет таких символов</source>
+        <translation>“%1” not found: the code page has no such characters</translation>
+    </message>
+    <message>
+        <source>«%1» — вне пределов от 0 до %2</source>
+        <translation>“%1” is out of the range 0 to %2</translation>
+    </message>
+    <message>
+        <source>«%1» — не байты: нужны пары шестнадцатеричных цифр или ??</source>
+        <translation>“%1” is not bytes: pairs of hexadecimal digits or ?? are needed</translation>
+    </message>
+    <message>
+        <source>«%1» — не число: десятичное, 1Fh или 0x1F, со знаком + или − от текущего места</source>
+        <translation>“%1” is not a number: give a decimal, 1Fh or 0x1F, with + or − from the current place</translation>
+    </message>
+    <message>
+        <source>АЛУ</source>
+        <translation>ALU</translation>
+    </message>
+    <message>
+        <source>Автоматическая загрузка последнего файла при запуске</source>
+        <translation>Load the last file automatically at startup</translation>
+    </message>
+    <message>
+        <source>Автоматическая загрузка последней программы при запуске</source>
+        <translation>Load the last program automatically at startup</translation>
+    </message>
+    <message>
+        <source>Адрес (десятичный, 1Fh или 0x1F; со знаком + или − от текущего):</source>
+        <translation>Address (decimal, 1Fh or 0x1F; with + or − from the current one):</translation>
+    </message>
+    <message>
+        <source>Адрес в РЗУ (по каналу A) берется из регистра РОН/СА</source>
+        <translation>Register address (channel A) comes from the counter register</translation>
+    </message>
+    <message>
+        <source>Адрес в РЗУ (по каналу B) берется из микрокоманды</source>
+        <translation>Register address (channel B) comes from the microcommand</translation>
+    </message>
+    <message>
+        <source>Адрес в РЗУ (по каналу B) берется из регистра РОН/СА</source>
+        <translation>Register address (channel B) comes from the counter register</translation>
+    </message>
+    <message>
+        <source>Адрес в РЗУ (по каналу А) берется из микрокоманды</source>
+        <translation>Register address (channel A) comes from the microcommand</translation>
+    </message>
+    <message>
+        <source>Адрес в РЗУ по каналу А (зависит от НУ)</source>
+        <translation>Register address on channel A (depends on IC)</translation>
+    </message>
+    <message>
+        <source>Адрес в РЗУ по каналу В (зависит от НУ)</source>
+        <translation>Register address on channel B (depends on IC)</translation>
+    </message>
+    <message>
+        <source>Байт</source>
+        <translation>Byte</translation>
+    </message>
+    <message>
+        <source>Байты (?? — любой байт) или текст:</source>
+        <translation>Bytes (?? = any byte) or text:</translation>
+    </message>
+    <message>
+        <source>В буфере обмена нет байтов</source>
+        <translation>The clipboard holds no bytes</translation>
+    </message>
+    <message>
+        <source>В буфере обмена нет команд</source>
+        <translation>The clipboard holds no commands</translation>
+    </message>
+    <message>
+        <source>Введите размер памяти :</source>
+        <translation>Enter the memory size :</translation>
+    </message>
+    <message>
+        <source>Введите число байт на строку:</source>
+        <translation>Enter the number of bytes per row:</translation>
+    </message>
+    <message>
+        <source>Все команды программы, расшифрованные по полям</source>
+        <translation>All commands of the program, decoded field by field</translation>
+    </message>
+    <message>
+        <source>Вставить байты из текста в буфере обмена</source>
+        <translation>Paste bytes from the clipboard text</translation>
+    </message>
+    <message>
+        <source>Вставить команды из текста в буфере обмена</source>
+        <translation>Paste commands from the clipboard text</translation>
+    </message>
+    <message>
+        <source>Вставить строки</source>
+        <translation>Paste rows</translation>
+    </message>
+    <message>
+        <source>Вставка команды перед выделенной</source>
+        <translation>Insert a command before the selected one</translation>
+    </message>
+    <message>
+        <source>Вставлено байтов: %1, отброшено в конце: %2</source>
+        <translation>Bytes pasted: %1, dropped at the end: %2</translation>
+    </message>
+    <message>
+        <source>Вставлено команд: %1, отброшено строк в конце: %2</source>
+        <translation>Commands pasted: %1, lines dropped at the end: %2</translation>
+    </message>
+    <message>
+        <source>Выбор источника данных на второй вход АЛУ</source>
+        <translation>Choose the data source for the second ALU input</translation>
+    </message>
+    <message>
+        <source>Выбор источника для входного переноса</source>
+        <translation>Choose the source of the carry in</translation>
+    </message>
+    <message>
+        <source>Выбор источника для признака переноса</source>
+        <translation>Choose the source of the carry flag</translation>
+    </message>
+    <message>
+        <source>Выбор младшего или старшего байта как источника для признаков N,VиZ</source>
+        <translation>Choose the low or high byte as the source of flags N, V and Z</translation>
+    </message>
+    <message>
+        <source>Выбор операции</source>
+        <translation>Choose the operation</translation>
+    </message>
+    <message>
+        <source>Выбор операции выполняемой на АЛУ</source>
+        <translation>Choose the operation the ALU performs</translation>
+    </message>
+    <message>
+        <source>Выбор типа перехода</source>
+        <translation>Choose the jump type</translation>
+    </message>
+    <message>
+        <source>Выбор условия для перехода</source>
+        <translation>Choose the jump condition</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Дамп памяти</source>
+        <translation>Memory dump</translation>
+    </message>
+    <message>
+        <source>Десятичный калькулятор</source>
+        <translation>Decimal calculator</translation>
+    </message>
+    <message>
+        <source>Другое значение</source>
+        <translation>Other value</translation>
+    </message>
+    <message>
+        <source>Загружено байтов: %1</source>
+        <translation>Bytes loaded: %1</translation>
+    </message>
+    <message>
+        <source>Загрузить данные из файла: .hex и .ihx - Intel HEX, любой другой - двоичный</source>
+        <translation>Load data from a file: .hex and .ihx - Intel HEX, any other - binary</translation>
+    </message>
+    <message>
+        <source>Замечания к команде</source>
+        <translation>Findings for the command</translation>
+    </message>
+    <message>
+        <source>Записать данные в файл: .hex и .ihx - Intel HEX, .c и .h - массив C, любой другой - двоичный</source>
+        <translation>Write data to a file: .hex and .ihx - Intel HEX, .c and .h - C array, any other - binary</translation>
+    </message>
+    <message>
+        <source>Запись в РЗУ</source>
+        <translation>Register write</translation>
+    </message>
+    <message>
+        <source>Запись в РЗУ младшей части слова</source>
+        <translation>Write the low part of the word to the registers</translation>
+    </message>
+    <message>
+        <source>Запись в РЗУ старшей части слова</source>
+        <translation>Write the high part of the word to the registers</translation>
+    </message>
+    <message>
+        <source>Запись в регистр адреса</source>
+        <translation>Write to the address register</translation>
+    </message>
+    <message>
+        <source>Запись в регистр данных</source>
+        <translation>Write to the data register</translation>
+    </message>
+    <message>
+        <source>Запись дампа памяти с комментариями в текстовый файл</source>
+        <translation>Write the memory dump with comments to a text file</translation>
+    </message>
+    <message>
+        <source>Запись из ОЗУ</source>
+        <translation>Load from RAM</translation>
+    </message>
+    <message>
+        <source>Запись из ОЗУ в регистр КОП</source>
+        <translation>Write from RAM to the opcode register</translation>
+    </message>
+    <message>
+        <source>Запись расшифрованных команд в файл CSV для электронных таблиц</source>
+        <translation>Write the decoded commands to a CSV file for spreadsheets</translation>
+    </message>
+    <message>
+        <source>Из канала В в РЗУ</source>
+        <translation>From the registers, channel B</translation>
+    </message>
+    <message>
+        <source>Из микрокаманды (константа)</source>
+        <translation>From the microcommand (constant)</translation>
+    </message>
+    <message>
+        <source>Изменить размер памяти</source>
+        <translation>Change the memory size</translation>
+    </message>
+    <message>
+        <source>Изменить размер программы</source>
+        <translation>Change the program size</translation>
+    </message>
+    <message>
+        <source>Инв.</source>
+        <translation>Inv.</translation>
+    </message>
+    <message>
+        <source>Инверсия условия</source>
+        <translation>Invert the condition</translation>
+    </message>
+    <message>
+        <source>Источник по входу R (B)</source>
+        <translation>Source of input R (B)</translation>
+    </message>
+    <message>
+        <source>КО</source>
+        <translation>EO</translation>
+    </message>
+    <message>
+        <source>КОП</source>
+        <translation>OPC</translation>
+    </message>
+    <message>
+        <source>Как пользоваться справкой</source>
+        <translation>How to use help</translation>
+    </message>
+    <message>
+        <source>Команда</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>Комментарий</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Комментарий вводится, когда выделена одна команда</source>
+        <translation>A comment can be typed when one command is selected</translation>
+    </message>
+    <message>
+        <source>Конец операции с ОЗУ</source>
+        <translation>End of RAM operation</translation>
+    </message>
+    <message>
+        <source>Константа</source>
+        <translation>Constant</translation>
+    </message>
+    <message>
+        <source>Константа (шестнадцатеричная)</source>
+        <translation>Constant (hexadecimal)</translation>
+    </message>
+    <message>
+        <source>Константа в десятичном виде</source>
+        <translation>Constant in decimal</translation>
+    </message>
+    <message>
+        <source>Константа в шестнадцатеричной форме</source>
+        <translation>Constant in hexadecimal</translation>
+    </message>
+    <message>
+        <source>Константа или адрес перехода</source>
+        <translation>Constant or jump address</translation>
+    </message>
+    <message>
+        <source>Копировать выделенные байты как массив C</source>
+        <translation>Copy the selected bytes as a C array</translation>
+    </message>
+    <message>
+        <source>Копировать выделенные байты как текст</source>
+        <translation>Copy the selected bytes as text</translation>
+    </message>
+    <message>
+        <source>Копировать выделенные строки</source>
+        <translation>Copy the selected rows</translation>
+    </message>
+    <message>
+        <source>Младший</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Модификация адреса по КОП 5,6 (биты 0,1)</source>
+        <translation>Modify the address by opcode 5,6 (bits 0,1)</translation>
+    </message>
+    <message>
+        <source>Модификация адреса по СА (биты 2-5)</source>
+        <translation>Modify the address by the counter register (bits 2-5)</translation>
+    </message>
+    <message>
+        <source>Модификация адреса по префиксу (бит 7)</source>
+        <translation>Modify the address by the prefix (bit 7)</translation>
+    </message>
+    <message>
+        <source>Мульт. входного переноса :</source>
+        <translation>Carry-in mux :</translation>
+    </message>
+    <message>
+        <source>Мульт. призн. переноса :</source>
+        <translation>Carry flag mux :</translation>
+    </message>
+    <message>
+        <source>Н
+У</source>
+        <translation>I
+C</translation>
+    </message>
+    <message>
+        <source>НО</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>НУ</source>
+        <translation>IC</translation>
+    </message>
+    <message>
+        <source>Найти предыдущее</source>
+        <translation>Find previous</translation>
+    </message>
+    <message>
+        <source>Найти следующее</source>
+        <translation>Find next</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Настройки не прочитаны, взяты исходные: %1 %2</source>
+        <translation>Settings not read, defaults used: %1 %2</translation>
+    </message>
+    <message>
+        <source>Начало операции с ОЗУ</source>
+        <translation>Start of RAM operation</translation>
+    </message>
+    <message>
+        <source>Номер Регистра</source>
+        <translation>Register number</translation>
+    </message>
+    <message>
+        <source>Номер команды (десятичный, 1Fh или 0x1F):</source>
+        <translation>Command number (decimal, 1Fh or 0x1F):</translation>
+    </message>
+    <message>
+        <source>Об авторе</source>
+        <translation>About the author</translation>
+    </message>
+    <message>
+        <source>Операнды АЛУ</source>
+        <translation>ALU operands</translation>
+    </message>
+    <message>
+        <source>Открывается один файл каждого вида; не открыты: %1</source>
+        <translation>One file of each kind is opened; not opened: %1</translation>
+    </message>
+    <message>
+        <source>Открыть повторно</source>
+        <translation>Open again</translation>
+    </message>
+    <message>
+        <source>Открыть файл</source>
+        <translation>Open a file</translation>
+    </message>
+    <message>
+        <source>Открыть файл программы</source>
+        <translation>Open a program file</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Отменить последнее действие</source>
+        <translation>Undo the last action</translation>
+    </message>
+    <message>
+        <source>Перемещение команды вверх</source>
+        <translation>Move the command up</translation>
+    </message>
+    <message>
+        <source>Перемещение команды вниз</source>
+        <translation>Move the command down</translation>
+    </message>
+    <message>
+        <source>Переход</source>
+        <translation>Jump</translation>
+    </message>
+    <message>
+        <source>Переход к команде по номеру</source>
+        <translation>Go to a command by number</translation>
+    </message>
+    <message>
+        <source>Переход по адресу</source>
+        <translation>Go to an address</translation>
+    </message>
+    <message>
+        <source>Переходить некуда: пусто</source>
+        <translation>Nowhere to go: empty</translation>
+    </message>
+    <message>
+        <source>Повторить отменённое действие</source>
+        <translation>Redo the undone action</translation>
+    </message>
+    <message>
+        <source>Позваляет помещать комментарий не в RML, а в сам MEM файл</source>
+        <translation>Keeps comments in the MEM file itself instead of the RML file</translation>
+    </message>
+    <message>
+        <source>Поиск байтов или текста</source>
+        <translation>Find bytes or text</translation>
+    </message>
+    <message>
+        <source>Поиск дошёл до конца и продолжен с начала</source>
+        <translation>The search reached the end and went on from the start</translation>
+    </message>
+    <message>
+        <source>Поиск дошёл до начала и продолжен с конца</source>
+        <translation>The search reached the start and went on from the end</translation>
+    </message>
+    <message>
+        <source>Поиск текста в комментариях и байтов в командах</source>
+        <translation>Find text in comments and bytes in commands</translation>
+    </message>
+    <message>
+        <source>Преф.</source>
+        <translation>Pref.</translation>
+    </message>
+    <message>
+        <source>При сдвиге влево</source>
+        <translation>On a left shift</translation>
+    </message>
+    <message>
+        <source>При сдвиге вправо</source>
+        <translation>On a right shift</translation>
+    </message>
+    <message>
+        <source>Признак знака</source>
+        <translation>Sign flag</translation>
+    </message>
+    <message>
+        <source>Признак нуля</source>
+        <translation>Zero flag</translation>
+    </message>
+    <message>
+        <source>Признак переноса</source>
+        <translation>Carry flag</translation>
+    </message>
+    <message>
+        <source>Признак переполнения</source>
+        <translation>Overflow flag</translation>
+    </message>
+    <message>
+        <source>Признаки</source>
+        <translation>Flags</translation>
+    </message>
+    <message>
+        <source>Признаки N,V,Z :</source>
+        <translation>Flags N,V,Z :</translation>
+    </message>
+    <message>
+        <source>Проверка программы: список ошибок и предупреждений</source>
+        <translation>Check the program: list of errors and warnings</translation>
+    </message>
+    <message>
+        <source>Просто 0</source>
+        <translation>Just 0</translation>
+    </message>
+    <message>
+        <source>Работа с файлами</source>
+        <translation>Working with files</translation>
+    </message>
+    <message>
+        <source>Разрешение данных из РЗУ на первуй вход АЛУ</source>
+        <translation>Enable data from the registers onto the first ALU input</translation>
+    </message>
+    <message>
+        <source>Разрешение на S (A)</source>
+        <translation>Enable S (A)</translation>
+    </message>
+    <message>
+        <source>Расширение Знака</source>
+        <translation>Sign extension</translation>
+    </message>
+    <message>
+        <source>Рг. КОП</source>
+        <translation>Opcode</translation>
+    </message>
+    <message>
+        <source>Редактирование</source>
+        <translation>Editing</translation>
+    </message>
+    <message>
+        <source>Редактирование списка</source>
+        <translation>Editing the list</translation>
+    </message>
+    <message>
+        <source>Редактор в формате запоминающего устройства</source>
+        <translation>Editor in the memory device format</translation>
+    </message>
+    <message>
+        <source>Режимы просмотра</source>
+        <translation>View modes</translation>
+    </message>
+    <message>
+        <source>С выходных регистров ОЗУ</source>
+        <translation>From the RAM output registers</translation>
+    </message>
+    <message>
+        <source>СА</source>
+        <translation>CNT</translation>
+    </message>
+    <message>
+        <source>Сдвигатель :</source>
+        <translation>Shifter :</translation>
+    </message>
+    <message>
+        <source>Символы «%1» нельзя сохранить в комментарии: их нет в кодовой странице 1251</source>
+        <translation>The characters “%1” cannot be saved in a comment: code page 1251 lacks them</translation>
+    </message>
+    <message>
+        <source>Содержание справки</source>
+        <translation>Help contents</translation>
+    </message>
+    <message>
+        <source>Создать новый файл</source>
+        <translation>Create a new file</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Сохранить как ...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>Список команд</source>
+        <translation>Command list</translation>
+    </message>
+    <message>
+        <source>Список команд с комментариями</source>
+        <translation>List of commands with comments</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Справка по теме</source>
+        <translation>Help on a topic</translation>
+    </message>
+    <message>
+        <source>Старший</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>Т1</source>
+        <translation>T1</translation>
+    </message>
+    <message>
+        <source>Т3</source>
+        <translation>T3</translation>
+    </message>
+    <message>
+        <source>Тг2=F0(0)</source>
+        <translation>T2=F0(0)</translation>
+    </message>
+    <message>
+        <source>Текст комментария</source>
+        <translation>Comment text</translation>
+    </message>
+    <message>
+        <source>Текст комментария или байты команды (?? — любой байт):</source>
+        <translation>Comment text or command bytes (?? = any byte):</translation>
+    </message>
+    <message>
+        <source>Триггер выбора старшей или младшей части с ОЗУ</source>
+        <translation>Trigger choosing the high or low part from RAM</translation>
+    </message>
+    <message>
+        <source>Триггер перехода по префиксу</source>
+        <translation>Prefix jump trigger</translation>
+    </message>
+    <message>
+        <source>Триггеры</source>
+        <translation>Triggers</translation>
+    </message>
+    <message>
+        <source>Триггеры состояния</source>
+        <translation>State triggers</translation>
+    </message>
+    <message>
+        <source>Увеличение счетчика</source>
+        <translation>Count up</translation>
+    </message>
+    <message>
+        <source>Удаление выделенной команды</source>
+        <translation>Delete the selected command</translation>
+    </message>
+    <message>
+        <source>Уменьшение счетчика</source>
+        <translation>Count down</translation>
+    </message>
+    <message>
+        <source>Управление внутренним РЗУ</source>
+        <translation>Control of the internal registers</translation>
+    </message>
+    <message>
+        <source>Управление входами на АЛУ</source>
+        <translation>Control of the ALU inputs</translation>
+    </message>
+    <message>
+        <source>Управление записью в РЗУ</source>
+        <translation>Control of register writes</translation>
+    </message>
+    <message>
+        <source>Управление признаками</source>
+        <translation>Control of the flags</translation>
+    </message>
+    <message>
+        <source>Управление работой АЛУ</source>
+        <translation>Control of the ALU</translation>
+    </message>
+    <message>
+        <source>Управление работой ОЗУ</source>
+        <translation>Control of the RAM</translation>
+    </message>
+    <message>
+        <source>Управление сдвигателями на выходе АЛУ</source>
+        <translation>Control of the shifters at the ALU output</translation>
+    </message>
+    <message>
+        <source>Управление счетчиком CT5.2 (регистр СА/РОН)</source>
+        <translation>Control of counter CT5.2 (counter register)</translation>
+    </message>
+    <message>
+        <source>Управление типом переходов</source>
+        <translation>Control of the jump type</translation>
+    </message>
+    <message>
+        <source>Установка Тг2 в соответствии с адресом в ОЗУ</source>
+        <translation>Set T2 according to the RAM address</translation>
+    </message>
+    <message>
+        <source>Установка начальных условий (изменяет 4 бит адреса в РЗУ)</source>
+        <translation>Set initial conditions (changes bit 4 of the register address)</translation>
+    </message>
+    <message>
+        <source>Установка старшей части в 00 или FF в зависимости от знака младшей</source>
+        <translation>Set the high part to 00 or FF by the sign of the low part</translation>
+    </message>
+    <message>
+        <source>Файл %1 изменён на диске и прочитан заново</source>
+        <translation>File %1 changed on disk and was read again</translation>
+    </message>
+    <message>
+        <source>Файл %1 изменён на диске, но не прочитан: %2</source>
+        <translation>File %1 changed on disk but was not read: %2</translation>
+    </message>
+    <message>
+        <source>Файл %1 удалён с диска; «Сохранить» запишет его снова</source>
+        <translation>File %1 was deleted from disk; “Save” will write it again</translation>
+    </message>
+    <message>
+        <source>Функция АЛУ :</source>
+        <translation>ALU function :</translation>
+    </message>
+    <message>
+        <source>Хранение записанного значения</source>
+        <translation>Hold the loaded value</translation>
+    </message>
+    <message>
+        <source>Цвет комментария</source>
+        <translation>Comment colour</translation>
+    </message>
+    <message>
+        <source>Цвет текста комментария</source>
+        <translation>Comment text colour</translation>
+    </message>
+    <message>
+        <source>Шестнадцатеричное представление команды</source>
+        <translation>The command in hexadecimal</translation>
+    </message>
+    <message>
+        <source>Язык интерфейса</source>
+        <translation>Interface language</translation>
+    </message>
+    <message>
+        <source>Язык интерфейса сменится при следующем запуске Korvel</source>
+        <translation>The interface language changes at the next start of Korvel</translation>
+    </message>
+    <message>
+        <source>CT5.2 (СА)</source>
+        <comment>group</comment>
+        <translation>CT5.2 (CNT)</translation>
+    </message>
+    <message>
+        <source>АЛУ</source>
+        <comment>group</comment>
+        <translation>ALU</translation>
+    </message>
+    <message>
+        <source>Запись в РЗУ</source>
+        <comment>group</comment>
+        <translation>Register write</translation>
+    </message>
+    <message>
+        <source>Константа</source>
+        <comment>group</comment>
+        <translation>Constant</translation>
+    </message>
+    <message>
+        <source>Номер Регистра</source>
+        <comment>group</comment>
+        <translation>Register number</translation>
+    </message>
+    <message>
+        <source>ОЗУ</source>
+        <comment>group</comment>
+        <translation>RAM</translation>
+    </message>
+    <message>
+        <source>Операнды АЛУ</source>
+        <comment>group</comment>
+        <translation>ALU operands</translation>
+    </message>
+    <message>
+        <source>Переход</source>
+        <comment>group</comment>
+        <translation>Jump</translation>
+    </message>
+    <message>
+        <source>Признаки</source>
+        <comment>group</comment>
+        <translation>Flags</translation>
+    </message>
+    <message>
+        <source>Триггеры</source>
+        <comment>group</comment>
+        <translation>Triggers</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,150 @@
+#include <set>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTextBrowser>
+
+#include "korvel_fixture.h"
+#include "model/field_texts.h"
+#include "ui/shell/interface_language.h"
+
+namespace {
+
+// Every text a window shows or tells a screen reader: captions, titles, hints, tool tips,
+// accessible names and descriptions, of its widgets and of the items of its menus.
+void CollectTexts(QWidget& window, std::set<QWidget*>& seen, std::set<QString>& texts)
+{
+    if (!seen.insert(&window).second) return;
+    const auto add = [&texts](const QString& text) {
+        if (!text.trimmed().isEmpty()) texts.insert(text);
+    };
+    QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    widgets.append(&window);
+    for (QWidget* widget : widgets) {
+        for (const QString& text : {widget->statusTip(), widget->toolTip(), widget->accessibleName(), widget->accessibleDescription(),
+                                    widget->isWindow() ? widget->windowTitle() : QString()}) {
+            add(text);
+        }
+        if (const auto* button = qobject_cast<QAbstractButton*>(widget)) add(button->text());
+        if (const auto* label = qobject_cast<QLabel*>(widget)) add(label->text());
+        if (const auto* group = qobject_cast<QGroupBox*>(widget)) add(group->title());
+        for (QAction* action : widget->actions()) {
+            add(action->text());
+            add(action->statusTip());
+            if (action->menu() != nullptr) CollectTexts(*action->menu(), seen, texts);
+        }
+    }
+}
+
+// The texts that are the same in every language: the field values of the model, the names of
+// the product, its maker and the model processor, the languages' own names, and the legends
+// of the calculator's and the flags' keys.
+bool SameInEveryLanguage(const QString& text)
+{
+    static const std::set<QString> kept = [] {
+        std::set<QString> names{"Korvel", "Korvel by Vantor Inc.", "Korvel by Vantor Inc.[*]", "Русский", "English", "A:", "B:",
+                                "MSpn :", "MSp0 :", "DAT", "ADR", "MC", "MR", "MS", "M+", "CE", "C", "N", "V", "Z", "sqrt",
+                                "1/x", "+/-", "Alt+Left", "Alt+Right", "Alt+Up"};
+        const auto addAll = [&names](const auto& list) {
+            for (const std::string_view item : list) names.insert(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
+        };
+        namespace t = korvel::texts;
+        addAll(t::kRegisterAddress);
+        addAll(t::kAddressSource);
+        addAll(t::kRSource);
+        addAll(t::kAluFunc);
+        addAll(t::kShifter);
+        addAll(t::kCarryInSel);
+        addAll(t::kShiftInRight);
+        addAll(t::kCarryFlagSel);
+        addAll(t::kNvzSource);
+        addAll(t::kJumpType);
+        addAll(t::kRamOp);
+        addAll(t::kJumpCond);
+        for (const auto mode : {korvel::CounterMode::Decrement, korvel::CounterMode::Increment, korvel::CounterMode::Hold,
+                                korvel::CounterMode::Load}) {
+            addAll(std::array{t::CounterModeText(mode)});
+        }
+        addAll(std::array{t::YesNoText(false), t::YesNoText(true)});
+        return names;
+    }();
+    static const QRegularExpression number(QStringLiteral("^[\\d\\s%&.,:;=+*/()\\-\\[\\]h]*$"));
+    return kept.count(text) > 0 || number.match(text).hasMatch();
+}
+
+class InterfaceLanguageTest : public KorvelFixture {
+protected:
+    // Every text of every window of a run in the language, each window built and shown.
+    std::set<QString> TextsIn(InterfaceLanguage language)
+    {
+        EndRun();
+        {
+            QSettings stored(Path(QStringLiteral("settings.ini")), QSettings::IniFormat);
+            StoreLanguage(stored, language);
+        }
+        StartRun();
+        ShowMainWindow();
+        windows->fullView().show();
+        windows->calculator().show();
+        windows->customEditor().show();
+        windows->help().showTopic(QStringLiteral("glav"));
+        Trigger(mainWindow(), "Checkprogram1");
+        std::set<QWidget*> seen;
+        std::set<QString> texts;
+        for (QWidget* window : QApplication::topLevelWidgets()) CollectTexts(*window, seen, texts);
+        return texts;
+    }
+};
+
+TEST_F(InterfaceLanguageTest, EachLanguageShowsEveryInterfaceTextInIt)
+{
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    static const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{2,}"));
+    // Names, file name extensions and hexadecimal numbers are written in Latin letters in Russian too.
+    static const QRegularExpression latinNames(QStringLiteral("Korvel|Vantor Inc\\.|Tessar|RML|MEM|CSV|Intel HEX|CT5\\.2|\\.[a-z]+\\b|"
+                                                              "\\b0x[0-9A-F]+\\b|\\b[0-9A-F]+h\\b|\\b[0-9A-F]{2}\\b|\\b[A-Z]\\b|\\[\\*\\]"));
+    for (const InterfaceLanguage language : {InterfaceLanguage::Russian, InterfaceLanguage::English}) {
+        QStringList foreign;
+        for (const QString& text : TextsIn(language)) {
+            if (SameInEveryLanguage(text)) continue;
+            QString rest = text;
+            rest.remove(QLatin1Char('&'));
+            const bool wrong = language == InterfaceLanguage::English ? rest.contains(cyrillic)
+                                                                      : rest.remove(latinNames).contains(latinWord);
+            if (wrong) foreign << text;
+        }
+        EXPECT_TRUE(foreign.isEmpty()) << LanguageCode(language).toStdString() << ": " << foreign.join(QStringLiteral(" | ")).toStdString();
+    }
+}
+
+TEST_F(InterfaceLanguageTest, TheChoiceIsStoredAndTakesEffectAtTheNextStart)
+{
+    ShowMainWindow();
+    EXPECT_TRUE(Child<QAction>(mainWindow(), "LanguageOriginal1").isChecked());
+    Trigger(mainWindow(), "LanguageEnglish1");
+    EXPECT_EQ(Child<QStatusBar>(mainWindow(), "StatusBar").currentMessage(),
+              QStringLiteral("Язык интерфейса сменится при следующем запуске Korvel"));
+    EXPECT_EQ(Child<QAction>(mainWindow(), "Open1").text(), QStringLiteral("&Open..."));  // not yet
+    EndRun();
+    StartRun();
+    ShowMainWindow();
+    EXPECT_TRUE(Child<QAction>(mainWindow(), "LanguageEnglish1").isChecked());
+    EXPECT_EQ(Child<QAction>(mainWindow(), "Undo1").statusTip(), QStringLiteral("Undo the last action"));
+    windows->help().showTopic(QStringLiteral("glav"));
+    EXPECT_TRUE(Child<QTextBrowser>(windows->help(), "Browser").source().toString().contains(QStringLiteral("/en/")));
+
+    Trigger(mainWindow(), "LanguageRussian1");
+    EndRun();
+    StartRun();
+    ShowMainWindow();
+    EXPECT_EQ(Child<QAction>(mainWindow(), "Open1").text(), QStringLiteral("&Открыть..."));
+    windows->help().showTopic(QStringLiteral("checks"));
+    EXPECT_TRUE(Child<QTextBrowser>(windows->help(), "Browser").toPlainText().contains(QStringLiteral("Проверка")));
+}
+
+}  // namespace
