@@ -38,7 +38,7 @@ std::vector<FileRouter::Step> FileRouter::Plan(const QStringList& paths)
         const korvel::MemFileProbe probe = korvel::ProbeMemFile(ToPath(path));
         if (!probe.ok()) {
             // Only the reasons that hold for either kind come here.
-            const auto reason = korvel::DescribeLoadError(probe.error, korvel::MemFileKind::Program, probe.systemError);
+            const auto reason = korvel::DescribeLoadError(probe.error, korvel::MemFileKind::Program, probe.systemError, UiPhrase);
             steps.push_back({path, Role::Unreadable, QString::fromStdString(reason)});
             continue;
         }

@@ -40,7 +40,7 @@ SettingsFile::SettingsFile(std::filesystem::path userFile) : m_userFile(std::mov
     } else {
         korvel::InputFile file(m_userFile);
         if (!file.ok()) {
-            m_problem = QString::fromStdString(korvel::DescribeLoadError(file.error(), korvel::MemFileKind::Program, file.systemError()));
+            m_problem = QString::fromStdString(korvel::DescribeLoadError(file.error(), korvel::MemFileKind::Program, file.systemError(), UiPhrase));
         } else if (file.size() > kLargestSettings) {
             m_problem = Ui("The file is larger than any settings are.");
         } else {

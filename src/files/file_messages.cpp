@@ -1,28 +1,20 @@
 #include "files/file_messages.h"
 
 namespace korvel {
-namespace {
 
-std::string Heading(std::string_view verb, std::string_view path)
+std::string CannotOpenText(std::string_view path, const PhraseTranslator& translate)
 {
-    return "Can not " + std::string(verb) + " \"" + std::string(path) + "\".";
+    return Fill(translate, "Can not open \"%1\".", {std::string(path)});
 }
 
-}  // namespace
-
-std::string CannotOpenText(std::string_view path)
+std::string CannotImportText(std::string_view path, const PhraseTranslator& translate)
 {
-    return Heading("open", path);
+    return Fill(translate, "Can not import \"%1\".", {std::string(path)});
 }
 
-std::string CannotImportText(std::string_view path)
+std::string CannotSaveText(std::string_view path, const PhraseTranslator& translate)
 {
-    return Heading("import", path);
-}
-
-std::string CannotSaveText(std::string_view path)
-{
-    return Heading("save", path);
+    return Fill(translate, "Can not save \"%1\".", {std::string(path)});
 }
 
 }  // namespace korvel

@@ -3,14 +3,16 @@
 #include <string>
 #include <string_view>
 
+#include "program/phrases.h"
+
 namespace korvel {
 
 // The headings of a file that could not be handled, with its full path, as both the editor and
 // korvel-tool say them: "Can not open "path"." when it cannot be read, "Can not import
 // "path"." when it was read but what it holds is refused, "Can not save "path"." when it
 // cannot be written.
-[[nodiscard]] std::string CannotOpenText(std::string_view path);
-[[nodiscard]] std::string CannotImportText(std::string_view path);
-[[nodiscard]] std::string CannotSaveText(std::string_view path);
+[[nodiscard]] std::string CannotOpenText(std::string_view path, const PhraseTranslator& translate = {});
+[[nodiscard]] std::string CannotImportText(std::string_view path, const PhraseTranslator& translate = {});
+[[nodiscard]] std::string CannotSaveText(std::string_view path, const PhraseTranslator& translate = {});
 
 }  // namespace korvel

@@ -11,24 +11,23 @@
 
 namespace korvel {
 
-std::string DescribeLoadError(LoadError error, MemFileKind wanted, const std::error_code& systemError)
+std::string DescribeLoadError(LoadError error, MemFileKind wanted, const std::error_code& systemError, const PhraseTranslator& t)
 {
+    const auto unreadable = [&] { return systemError ? SystemErrorSentence(systemError) : Fill(t, "The file cannot be read."); };
     switch (error) {
     case LoadError::None: return {};
-    case LoadError::NotFound: return "The file does not exist.";
-    case LoadError::PermissionDenied: return "Permission denied: the file may not be read.";
-    case LoadError::CannotRead: return systemError ? SystemErrorSentence(systemError) : "The file cannot be read.";
-    case LoadError::TooShort: return "The file is not a memory image: it is shorter than a memory image header.";
-    case LoadError::NotMemoryImage: return "The file is not a memory image: it does not start with the memory image signature.";
+    case LoadError::NotFound: return Fill(t, "The file does not exist.");
+    case LoadError::PermissionDenied: return Fill(t, "Permission denied: the file may not be read.");
+    case LoadError::CannotRead: return unreadable();
+    case LoadError::TooShort: return Fill(t, "The file is not a memory image: it is shorter than a memory image header.");
+    case LoadError::NotMemoryImage: return Fill(t, "The file is not a memory image: it does not start with the memory image signature.");
     case LoadError::WrongKind:
-        return wanted == MemFileKind::Program ? "The file is a data image, not a program."
-                                              : "The file is a program, not a data image.";
-    case LoadError::UnknownKind: return "The file is a memory image of an unknown kind, neither a program nor a data image.";
-    case LoadError::Truncated: return "The file ends inside its contents: it is shorter than its header says.";
-    case LoadError::NotRegularFile: return systemError ? SystemErrorSentence(systemError) : "The file is not a regular file.";
-    case LoadError::CommentFileUnreadable:
-        return "The comment file (.RML) beside it cannot be read. " +
-               (systemError ? SystemErrorSentence(systemError) : std::string("The file cannot be read."));
+        return wanted == MemFileKind::Program ? Fill(t, "The file is a data image, not a program.")
+                                              : Fill(t, "The file is a program, not a data image.");
+    case LoadError::UnknownKind: return Fill(t, "The file is a memory image of an unknown kind, neither a program nor a data image.");
+    case LoadError::Truncated: return Fill(t, "The file ends inside its contents: it is shorter than its header says.");
+    case LoadError::NotRegularFile: return systemError ? SystemErrorSentence(systemError) : Fill(t, "The file is not a regular file.");
+    case LoadError::CommentFileUnreadable: return Fill(t, "The comment file (.RML) beside it cannot be read.") + ' ' + unreadable();
     }
     return {};
 }

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "files/byte_source.h"
+#include "program/phrases.h"
 
 namespace korvel {
 
@@ -31,7 +32,8 @@ struct TMemFileHeader {
 
 // Why a file was not read, in plain sentences for the user. The wanted kind matters only for
 // WrongKind; the system's error words CannotRead.
-[[nodiscard]] std::string DescribeLoadError(LoadError error, MemFileKind wanted, const std::error_code& systemError = {});
+[[nodiscard]] std::string DescribeLoadError(LoadError error, MemFileKind wanted, const std::error_code& systemError = {},
+                                            const PhraseTranslator& translate = {});
 
 // The system's text of an error as a sentence of its own.
 [[nodiscard]] std::string SystemErrorSentence(const std::error_code& error);

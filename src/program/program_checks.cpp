@@ -128,21 +128,22 @@ void CheckEntry(const Microprogram& program, std::size_t index, const CheckSet& 
     }
 }
 
-std::string Entry(int entry) { return "entry " + std::to_string(entry); }
-std::string JumpType(const Finding& f) { return "JumpType " + std::to_string(f.jumpType); }
+std::string Entry(const PhraseTranslator& t, int entry) { return Fill(t, "entry %1", {std::to_string(entry)}); }
+std::string JumpType(const PhraseTranslator& t, const Finding& f) { return Fill(t, "JumpType %1", {std::to_string(f.jumpType)}); }
 
-std::string ChangedBitsText(const CommandWord& changed)
+std::string ChangedBitsText(const PhraseTranslator& t, const CommandWord& changed)
 {
     std::string text;
     for (std::size_t byte = 0; byte < changed.size(); ++byte) {
         for (int bit = 0; bit < 8; ++bit) {
             if (((unsigned{changed[byte]} >> bit) & 1U) == 0) continue;
             if (!text.empty()) text += ", ";
-            text += "byte " + std::to_string(byte) + " bit " + std::to_string(bit);
             // In the trigger byte only a high bit without its low bit is lost; every other
             // bit that changes is unused.
-            text += byte == kByteOfTriggers ? " (Trig" + std::to_string(bit - 3) + " high bit without its low bit)"
-                                            : std::string(" (unused)");
+            text += byte == kByteOfTriggers
+                        ? Fill(t, "byte %1 bit %2 (Trig%3 high bit without its low bit)",
+                               {std::to_string(byte), std::to_string(bit), std::to_string(bit - 3)})
+                        : Fill(t, "byte %1 bit %2 (unused)", {std::to_string(byte), std::to_string(bit)});
         }
     }
     return text;
@@ -165,24 +166,28 @@ std::string_view SeverityName(Severity severity) { return severity == Severity::
 
 CheckSet AllChecks() { return CheckSet().set(); }
 
-std::string FindingMessage(const Finding& f)
+std::string FindingMessage(const Finding& f, const PhraseTranslator& t)
 {
-    const std::string entry = Entry(f.entry);
+    const std::string entry = Entry(t, f.entry);
     switch (f.check) {
     case CheckId::JumpPastEnd:
-        return entry + ": " + JumpType(f) + " jumps to the address in Constant, " + std::to_string(f.constant) +
-               ", past the last entry (" + std::to_string(f.programSize - 1) + ")";
+        return Fill(t, "%1: %2 jumps to the address in Constant, %3, past the last entry (%4)",
+                    {entry, JumpType(t, f), std::to_string(f.constant), std::to_string(f.programSize - 1)});
     case CheckId::FallsOffEnd:
-        return entry + ", the last: " + JumpType(f) + " continues" + (has(kConditional, f.jumpType) ? " on one branch" : "") +
-               " to address " + std::to_string(f.programSize) + ", where there is no entry";
+        return Fill(t,
+                    has(kConditional, f.jumpType) ? "%1, the last: %2 continues on one branch to address %3, where there is no entry"
+                                                  : "%1, the last: %2 continues to address %3, where there is no entry",
+                    {entry, JumpType(t, f), std::to_string(f.programSize)});
     case CheckId::CounterNoMode:
-        return entry + ": CounterLoad and CounterHold are both set, which gives the counter no mode; the panel cannot "
-                       "show it and its next edit replaces them";
-    case CheckId::DroppedBits: return entry + ": the next panel edit clears " + ChangedBitsText(f.changedBits);
+        return Fill(t,
+                    "%1: CounterLoad and CounterHold are both set, which gives the counter no mode; the panel cannot show it "
+                    "and its next edit replaces them",
+                    {entry});
+    case CheckId::DroppedBits: return Fill(t, "%1: the next panel edit clears %2", {entry, ChangedBitsText(t, f.changedBits)});
     case CheckId::ConstantTwoUses:
-        return entry + ": Constant " + std::to_string(f.constant) + " is both the ALU operand (RSource 3) and the address of " +
-               JumpType(f);
-    case CheckId::Unreachable: return entry + ": no path from entry 0 reaches it";
+        return Fill(t, "%1: Constant %2 is both the ALU operand (RSource 3) and the address of %3",
+                    {entry, std::to_string(f.constant), JumpType(t, f)});
+    case CheckId::Unreachable: return Fill(t, "%1: no path from entry 0 reaches it", {entry});
     }
     return entry;
 }
@@ -203,14 +208,14 @@ std::vector<Finding> CheckProgram(const Microprogram& program, CheckSet checks)
     return findings;
 }
 
-std::string FindingsSummary(std::span<const Finding> findings)
+std::string FindingsSummary(std::span<const Finding> findings, const PhraseTranslator& t)
 {
     if (findings.empty()) return {};
     const auto worst = std::max_element(findings.begin(), findings.end(),
                                         [](const Finding& a, const Finding& b) { return a.severity() < b.severity(); });
-    std::string text = std::string(SeverityName(worst->severity())) + ": " + std::string(CheckName(worst->check)) + ": " +
-                       FindingMessage(*worst);
-    if (findings.size() > 1) text += " (" + std::to_string(findings.size() - 1) + " more, F7 lists them)";
+    std::string text = Fill(t, "%1: %2: %3",
+                            {Fill(t, SeverityName(worst->severity()), {}), std::string(CheckName(worst->check)), FindingMessage(*worst, t)});
+    if (findings.size() > 1) text += Fill(t, " (%1 more, F7 lists them)", {std::to_string(findings.size() - 1)});
     return text;
 }
 

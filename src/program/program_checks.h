@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "program/microprogram.h"
+#include "program/phrases.h"
 
 namespace korvel {
 
@@ -52,10 +53,10 @@ struct Finding {
 };
 
 // UTF-8; names the entry and the field.
-[[nodiscard]] std::string FindingMessage(const Finding& finding);
+[[nodiscard]] std::string FindingMessage(const Finding& finding, const PhraseTranslator& translate = {});
 // One line for the findings of an entry: the first error, else the first warning, as
 // "error: ID: MESSAGE", and how many more there are; empty for none.
-[[nodiscard]] std::string FindingsSummary(std::span<const Finding> findings);
+[[nodiscard]] std::string FindingsSummary(std::span<const Finding> findings, const PhraseTranslator& translate = {});
 
 // The findings of the chosen checks, by entry, and within an entry in the order of CheckId.
 [[nodiscard]] std::vector<Finding> CheckProgram(const Microprogram& program, CheckSet checks = AllChecks());

@@ -22,6 +22,38 @@
 </translation>
     </message>
     <message>
+        <source> (%1 more, F7 lists them)</source>
+        <translation> (ещё %1, список — F7)</translation>
+    </message>
+    <message>
+        <source>%1, the last: %2 continues on one branch to address %3, where there is no entry</source>
+        <translation>%1, последняя: %2 на одной из ветвей продолжает по адресу %3, где нет команды</translation>
+    </message>
+    <message>
+        <source>%1, the last: %2 continues to address %3, where there is no entry</source>
+        <translation>%1, последняя: %2 продолжает по адресу %3, где нет команды</translation>
+    </message>
+    <message>
+        <source>%1: %2 jumps to the address in Constant, %3, past the last entry (%4)</source>
+        <translation>%1: %2 ведёт по адресу из константы, %3, за последнюю команду (%4)</translation>
+    </message>
+    <message>
+        <source>%1: Constant %2 is both the ALU operand (RSource 3) and the address of %3</source>
+        <translation>%1: константа %2 — одновременно операнд АЛУ (RSource 3) и адрес для перехода (%3)</translation>
+    </message>
+    <message>
+        <source>%1: CounterLoad and CounterHold are both set, which gives the counter no mode; the panel cannot show it and its next edit replaces them</source>
+        <translation>%1: установлены и CounterLoad, и CounterHold, так что у счётчика нет режима; панель не может его показать, и следующая правка их заменит</translation>
+    </message>
+    <message>
+        <source>%1: no path from entry 0 reaches it</source>
+        <translation>%1: ни один путь от команды 0 к ней не ведёт</translation>
+    </message>
+    <message>
+        <source>%1: the next panel edit clears %2</source>
+        <translation>%1: следующая правка в панели сбросит %2</translation>
+    </message>
+    <message>
         <source>&amp;About...</source>
         <translation>&amp;О программе...</translation>
     </message>
@@ -118,12 +150,32 @@
         <translation>&amp;Вид</translation>
     </message>
     <message>
+        <source>ALU function: byte 2, bits 0-2</source>
+        <translation>Функция АЛУ: байт 2, биты 0-2</translation>
+    </message>
+    <message>
         <source>About</source>
         <translation>О программе</translation>
     </message>
     <message>
         <source>About Korvel</source>
         <translation>О программе Korvel</translation>
+    </message>
+    <message>
+        <source>Address modified by the counter: byte 8, bit 5</source>
+        <translation>Модификация адреса по СА: байт 8, бит 5</translation>
+    </message>
+    <message>
+        <source>Address modified by the opcode: byte 8, bit 4</source>
+        <translation>Модификация адреса по КОП: байт 8, бит 4</translation>
+    </message>
+    <message>
+        <source>Address modified by the prefix: byte 8, bit 6</source>
+        <translation>Модификация адреса по префиксу: байт 8, бит 6</translation>
+    </message>
+    <message>
+        <source>Address of the command in the program</source>
+        <translation>Адрес команды в программе</translation>
     </message>
     <message>
         <source>All rights reserved.</source>
@@ -154,16 +206,36 @@
         <translation>Калькулятор</translation>
     </message>
     <message>
+        <source>Can not import "%1".</source>
+        <translation>Не удаётся импортировать "%1".</translation>
+    </message>
+    <message>
         <source>Can not open</source>
         <translation>Не удаётся открыть</translation>
+    </message>
+    <message>
+        <source>Can not open "%1".</source>
+        <translation>Не удаётся открыть "%1".</translation>
     </message>
     <message>
         <source>Can not save</source>
         <translation>Не удаётся сохранить</translation>
     </message>
     <message>
+        <source>Can not save "%1".</source>
+        <translation>Не удаётся сохранить "%1".</translation>
+    </message>
+    <message>
         <source>Cannot create file %1.</source>
         <translation>Не удаётся создать файл %1.</translation>
+    </message>
+    <message>
+        <source>Carry flag multiplexer: byte 3, bits 4-6</source>
+        <translation>Мультиплексор признака переноса: байт 3, биты 4-6</translation>
+    </message>
+    <message>
+        <source>Carry-in multiplexer: byte 2, bits 6-7</source>
+        <translation>Мультиплексор входного переноса: байт 2, биты 6-7</translation>
     </message>
     <message>
         <source>Change Size</source>
@@ -186,6 +258,14 @@
         <translation>Изменить размер</translation>
     </message>
     <message>
+        <source>Channel A address from the word, not from the register: byte 1, bit 0</source>
+        <translation>Адрес канала A из микрокоманды, а не из регистра: байт 1, бит 0</translation>
+    </message>
+    <message>
+        <source>Channel B address from the word, not from the register: byte 1, bit 1</source>
+        <translation>Адрес канала B из микрокоманды, а не из регистра: байт 1, бит 1</translation>
+    </message>
+    <message>
         <source>Check</source>
         <translation>Проверка</translation>
     </message>
@@ -202,6 +282,10 @@
         <translation>Проверка программы: ошибок 0, предупреждений 0</translation>
     </message>
     <message>
+        <source>Constant, or jump address: byte 9</source>
+        <translation>Константа или адрес перехода: байт 9</translation>
+    </message>
+    <message>
         <source>Contents</source>
         <translation>Содержание</translation>
     </message>
@@ -216,6 +300,14 @@
     <message>
         <source>Copyright © Vantor Inc.</source>
         <translation>Авторские права © Vantor Inc.</translation>
+    </message>
+    <message>
+        <source>Counter counts (does not hold): byte 7, bit 6 (0 counts)</source>
+        <translation>Счётчик считает (не хранит): байт 7, бит 6 (0 — счёт)</translation>
+    </message>
+    <message>
+        <source>Counter direction: byte 7, bit 7</source>
+        <translation>Направление счёта: байт 7, бит 7</translation>
     </message>
     <message>
         <source>Custom [%1]</source>
@@ -260,6 +352,10 @@
 </source>
         <translation>Редактирует образы памяти Tessar, учебного микропрограммного процессора.
 </translation>
+    </message>
+    <message>
+        <source>End of the RAM operation: byte 7, bit 3 (0 ends)</source>
+        <translation>Конец операции с ОЗУ: байт 7, бит 3 (0 — конец)</translation>
     </message>
     <message>
         <source>Entry</source>
@@ -358,8 +454,28 @@ No pastes the %2 that fit; Cancel pastes nothing.</source>
         <translation>Импорт данных</translation>
     </message>
     <message>
+        <source>Initial conditions: byte 3, bit 3</source>
+        <translation>Начальные условия: байт 3, бит 3</translation>
+    </message>
+    <message>
         <source>Insert</source>
         <translation>вставку</translation>
+    </message>
+    <message>
+        <source>Invert the jump condition: byte 5, bit 7</source>
+        <translation>Инверсия условия перехода: байт 5, бит 7</translation>
+    </message>
+    <message>
+        <source>Jump condition: byte 5, bits 4-6</source>
+        <translation>Условие перехода: байт 5, биты 4-6</translation>
+    </message>
+    <message>
+        <source>Jump type: byte 8, bits 0-3</source>
+        <translation>Тип перехода: байт 8, биты 0-3</translation>
+    </message>
+    <message>
+        <source>JumpType %1</source>
+        <translation>тип перехода %1</translation>
     </message>
     <message>
         <source>Korvel Help</source>
@@ -380,6 +496,10 @@ No pastes the %2 that fit; Cancel pastes nothing.</source>
     <message>
         <source>Load last prog on startup</source>
         <translation>Загружать последнюю программу при запуске</translation>
+    </message>
+    <message>
+        <source>Load the counter from RAM: byte 6, bit 5</source>
+        <translation>Запись счётчика из ОЗУ: байт 6, бит 5</translation>
     </message>
     <message>
         <source>Memory dump editor for the Tessar
@@ -450,8 +570,28 @@ user interface</source>
         <translation>Вставить текст</translation>
     </message>
     <message>
+        <source>Permission denied: the file may not be read.</source>
+        <translation>Нет прав: файл нельзя читать.</translation>
+    </message>
+    <message>
+        <source>RAM operation: byte 7, bits 0-1</source>
+        <translation>Операция с ОЗУ: байт 7, биты 0-1</translation>
+    </message>
+    <message>
         <source>Redo</source>
         <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Register address, channel A: byte 0, bits 4-7</source>
+        <translation>Адрес в РЗУ по каналу A: байт 0, биты 4-7</translation>
+    </message>
+    <message>
+        <source>Register address, channel B: byte 0, bits 0-3</source>
+        <translation>Адрес в РЗУ по каналу B: байт 0, биты 0-3</translation>
+    </message>
+    <message>
+        <source>Registers allowed onto ALU input S (channel A): byte 1, bit 4</source>
+        <translation>Разрешение данных из РЗУ на вход S АЛУ (канал A): байт 1, бит 4</translation>
     </message>
     <message>
         <source>Reopen</source>
@@ -502,6 +642,30 @@ user interface</source>
         <translation>Важность</translation>
     </message>
     <message>
+        <source>Shift-in multiplexer: byte 3, bits 0-2</source>
+        <translation>Мультиплексор вдвигаемого бита: байт 3, биты 0-2</translation>
+    </message>
+    <message>
+        <source>Shifter at the ALU output: byte 2, bits 4-5</source>
+        <translation>Сдвигатель на выходе АЛУ: байт 2, биты 4-5</translation>
+    </message>
+    <message>
+        <source>Sign extension of the low half into the high half: byte 1, bit 7</source>
+        <translation>Расширение знака младшей части на старшую: байт 1, бит 7</translation>
+    </message>
+    <message>
+        <source>Source of ALU input R (channel B): byte 1, bits 5-6</source>
+        <translation>Источник по входу R АЛУ (канал B): байт 1, биты 5-6</translation>
+    </message>
+    <message>
+        <source>Source of the N, V, Z flags: byte 3, bit 7</source>
+        <translation>Источник признаков N, V, Z: байт 3, бит 7</translation>
+    </message>
+    <message>
+        <source>Start of the RAM operation: byte 7, bit 2</source>
+        <translation>Начало операции с ОЗУ: байт 7, бит 2</translation>
+    </message>
+    <message>
         <source>Stay on top</source>
         <translation>Поверх всех окон</translation>
     </message>
@@ -532,6 +696,10 @@ user interface</source>
 </translation>
     </message>
     <message>
+        <source>The comment file (.RML) beside it cannot be read.</source>
+        <translation>Файл комментариев (.RML) рядом с ним не удаётся прочитать.</translation>
+    </message>
+    <message>
         <source>The file %1 has changed on disk. Overwrite it?</source>
         <translation>Файл %1 изменён на диске. Записать поверх него?</translation>
     </message>
@@ -544,8 +712,60 @@ user interface</source>
         <translation>Файл не удаётся прочитать.</translation>
     </message>
     <message>
+        <source>The file does not exist.</source>
+        <translation>Файла нет.</translation>
+    </message>
+    <message>
+        <source>The file ends inside its contents: it is shorter than its header says.</source>
+        <translation>Файл обрывается внутри содержимого: он короче, чем сказано в заголовке.</translation>
+    </message>
+    <message>
+        <source>The file is a data image, not a program.</source>
+        <translation>Файл — образ данных, а не программа.</translation>
+    </message>
+    <message>
+        <source>The file is a memory image of an unknown kind, neither a program nor a data image.</source>
+        <translation>Файл — образ памяти неизвестного вида: ни программа, ни образ данных.</translation>
+    </message>
+    <message>
+        <source>The file is a program, not a data image.</source>
+        <translation>Файл — программа, а не образ данных.</translation>
+    </message>
+    <message>
         <source>The file is larger than any settings are.</source>
         <translation>Файл больше, чем бывает файл настроек.</translation>
+    </message>
+    <message>
+        <source>The file is not a memory image: it does not start with the memory image signature.</source>
+        <translation>Файл — не образ памяти: он не начинается с подписи образа памяти.</translation>
+    </message>
+    <message>
+        <source>The file is not a memory image: it is shorter than a memory image header.</source>
+        <translation>Файл — не образ памяти: он короче заголовка образа памяти.</translation>
+    </message>
+    <message>
+        <source>The file is not a regular file.</source>
+        <translation>Это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>Trigger 1: byte 4, bits 0 and 4</source>
+        <translation>Триггер 1: байт 4, биты 0 и 4</translation>
+    </message>
+    <message>
+        <source>Trigger 2 set from the RAM address: byte 7, bit 4</source>
+        <translation>Установка Тг2 по адресу в ОЗУ: байт 7, бит 4</translation>
+    </message>
+    <message>
+        <source>Trigger 2: byte 4, bits 1 and 5</source>
+        <translation>Триггер 2: байт 4, биты 1 и 5</translation>
+    </message>
+    <message>
+        <source>Trigger 3: byte 4, bits 2 and 6</source>
+        <translation>Триггер 3: байт 4, биты 2 и 6</translation>
+    </message>
+    <message>
+        <source>Trigger 4: byte 4, bits 3 and 7</source>
+        <translation>Триггер 4: байт 4, биты 3 и 7</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -570,6 +790,42 @@ user interface</source>
         <translation>Вид</translation>
     </message>
     <message>
+        <source>Write flag C: byte 5, bit 0</source>
+        <translation>Запись признака C: байт 5, бит 0</translation>
+    </message>
+    <message>
+        <source>Write flag N: byte 5, bit 3</source>
+        <translation>Запись признака N: байт 5, бит 3</translation>
+    </message>
+    <message>
+        <source>Write flag V: byte 5, bit 1</source>
+        <translation>Запись признака V: байт 5, бит 1</translation>
+    </message>
+    <message>
+        <source>Write flag Z: byte 5, bit 2</source>
+        <translation>Запись признака Z: байт 5, бит 2</translation>
+    </message>
+    <message>
+        <source>Write the RAM address register: byte 6, bit 0</source>
+        <translation>Запись в регистр адреса ОЗУ: байт 6, бит 0</translation>
+    </message>
+    <message>
+        <source>Write the RAM data register: byte 6, bit 1</source>
+        <translation>Запись в регистр данных ОЗУ: байт 6, бит 1</translation>
+    </message>
+    <message>
+        <source>Write the high half into the registers: byte 1, bit 3 (0 writes)</source>
+        <translation>Запись в РЗУ старшей части: байт 1, бит 3 (0 — запись)</translation>
+    </message>
+    <message>
+        <source>Write the low half into the registers: byte 1, bit 2 (0 writes)</source>
+        <translation>Запись в РЗУ младшей части: байт 1, бит 2 (0 — запись)</translation>
+    </message>
+    <message>
+        <source>Write the opcode register from RAM: byte 6, bit 4</source>
+        <translation>Запись из ОЗУ в регистр КОП: байт 6, бит 4</translation>
+    </message>
+    <message>
         <source>a data image in the custom editor. Of several files, the first program and the
 </source>
         <translation>образ данных — в редакторе данных. Из нескольких файлов открываются первая программа и
@@ -580,8 +836,24 @@ user interface</source>
         <translation>а «Сохранить» спросит, прежде чем записывать поверх файла.</translation>
     </message>
     <message>
+        <source>byte %1 bit %2 (Trig%3 high bit without its low bit)</source>
+        <translation>байт %1, бит %2 (старший бит Тг%3 без младшего)</translation>
+    </message>
+    <message>
+        <source>byte %1 bit %2 (unused)</source>
+        <translation>байт %1, бит %2 (не используется)</translation>
+    </message>
+    <message>
         <source>command words</source>
         <translation>слова команд</translation>
+    </message>
+    <message>
+        <source>entry %1</source>
+        <translation>команда %1</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>ошибка</translation>
     </message>
     <message>
         <source>first data image open.
@@ -602,6 +874,10 @@ user interface</source>
     <message>
         <source>korvel: unknown option %1</source>
         <translation>korvel: неизвестный параметр %1</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>предупреждение</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "model/full_view_columns.h"
 #include "ui/document/program_document.h"
 #include "ui/document/program_findings.h"
+#include "ui/widgets/interface_text.h"
 #include "ui/widgets/severity_marks.h"
 
 namespace {
@@ -54,7 +55,7 @@ QVariant FullViewModel::headerData(int section, Qt::Orientation orientation, int
 {
     if (orientation == Qt::Horizontal) {
         if (role == Qt::DisplayRole) return Utf8(korvel::FullViewColumnName(section + 1));
-        if (role == Qt::ToolTipRole) return Utf8(korvel::FullViewColumnTitle(section + 1));
+        if (role == Qt::ToolTipRole) return Ui(Utf8(korvel::FullViewColumnTitle(section + 1)));
         return {};
     }
     switch (role) {
@@ -64,7 +65,7 @@ QVariant FullViewModel::headerData(int section, Qt::Orientation orientation, int
         if (!worst) return {};
         return *worst == korvel::Severity::Error ? m_errorMark : m_warningMark;
     }
-    case Qt::ToolTipRole: return QString::fromStdString(korvel::FindingsSummary(m_findings.of(section)));
+    case Qt::ToolTipRole: return QString::fromStdString(korvel::FindingsSummary(m_findings.of(section), UiPhrase));
     default: return {};
     }
 }

@@ -64,7 +64,7 @@ private:
 
 QString FindingsStatusText(std::span<const korvel::Finding> findings)
 {
-    return QString::fromStdString(korvel::FindingsSummary(findings));
+    return QString::fromStdString(korvel::FindingsSummary(findings, UiPhrase));
 }
 
 FindingListModel::FindingListModel(const ProgramFindings& findings, QObject* parent)
@@ -95,9 +95,9 @@ QVariant FindingListModel::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole) return {};
     switch (index.column()) {
     case EntryColumn: return finding.entry;
-    case SeverityColumn: return Utf8(korvel::SeverityName(finding.severity()));
+    case SeverityColumn: return QString::fromStdString(UiPhrase(korvel::SeverityName(finding.severity())));
     case CheckColumn: return Utf8(korvel::CheckName(finding.check));
-    case MessageColumn: return QString::fromStdString(korvel::FindingMessage(finding));
+    case MessageColumn: return QString::fromStdString(korvel::FindingMessage(finding, UiPhrase));
     default: return {};
     }
 }

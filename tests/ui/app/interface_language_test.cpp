@@ -7,10 +7,13 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTextBrowser>
+#include <QTreeView>
 
 #include "korvel_fixture.h"
 #include "model/field_texts.h"
+#include "ui/main/check_window.h"
 #include "ui/shell/interface_language.h"
 
 namespace {
@@ -93,10 +96,28 @@ protected:
         windows->calculator().show();
         windows->customEditor().show();
         windows->help().showTopic(QStringLiteral("glav"));
+        // A program with a finding of every check, for the texts that tell of them.
+        korvel::Microprogram program = korvel::MakeEmptyProgram(4);
+        program[0].word = korvel::ParseCommandHex("0A-1B-2C-3D-4E-5F-60-71-81-93");
+        program[1].word = korvel::ParseCommandHex("00-00-00-00-00-00-00-00-01-09");
+        mainWindow().document().reset(program, false);
         Trigger(mainWindow(), "Checkprogram1");
         std::set<QWidget*> seen;
         std::set<QString> texts;
         for (QWidget* window : QApplication::topLevelWidgets()) CollectTexts(*window, seen, texts);
+        // The texts the views' models give: the checks' findings and the full view's headings.
+        const QAbstractItemModel& findings = *Child<CheckWindow>(mainWindow(), "CheckWindow").list().model();
+        for (int row = 0; row < findings.rowCount(); ++row) {
+            texts.insert(findings.index(row, FindingListModel::SeverityColumn).data().toString());
+            texts.insert(findings.index(row, FindingListModel::MessageColumn).data().toString());
+        }
+        const QAbstractItemModel& grid = *windows->fullView().grid().model();
+        for (int column = 0; column < grid.columnCount(); ++column) texts.insert(grid.headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString());
+        for (int entry = 0; entry < 4; ++entry) {
+            mainWindow().document().setCurrentEntry(entry);
+            texts.insert(Child<QLabel>(mainWindow(), "CheckStatus").text());
+        }
+        texts.erase(QString());
         return texts;
     }
 };
@@ -106,7 +127,9 @@ TEST_F(InterfaceLanguageTest, EachLanguageShowsEveryInterfaceTextInIt)
     static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
     static const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{2,}"));
     // Names, file name extensions and hexadecimal numbers are written in Latin letters in Russian too.
+    // So are the names of the checks and of the fields, which the findings name.
     static const QRegularExpression latinNames(QStringLiteral("Korvel|Vantor Inc\\.|Tessar|RML|MEM|CSV|Intel HEX|CT5\\.2|\\.[a-z]+\\b|"
+                                                              "\\bunreachable\\b|\\b[a-z]+(-[a-z]+)+\\b|\\b[A-Z][a-z]+[A-Z][A-Za-z]*\\b|"
                                                               "\\b0x[0-9A-F]+\\b|\\b[0-9A-F]+h\\b|\\b[0-9A-F]{2}\\b|\\b[A-Z]\\b|\\[\\*\\]"));
     for (const InterfaceLanguage language : {InterfaceLanguage::Russian, InterfaceLanguage::English}) {
         QStringList foreign;
@@ -145,6 +168,43 @@ TEST_F(InterfaceLanguageTest, TheChoiceIsStoredAndTakesEffectAtTheNextStart)
     EXPECT_EQ(Child<QAction>(mainWindow(), "Open1").text(), QStringLiteral("&Открыть..."));
     windows->help().showTopic(QStringLiteral("checks"));
     EXPECT_TRUE(Child<QTextBrowser>(windows->help(), "Browser").toPlainText().contains(QStringLiteral("Проверка")));
+}
+
+// What the core says (files that cannot be opened, the checks' findings) is told in the
+// language too, and in the original's words without one.
+TEST_F(InterfaceLanguageTest, TheCoresMessagesSpeakTheLanguage)
+{
+    const QString missing = Path(QStringLiteral("missing.mem"));
+    const struct {
+        InterfaceLanguage language;
+        QString heading;
+        QString reason;
+        QString finding;
+    } cases[] = {
+        {InterfaceLanguage::Original, QStringLiteral("Can not open"), QStringLiteral("The file does not exist."),
+         QStringLiteral("error: jump-past-end: entry 0: JumpType 1 jumps")},
+        {InterfaceLanguage::Russian, QStringLiteral("Не удаётся открыть"), QStringLiteral("Файла нет."),
+         QStringLiteral("ошибка: jump-past-end: команда 0: тип перехода 1 ведёт")},
+    };
+    for (const auto& c : cases) {
+        EndRun();
+        {
+            QSettings stored(Path(QStringLiteral("settings.ini")), QSettings::IniFormat);
+            StoreLanguage(stored, c.language);
+        }
+        StartRun();
+        ShowMainWindow();
+        prompts.messages.clear();
+        prompts.messageDetails.clear();
+        prompts.openFiles.push_back(missing);
+        Trigger(mainWindow(), "Open1");
+        ASSERT_EQ(prompts.messages.size(), 1U);
+        EXPECT_TRUE(prompts.messages[0].startsWith(c.heading)) << prompts.messages[0].toStdString();
+        EXPECT_EQ(prompts.messageDetails[0], c.reason);
+        mainWindow().document().reset({{korvel::SharedString(""), korvel::ParseCommandHex("00-00-00-00-00-00-00-00-01-09")}}, false);
+        EXPECT_TRUE(Child<QLabel>(mainWindow(), "CheckStatus").text().startsWith(c.finding))
+            << Child<QLabel>(mainWindow(), "CheckStatus").text().toStdString();
+    }
 }
 
 }  // namespace
