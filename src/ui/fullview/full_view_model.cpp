@@ -13,20 +13,12 @@ QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), stat
 }  // namespace
 
 FullViewModel::FullViewModel(ProgramDocument& document, const ProgramFindings& findings, QObject* parent)
-    : QAbstractTableModel(parent),
+    : EntryRowsModel(document, parent),
       m_document(document),
       m_findings(findings),
       m_errorMark(SeverityMarkIcon(korvel::Severity::Error)),
       m_warningMark(SeverityMarkIcon(korvel::Severity::Warning))
 {
-    connect(&document, &ProgramDocument::aboutToBeReplaced, this, [this] { beginResetModel(); });
-    connect(&document, &ProgramDocument::replaced, this, [this] { endResetModel(); });
-    connect(&document, &ProgramDocument::entriesAboutToBeInserted, this,
-            [this](int first, int last) { beginInsertRows({}, first, last); });
-    connect(&document, &ProgramDocument::entriesInserted, this, [this] { endInsertRows(); });
-    connect(&document, &ProgramDocument::entriesAboutToBeRemoved, this,
-            [this](int first, int last) { beginRemoveRows({}, first, last); });
-    connect(&document, &ProgramDocument::entriesRemoved, this, [this] { endRemoveRows(); });
     connect(&document, &ProgramDocument::entriesChanged, this,
             [this](int first, int last) { emit dataChanged(index(first, 0), index(last, columnCount() - 1)); });
     connect(&findings, &ProgramFindings::changed, this, [this] {

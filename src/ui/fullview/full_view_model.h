@@ -3,6 +3,8 @@
 #include <QAbstractTableModel>
 #include <QIcon>
 
+#include "ui/document/entry_rows_model.h"
+
 class ProgramDocument;
 class ProgramFindings;
 
@@ -10,7 +12,7 @@ class ProgramFindings;
 // in the heading row (the field and its bits in the heading's tool tip). The vertical heading
 // holds the address, marked like the command list where the checks found something. It
 // follows every change of the program; every cell is computed when asked.
-class FullViewModel : public QAbstractTableModel {
+class FullViewModel : public EntryRowsModel<QAbstractTableModel> {
     Q_OBJECT
 
 public:

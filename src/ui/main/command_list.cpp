@@ -50,16 +50,8 @@ QString DecimalAddress(int address)
 }
 
 CommandListModel::CommandListModel(ProgramDocument& document, QObject* parent)
-    : QAbstractListModel(parent), m_document(document)
+    : EntryRowsModel(document, parent), m_document(document)
 {
-    connect(&document, &ProgramDocument::aboutToBeReplaced, this, [this] { beginResetModel(); });
-    connect(&document, &ProgramDocument::replaced, this, [this] { endResetModel(); });
-    connect(&document, &ProgramDocument::entriesAboutToBeInserted, this,
-            [this](int first, int last) { beginInsertRows({}, first, last); });
-    connect(&document, &ProgramDocument::entriesInserted, this, [this] { endInsertRows(); });
-    connect(&document, &ProgramDocument::entriesAboutToBeRemoved, this,
-            [this](int first, int last) { beginRemoveRows({}, first, last); });
-    connect(&document, &ProgramDocument::entriesRemoved, this, [this] { endRemoveRows(); });
     connect(&document, &ProgramDocument::entriesChanged, this,
             [this](int first, int last) { emit dataChanged(index(first), index(last)); });
 }

@@ -5,13 +5,14 @@
 #include <QStyledItemDelegate>
 
 #include "program/comment_line.h"
+#include "ui/document/entry_rows_model.h"
 #include "ui/main/comment_widths.h"
 
 class ProgramDocument;
 class ProgramFindings;
 
 // The rows of the command list, computed from the document when asked: one per entry.
-class CommandListModel : public QAbstractListModel {
+class CommandListModel : public EntryRowsModel<QAbstractListModel> {
     Q_OBJECT
 
 public:
