@@ -4,24 +4,6 @@
 <context>
     <name>Korvel</name>
     <message>
-        <source>  --           end of options: the names that follow are files
-</source>
-        <translation>  --           конец параметров: дальше идут имена файлов
-</translation>
-    </message>
-    <message>
-        <source>  --version    print the version and exit
-</source>
-        <translation>  --version    вывести версию и выйти
-</translation>
-    </message>
-    <message>
-        <source>  -h, --help   print this text and exit
-</source>
-        <translation>  -h, --help   вывести этот текст и выйти
-</translation>
-    </message>
-    <message>
         <source> (%1 more, F7 lists them)</source>
         <translation> (ещё %1, список — F7)</translation>
     </message>
@@ -210,16 +192,8 @@
         <translation>Не удаётся импортировать "%1".</translation>
     </message>
     <message>
-        <source>Can not open</source>
-        <translation>Не удаётся открыть</translation>
-    </message>
-    <message>
         <source>Can not open "%1".</source>
         <translation>Не удаётся открыть "%1".</translation>
-    </message>
-    <message>
-        <source>Can not save</source>
-        <translation>Не удаётся сохранить</translation>
     </message>
     <message>
         <source>Can not save "%1".</source>
@@ -338,20 +312,8 @@
         <translation>В&amp;ыход</translation>
     </message>
     <message>
-        <source>Each FILE opens in the editor its header names: a program in the main window,
-</source>
-        <translation>Каждый ФАЙЛ открывается в редакторе, который назван в его заголовке: программа — в главном окне,
-</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>Правка</translation>
-    </message>
-    <message>
-        <source>Edits the memory images of Tessar, the teaching microprogrammed processor.
-</source>
-        <translation>Редактирует образы памяти Tessar, учебного микропрограммного процессора.
-</translation>
     </message>
     <message>
         <source>End of the RAM operation: byte 7, bit 3 (0 ends)</source>
@@ -426,14 +388,6 @@
         <translation>Переход</translation>
     </message>
     <message>
-        <source>Grow the %5 to %7 %2?
-
-No pastes the %2 that fit; Cancel pastes nothing.</source>
-        <translation>Увеличить размер %5 до %7?
-
-«Нет» вставит столько %2, сколько поместится; «Отмена» не вставит ничего.</translation>
-    </message>
-    <message>
         <source>Help</source>
         <translation>Справка</translation>
     </message>
@@ -484,10 +438,6 @@ No pastes the %2 that fit; Cancel pastes nothing.</source>
     <message>
         <source>Language</source>
         <translation>Язык</translation>
-    </message>
-    <message>
-        <source>Load last ... on startup</source>
-        <translation>Загружать последний ... при запуске</translation>
     </message>
     <message>
         <source>Load last data on startup</source>
@@ -618,10 +568,6 @@ user interface</source>
         <translation>Сохранить изменения в %1?</translation>
     </message>
     <message>
-        <source>Save changes to %s?</source>
-        <translation>Сохранить изменения в %s?</translation>
-    </message>
-    <message>
         <source>Save data</source>
         <translation>Сохранить данные</translation>
     </message>
@@ -691,9 +637,13 @@ user interface</source>
     </message>
     <message>
         <source>The clipboard holds %1 %2; from %3 %4 on, the %5 has room for %6.
-</source>
+Grow the %5 to %7 %2?
+
+No pastes the %2 that fit; Cancel pastes nothing.</source>
         <translation>В буфере обмена %2: %1; размер %5 позволяет вставить с %3 %4 только %6.
-</translation>
+Увеличить размер %5 до %7?
+
+«Нет» вставит столько %2, сколько поместится; «Отмена» не вставит ничего.</translation>
     </message>
     <message>
         <source>The comment file (.RML) beside it cannot be read.</source>
@@ -704,8 +654,8 @@ user interface</source>
         <translation>Файл %1 изменён на диске. Записать поверх него?</translation>
     </message>
     <message>
-        <source>The file %1 has changed on disk. Yes reads it again and your changes are lost; No keeps your changes, </source>
-        <translation>Файл %1 изменён на диске. «Да» прочитает его заново, и ваши изменения пропадут; «Нет» оставит ваши изменения, </translation>
+        <source>The file %1 has changed on disk. Yes reads it again and your changes are lost; No keeps your changes, and Save asks before writing over the file.</source>
+        <translation>Файл %1 изменён на диске. «Да» прочитает его заново, и ваши изменения пропадут; «Нет» оставит ваши изменения, а «Сохранить» спросит, прежде чем записывать поверх файла.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
@@ -772,18 +722,8 @@ user interface</source>
         <translation>Отменить</translation>
     </message>
     <message>
-        <source>Usage: korvel [FILE...]
-</source>
-        <translation>Использование: korvel [ФАЙЛ...]
-</translation>
-    </message>
-    <message>
         <source>Value must be between %1 and %2.</source>
         <translation>Значение должно быть от %1 до %2.</translation>
-    </message>
-    <message>
-        <source>Value must be between %d and %d.</source>
-        <translation>Значение должно быть от %d до %d.</translation>
     </message>
     <message>
         <source>View</source>
@@ -826,14 +766,8 @@ user interface</source>
         <translation>Запись из ОЗУ в регистр КОП: байт 6, бит 4</translation>
     </message>
     <message>
-        <source>a data image in the custom editor. Of several files, the first program and the
-</source>
-        <translation>образ данных — в редакторе данных. Из нескольких файлов открываются первая программа и
-</translation>
-    </message>
-    <message>
-        <source>and Save asks before writing over the file.</source>
-        <translation>а «Сохранить» спросит, прежде чем записывать поверх файла.</translation>
+        <source>byte</source>
+        <translation>байта</translation>
     </message>
     <message>
         <source>byte %1 bit %2 (Trig%3 high bit without its low bit)</source>
@@ -844,8 +778,20 @@ user interface</source>
         <translation>байт %1, бит %2 (не используется)</translation>
     </message>
     <message>
+        <source>bytes</source>
+        <translation>байтов</translation>
+    </message>
+    <message>
         <source>command words</source>
         <translation>слова команд</translation>
+    </message>
+    <message>
+        <source>commands</source>
+        <translation>команд</translation>
+    </message>
+    <message>
+        <source>entry</source>
+        <translation>команды</translation>
     </message>
     <message>
         <source>entry %1</source>
@@ -856,24 +802,16 @@ user interface</source>
         <translation>ошибка</translation>
     </message>
     <message>
-        <source>first data image open.
-</source>
-        <translation>первый образ данных.
-</translation>
-    </message>
-    <message>
         <source>hexadecimal bytes</source>
         <translation>шестнадцатеричные байты</translation>
     </message>
     <message>
-        <source>korvel-tool exports, decodes and converts programs from the command line.
-</source>
-        <translation>korvel-tool экспортирует, расшифровывает и преобразует программы из командной строки.
-</translation>
+        <source>image</source>
+        <translation>образа</translation>
     </message>
     <message>
-        <source>korvel: unknown option %1</source>
-        <translation>korvel: неизвестный параметр %1</translation>
+        <source>program</source>
+        <translation>программы</translation>
     </message>
     <message>
         <source>warning</source>

@@ -97,7 +97,7 @@ void ImageExchange::paste()
     const int first = std::max(m_grid.currentByte(), 0);
     const int total = static_cast<int>(read.bytes.size());
     const int count = CountToPaste(m_prompts, &m_window, Caption(), {first, total, m_document.size(), korvel::kMaxDataImageSize},
-                                   {QStringLiteral("bytes"), QStringLiteral("byte"), QStringLiteral("image")});
+                                   {Ui("bytes"), Ui("byte"), Ui("image")});
     if (count < 0) return;
     read.bytes.resize(static_cast<std::size_t>(count));
     m_document.writeBytes(first, std::move(read.bytes));

@@ -61,7 +61,7 @@ void ProgramExchange::pasteText()
     const int lines = static_cast<int>(read.entries.size());
     const PasteSpace space{first, lines, m_document.size(), static_cast<int>(korvel::kMaxInsertableProgramSize)};
     const int count = CountToPaste(m_prompts, &m_window, QApplication::applicationName(), space,
-                                   {QStringLiteral("commands"), QStringLiteral("entry"), QStringLiteral("program")});
+                                   {Ui("commands"), Ui("entry"), Ui("program")});
     if (count < 0) return;
     read.entries.resize(static_cast<std::size_t>(count));
     m_document.overwriteEntries(first, std::move(read.entries));

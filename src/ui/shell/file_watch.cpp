@@ -149,8 +149,8 @@ void FileWatch::check()
     m_asking = true;
     const UserPrompts::Answer answer = m_prompts.askYesNoCancel(
         &m_window, m_files.editorName(),
-        QStringLiteral("The file %1 has changed on disk. Yes reads it again and your changes are lost; No keeps your changes, "
-                       "and Save asks before writing over the file.")
+        Ui("The file %1 has changed on disk. Yes reads it again and your changes are lost; No keeps your changes, "
+           "and Save asks before writing over the file.")
             .arg(name));
     m_asking = false;
     if (answer == UserPrompts::Answer::Yes) {

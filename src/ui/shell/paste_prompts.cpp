@@ -10,8 +10,8 @@ int CountToPaste(UserPrompts& prompts, QWidget* parent, const QString& caption, 
     const int room = space.size - space.first;
     const int grown = std::min(space.first + space.count, std::max(space.size, space.limit));
     if (space.count <= room || grown <= space.size) return std::min(space.count, room);
-    const QString question = QStringLiteral("The clipboard holds %1 %2; from %3 %4 on, the %5 has room for %6.\n"
-                                            "Grow the %5 to %7 %2?\n\nNo pastes the %2 that fit; Cancel pastes nothing.")
+    const QString question = Ui("The clipboard holds %1 %2; from %3 %4 on, the %5 has room for %6.\n"
+                                 "Grow the %5 to %7 %2?\n\nNo pastes the %2 that fit; Cancel pastes nothing.")
                                  .arg(space.count)
                                  .arg(terms.items)
                                  .arg(terms.place)
