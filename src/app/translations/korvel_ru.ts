@@ -353,19 +353,19 @@
     </message>
     <message>
         <source>Find &amp;Next</source>
-        <translation>Найти &amp;следующее</translation>
+        <translation>Найти &amp;далее</translation>
     </message>
     <message>
         <source>Find &amp;Previous</source>
-        <translation>Найти п&amp;редыдущее</translation>
+        <translation>Найти &amp;ранее</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation>Найти следующее</translation>
+        <translation>Найти далее</translation>
     </message>
     <message>
         <source>Find Previous</source>
-        <translation>Найти предыдущее</translation>
+        <translation>Найти ранее</translation>
     </message>
     <message>
         <source>Findings</source>
@@ -613,7 +613,7 @@ user interface</source>
     </message>
     <message>
         <source>Stay on top</source>
-        <translation>Поверх всех окон</translation>
+        <translation>Поверх других окон</translation>
     </message>
     <message>
         <source>Stream write error.</source>
