@@ -11,6 +11,7 @@
 #include "ui/events/file_drop.h"
 #include "ui/shell/user_prompts.h"
 #include "ui/widgets/interface_text.h"
+#include "ui/document/file_messages.h"
 
 FileRouter::FileRouter(UserPrompts& prompts, MainWindow& mainWindow, std::function<CustomEditorWindow&()> customEditor)
     : m_prompts(prompts), m_mainWindow(mainWindow), m_customEditor(std::move(customEditor))
@@ -38,7 +39,7 @@ std::vector<FileRouter::Step> FileRouter::Plan(const QStringList& paths)
         const korvel::MemFileProbe probe = korvel::ProbeMemFile(ToPath(path));
         if (!probe.ok()) {
             // Only the reasons that hold for either kind come here.
-            const auto reason = korvel::DescribeLoadError(probe.error, korvel::MemFileKind::Program, probe.systemError, UiPhrase);
+            const auto reason = korvel::DescribeLoadError(probe.error, korvel::MemFileKind::Program, probe.systemError, InterfacePhrase);
             steps.push_back({path, Role::Unreadable, QString::fromStdString(reason)});
             continue;
         }

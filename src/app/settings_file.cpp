@@ -8,6 +8,7 @@
 #include "files/safe_write.h"
 #include "ui/document/file_names.h"
 #include "ui/widgets/interface_text.h"
+#include "ui/document/file_messages.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ SettingsFile::SettingsFile(std::filesystem::path userFile) : m_userFile(std::mov
     } else {
         korvel::InputFile file(m_userFile);
         if (!file.ok()) {
-            m_problem = QString::fromStdString(korvel::DescribeLoadError(file.error(), korvel::MemFileKind::Program, file.systemError(), UiPhrase));
+            m_problem = QString::fromStdString(korvel::DescribeLoadError(file.error(), korvel::MemFileKind::Program, file.systemError(), InterfacePhrase));
         } else if (file.size() > kLargestSettings) {
             m_problem = Ui("The file is larger than any settings are.");
         } else {

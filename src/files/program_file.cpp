@@ -166,15 +166,14 @@ SaveResult SaveProgramFile(const std::filesystem::path& path, const Microprogram
                 save.error());
 }
 
-std::string DescribeSaveError(const SaveResult& result)
+std::string DescribeSaveError(const SaveResult& result, const PhraseTranslator& t)
 {
     if (result.error == SaveError::CommentFileCreate && !result.systemError) {
-        return "The program file has the comment file's name, and the comments would replace it.";
+        return Fill(t, "The program file has the comment file's name, and the comments would replace it.");
     }
-    std::string reason = DescribeWriteError(result.systemError);
+    std::string reason = DescribeWriteError(result.systemError, t);
     for (const FileSave::KeptFile& kept : result.unrestored) {
-        reason += " The old file \"" + kept.target.string() + "\" could not be put back; it is kept as \"" +
-                  kept.keptAs.string() + "\".";
+        reason += Fill(t, " The old file \"%1\" could not be put back; it is kept as \"%2\".", {kept.target.string(), kept.keptAs.string()});
     }
     return reason;
 }

@@ -10,6 +10,7 @@
 #include "files/memory_image.h"
 #include "program/microprogram.h"
 #include "files/safe_write.h"
+#include "program/phrases.h"
 
 namespace korvel {
 
@@ -68,7 +69,7 @@ struct SaveResult {
 };
 
 // Why a save failed, in a plain sentence for the user.
-[[nodiscard]] std::string DescribeSaveError(const SaveResult& result);
+[[nodiscard]] std::string DescribeSaveError(const SaveResult& result, const PhraseTranslator& translate = {});
 
 // Writes the program and its comments, all or nothing (FileSave): in old style the program
 // file and the .RML file are both new, or both exactly as before; in new style the program

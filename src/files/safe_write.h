@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "files/file_system.h"
+#include "program/phrases.h"
 
 namespace korvel {
 
@@ -94,6 +95,6 @@ private:
                                    FileSystem& fileSystem = SystemFileSystem());
 
 // Why a write failed, in a plain sentence for the user.
-[[nodiscard]] std::string DescribeWriteError(const std::error_code& error);
+[[nodiscard]] std::string DescribeWriteError(const std::error_code& error, const PhraseTranslator& translate = {});
 
 }  // namespace korvel

@@ -8,6 +8,10 @@
         <translation> (ещё %1, список — F7)</translation>
     </message>
     <message>
+        <source> The old file "%1" could not be put back; it is kept as "%2".</source>
+        <translation> Прежний файл "%1" не удалось вернуть на место; он сохранён как "%2".</translation>
+    </message>
+    <message>
         <source>%1, the last: %2 continues on one branch to address %3, where there is no entry</source>
         <translation>%1, последняя: %2 на одной из ветвей продолжает по адресу %3, где нет команды</translation>
     </message>
@@ -524,6 +528,10 @@ user interface</source>
         <translation>Нет прав: файл нельзя читать.</translation>
     </message>
     <message>
+        <source>Permission denied: the file may not be written.</source>
+        <translation>Нет прав: файл нельзя записывать.</translation>
+    </message>
+    <message>
         <source>RAM operation: byte 7, bits 0-1</source>
         <translation>Операция с ОЗУ: байт 7, биты 0-1</translation>
     </message>
@@ -650,6 +658,10 @@ No pastes the %2 that fit; Cancel pastes nothing.</source>
         <translation>Файл комментариев (.RML) рядом с ним не удаётся прочитать.</translation>
     </message>
     <message>
+        <source>The disk is full.</source>
+        <translation>Диск заполнен.</translation>
+    </message>
+    <message>
         <source>The file %1 has changed on disk. Overwrite it?</source>
         <translation>Файл %1 изменён на диске. Записать поверх него?</translation>
     </message>
@@ -696,6 +708,18 @@ No pastes the %2 that fit; Cancel pastes nothing.</source>
     <message>
         <source>The file is not a regular file.</source>
         <translation>Это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>Имя файла слишком длинное.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>Такой папки нет.</translation>
+    </message>
+    <message>
+        <source>The program file has the comment file's name, and the comments would replace it.</source>
+        <translation>У файла программы имя файла комментариев, и комментарии заменили бы его.</translation>
     </message>
     <message>
         <source>Trigger 1: byte 4, bits 0 and 4</source>

@@ -5,35 +5,30 @@
 #include "files/file_messages.h"
 #include "ui/document/file_names.h"
 
-namespace {
-
-// The messages in the interface's language.
-std::string Phrase(std::string_view pattern)
+std::string InterfacePhrase(std::string_view pattern)
 {
     return QCoreApplication::translate("Korvel", std::string(pattern).c_str()).toStdString();
 }
 
-}  // namespace
-
 QString CannotOpenMessage(const QString& path)
 {
-    return FileNameFromBytes(korvel::CannotOpenText(FileNameToBytes(path), Phrase));
+    return FileNameFromBytes(korvel::CannotOpenText(FileNameToBytes(path), InterfacePhrase));
 }
 
 QString CannotSaveMessage(const QString& path)
 {
-    return FileNameFromBytes(korvel::CannotSaveText(FileNameToBytes(path), Phrase));
+    return FileNameFromBytes(korvel::CannotSaveText(FileNameToBytes(path), InterfacePhrase));
 }
 
 QString CannotImportMessage(const QString& path)
 {
-    return FileNameFromBytes(korvel::CannotImportText(FileNameToBytes(path), Phrase));
+    return FileNameFromBytes(korvel::CannotImportText(FileNameToBytes(path), InterfacePhrase));
 }
 
 QString LoadFailureReason(korvel::LoadError error, korvel::MemFileKind wanted, const std::error_code& systemError,
                           const QString& otherKindAdvice)
 {
-    const QString reason = QString::fromStdString(korvel::DescribeLoadError(error, wanted, systemError, Phrase));
+    const QString reason = QString::fromStdString(korvel::DescribeLoadError(error, wanted, systemError, InterfacePhrase));
     return error == korvel::LoadError::WrongKind ? reason + QLatin1Char(' ') + otherKindAdvice : reason;
 }
 

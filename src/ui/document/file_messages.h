@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include <QString>
@@ -8,6 +10,9 @@
 
 // The messages of a file that could not be read or written, with its full path: the same
 // headings as korvel-tool's.
+// A pattern of the core's messages in the interface's language, for the core to fill.
+[[nodiscard]] std::string InterfacePhrase(std::string_view pattern);
+
 [[nodiscard]] QString CannotOpenMessage(const QString& path);
 [[nodiscard]] QString CannotSaveMessage(const QString& path);
 // The file was read, but what it holds cannot be imported.

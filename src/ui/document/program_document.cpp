@@ -39,7 +39,7 @@ std::optional<QString> ProgramDocument::load(const QString& path)
 std::optional<SaveFailure> ProgramDocument::save(const QString& path)
 {
     const korvel::SaveResult saved = korvel::SaveProgramFile(ToPath(path), m_program, m_commentStyle);
-    const QString reason = QString::fromStdString(korvel::DescribeSaveError(saved));
+    const QString reason = QString::fromStdString(korvel::DescribeSaveError(saved, InterfacePhrase));
     switch (saved.error) {
     case korvel::SaveError::None: return std::nullopt;
     case korvel::SaveError::ProgramFile: return SaveFailure{CannotSaveMessage(path), reason, false};

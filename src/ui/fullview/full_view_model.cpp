@@ -5,6 +5,7 @@
 #include "ui/document/program_findings.h"
 #include "ui/widgets/interface_text.h"
 #include "ui/widgets/severity_marks.h"
+#include "ui/document/file_messages.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ QVariant FullViewModel::headerData(int section, Qt::Orientation orientation, int
         if (!worst) return {};
         return *worst == korvel::Severity::Error ? m_errorMark : m_warningMark;
     }
-    case Qt::ToolTipRole: return QString::fromStdString(korvel::FindingsSummary(m_findings.of(section), UiPhrase));
+    case Qt::ToolTipRole: return QString::fromStdString(korvel::FindingsSummary(m_findings.of(section), InterfacePhrase));
     default: return {};
     }
 }

@@ -13,6 +13,7 @@
 
 #include "ui/document/program_findings.h"
 #include "ui/widgets/interface_text.h"
+#include "ui/document/file_messages.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ private:
 
 QString FindingsStatusText(std::span<const korvel::Finding> findings)
 {
-    return QString::fromStdString(korvel::FindingsSummary(findings, UiPhrase));
+    return QString::fromStdString(korvel::FindingsSummary(findings, InterfacePhrase));
 }
 
 FindingListModel::FindingListModel(const ProgramFindings& findings, QObject* parent)
@@ -95,9 +96,9 @@ QVariant FindingListModel::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole) return {};
     switch (index.column()) {
     case EntryColumn: return finding.entry;
-    case SeverityColumn: return QString::fromStdString(UiPhrase(korvel::SeverityName(finding.severity())));
+    case SeverityColumn: return QString::fromStdString(InterfacePhrase(korvel::SeverityName(finding.severity())));
     case CheckColumn: return Utf8(korvel::CheckName(finding.check));
-    case MessageColumn: return QString::fromStdString(korvel::FindingMessage(finding, UiPhrase));
+    case MessageColumn: return QString::fromStdString(korvel::FindingMessage(finding, InterfacePhrase));
     default: return {};
     }
 }

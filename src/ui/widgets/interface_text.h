@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include <QCoreApplication>
 #include <QString>
 
@@ -25,8 +22,3 @@ inline QString Ui(const QString& text)
     return QCoreApplication::translate("Korvel", text.toUtf8().constData());
 }
 
-// The patterns of the core's messages (the checks' findings) in the chosen language.
-inline std::string UiPhrase(std::string_view pattern)
-{
-    return Ui(QString::fromUtf8(pattern.data(), static_cast<qsizetype>(pattern.size()))).toStdString();
-}

@@ -180,11 +180,12 @@ TEST_F(InterfaceLanguageTest, TheCoresMessagesSpeakTheLanguage)
         QString heading;
         QString reason;
         QString finding;
+        QString saveFailure;
     } cases[] = {
         {InterfaceLanguage::Original, QStringLiteral("Can not open"), QStringLiteral("The file does not exist."),
-         QStringLiteral("error: jump-past-end: entry 0: JumpType 1 jumps")},
+         QStringLiteral("error: jump-past-end: entry 0: JumpType 1 jumps"), QStringLiteral("The folder does not exist.")},
         {InterfaceLanguage::Russian, QStringLiteral("Не удаётся открыть"), QStringLiteral("Файла нет."),
-         QStringLiteral("ошибка: jump-past-end: команда 0: тип перехода 1 ведёт")},
+         QStringLiteral("ошибка: jump-past-end: команда 0: тип перехода 1 ведёт"), QStringLiteral("Такой папки нет.")},
     };
     for (const auto& c : cases) {
         EndRun();
@@ -204,6 +205,15 @@ TEST_F(InterfaceLanguageTest, TheCoresMessagesSpeakTheLanguage)
         mainWindow().document().reset({{korvel::SharedString(""), korvel::ParseCommandHex("00-00-00-00-00-00-00-00-01-09")}}, false);
         EXPECT_TRUE(Child<QLabel>(mainWindow(), "CheckStatus").text().startsWith(c.finding))
             << Child<QLabel>(mainWindow(), "CheckStatus").text().toStdString();
+        prompts.errorDetails.clear();
+        prompts.messageDetails.clear();
+        prompts.saveFiles.push_back(Path(QStringLiteral("no/P.MEM")));
+        OpenMenu(mainWindow(), "File1");
+        Trigger(mainWindow(), "SaveAs1");
+        std::vector<QString> details = prompts.errorDetails;
+        details.insert(details.end(), prompts.messageDetails.begin(), prompts.messageDetails.end());
+        ASSERT_EQ(details.size(), 1U);
+        EXPECT_EQ(details[0], c.saveFailure);
     }
 }
 
