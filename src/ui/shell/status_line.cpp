@@ -4,8 +4,8 @@
 #include <QMainWindow>
 #include <QPainter>
 #include <QStyleOption>
-#include <QToolTip>
 
+#include "ui/widgets/eliding_label.h"
 #include "ui/widgets/form_font.h"
 
 namespace {
@@ -52,11 +52,7 @@ bool StatusLine::messageIsElided() const
 bool StatusLine::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip && !currentMessage().isEmpty()) {
-        if (messageIsElided()) {
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), currentMessage(), this);
-        } else {
-            QToolTip::hideText();
-        }
+        ShowWholeTextTip(*static_cast<QHelpEvent*>(event), *this, currentMessage(), messageIsElided());
         return true;
     }
     return QStatusBar::event(event);

@@ -5,6 +5,15 @@
 #include <QStyle>
 #include <QToolTip>
 
+void ShowWholeTextTip(const QHelpEvent& request, QWidget& widget, const QString& text, bool cut)
+{
+    if (cut) {
+        QToolTip::showText(request.globalPos(), text, &widget);
+    } else {
+        QToolTip::hideText();
+    }
+}
+
 ElidingLabel::ElidingLabel(QWidget* parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
@@ -42,11 +51,7 @@ bool ElidingLabel::event(QEvent* event)
 {
     // The whole text is the tool tip of a cut one; a text that fits needs none.
     if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
-        if (isElided()) {
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
-        } else {
-            QToolTip::hideText();
-        }
+        ShowWholeTextTip(*static_cast<QHelpEvent*>(event), *this, text(), isElided());
         return true;
     }
     return QLabel::event(event);

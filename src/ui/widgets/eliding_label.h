@@ -5,6 +5,12 @@
 // A one-line label for a status line: a text longer than the room is drawn cut with "…" and
 // shown whole in its tool tip, and the label never asks for more room than one short line, so
 // no text it shows can change the size of its window. text() is always the whole text.
+class QHelpEvent;
+
+// Answers a tool-tip request over a text drawn cut: the whole text while it is cut, no tip
+// while it fits.
+void ShowWholeTextTip(const QHelpEvent& request, QWidget& widget, const QString& text, bool cut);
+
 class ElidingLabel : public QLabel {
     Q_OBJECT
 
