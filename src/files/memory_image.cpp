@@ -13,7 +13,7 @@ namespace korvel {
 
 std::string DescribeLoadError(LoadError error, MemFileKind wanted, const std::error_code& systemError, const PhraseTranslator& t)
 {
-    const auto unreadable = [&] { return systemError ? SystemErrorSentence(systemError) : Fill(t, "The file cannot be read."); };
+    const auto unreadable = [&] { return systemError ? SystemErrorSentence(systemError, t) : Fill(t, "The file cannot be read."); };
     switch (error) {
     case LoadError::None: return {};
     case LoadError::NotFound: return Fill(t, "The file does not exist.");
@@ -26,19 +26,20 @@ std::string DescribeLoadError(LoadError error, MemFileKind wanted, const std::er
                                               : Fill(t, "The file is a program, not a data image.");
     case LoadError::UnknownKind: return Fill(t, "The file is a memory image of an unknown kind, neither a program nor a data image.");
     case LoadError::Truncated: return Fill(t, "The file ends inside its contents: it is shorter than its header says.");
-    case LoadError::NotRegularFile: return systemError ? SystemErrorSentence(systemError) : Fill(t, "The file is not a regular file.");
+    case LoadError::NotRegularFile: return systemError ? SystemErrorSentence(systemError, t) : Fill(t, "The file is not a regular file.");
     case LoadError::CommentFileUnreadable: return Fill(t, "The comment file (.RML) beside it cannot be read.") + ' ' + unreadable();
     }
     return {};
 }
 
-std::string SystemErrorSentence(const std::error_code& error)
+std::string SystemErrorSentence(const std::error_code& error, const PhraseTranslator& t)
 {
     std::string sentence = error.message();
-    if (sentence.empty()) return "Unknown error.";
+    if (sentence.empty()) return Fill(t, "Unknown error.");
     if (sentence.front() >= 'a' && sentence.front() <= 'z') sentence.front() = static_cast<char>(sentence.front() - 'a' + 'A');
     if (sentence.back() != '.') sentence += '.';
-    return sentence;
+    // The editor's own reasons have their translations; the system's are its own words.
+    return error.category() == FileCategory() ? Fill(t, sentence) : sentence;
 }
 
 TMemFileHeader ParseMemFileHeader(std::string_view bytes)

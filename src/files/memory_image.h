@@ -35,8 +35,9 @@ struct TMemFileHeader {
 [[nodiscard]] std::string DescribeLoadError(LoadError error, MemFileKind wanted, const std::error_code& systemError = {},
                                             const PhraseTranslator& translate = {});
 
-// The system's text of an error as a sentence of its own.
-[[nodiscard]] std::string SystemErrorSentence(const std::error_code& error);
+// The system's text of an error as a sentence of its own; the editor's own reasons through the
+// translator.
+[[nodiscard]] std::string SystemErrorSentence(const std::error_code& error, const PhraseTranslator& translate = {});
 
 [[nodiscard]] TMemFileHeader ParseMemFileHeader(std::string_view bytes);  // bytes holds at least 35 bytes
 [[nodiscard]] std::string SerializeMemFileHeader(const TMemFileHeader& header);

@@ -27,24 +27,24 @@ std::optional<std::filesystem::path> InputAtDescriptor(int descriptor, std::span
     return std::nullopt;
 }
 
-std::string SameFileAsInputReason(const std::filesystem::path& input)
+std::string SameFileAsInputReason(const std::filesystem::path& input, const PhraseTranslator& translate)
 {
-    return "It is the same file as the input \"" + input.string() + "\", which it would replace.";
+    return Fill(translate, "It is the same file as the input \"%1\", which it would replace.", {input.string()});
 }
 
 std::optional<std::string> RefuseOutputOverInput(const std::filesystem::path& output,
-                                                 std::span<const std::filesystem::path> inputs)
+                                                 std::span<const std::filesystem::path> inputs, const PhraseTranslator& translate)
 {
-    if (const auto input = InputAtOutput(output, inputs)) return SameFileAsInputReason(*input);
+    if (const auto input = InputAtOutput(output, inputs)) return SameFileAsInputReason(*input, translate);
     return std::nullopt;
 }
 
 std::optional<std::string> WriteOutputFile(const std::filesystem::path& output, std::string_view bytes,
-                                           std::span<const std::filesystem::path> inputs)
+                                           std::span<const std::filesystem::path> inputs, const PhraseTranslator& translate)
 {
-    if (auto refusal = RefuseOutputOverInput(output, inputs)) return refusal;
+    if (auto refusal = RefuseOutputOverInput(output, inputs, translate)) return refusal;
     std::error_code error;
-    if (!WriteFileSafely(output, bytes, error)) return DescribeWriteError(error);
+    if (!WriteFileSafely(output, bytes, error)) return DescribeWriteError(error, translate);
     return std::nullopt;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "program/phrases.h"
+
 namespace korvel {
 
 // Whatever a command or a window writes is none of the files it was made from: writing over
@@ -21,15 +23,17 @@ namespace korvel {
                                                                      std::span<const std::filesystem::path> inputs);
 
 // Why such an output is refused, in a sentence for the user.
-[[nodiscard]] std::string SameFileAsInputReason(const std::filesystem::path& input);
+[[nodiscard]] std::string SameFileAsInputReason(const std::filesystem::path& input, const PhraseTranslator& translate = {});
 
 // Why the output may not be written over one of the inputs, or nothing.
 [[nodiscard]] std::optional<std::string> RefuseOutputOverInput(const std::filesystem::path& output,
-                                                               std::span<const std::filesystem::path> inputs);
+                                                               std::span<const std::filesystem::path> inputs,
+                                                               const PhraseTranslator& translate = {});
 
 // Writes the bytes to the output all or nothing (FileSave), unless it is one of the inputs;
 // why it was not written, or nothing.
 [[nodiscard]] std::optional<std::string> WriteOutputFile(const std::filesystem::path& output, std::string_view bytes,
-                                                         std::span<const std::filesystem::path> inputs);
+                                                         std::span<const std::filesystem::path> inputs,
+                                                         const PhraseTranslator& translate = {});
 
 }  // namespace korvel

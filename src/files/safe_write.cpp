@@ -496,7 +496,7 @@ std::string DescribeWriteError(const std::error_code& error, const PhraseTransla
         return Fill(t, "Permission denied: the file may not be written.");
     }
     if (error == std::errc::filename_too_long) return Fill(t, "The file name is too long.");
-    return SystemErrorSentence(error);
+    return SystemErrorSentence(error, t);
 }
 
 }  // namespace korvel

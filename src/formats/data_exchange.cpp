@@ -65,56 +65,55 @@ DataImportResult Refused(std::string reason, ImportFailure failure)
     return {{}, std::move(reason), failure};
 }
 
-DataImportResult FromIntelHex(IntelHexResult read)
+DataImportResult FromIntelHex(IntelHexResult read, const PhraseTranslator& translate)
 {
     if (read.ok()) return {std::move(read.bytes), {}, ImportFailure::None};
-    const TextLineError& error = *read.error;
-    return Refused(error.line > 0 ? "Line " + std::to_string(error.line) + ": " + error.reason : error.reason,
-                   ImportFailure::Contents);
+    return Refused(DescribeLineError(*read.error, translate), ImportFailure::Contents);
 }
 
 }  // namespace
 
-DataImportResult ImportDataBytes(std::string_view fileBytes, DataFormat format)
+DataImportResult ImportDataBytes(std::string_view fileBytes, DataFormat format, const PhraseTranslator& translate)
 {
     switch (format) {
     case DataFormat::Raw:
         if (fileBytes.size() > static_cast<std::size_t>(kMaxDataImageSize)) {
-            return Refused("The file holds more than 65,535 bytes, the most a data image holds.", ImportFailure::Contents);
+            return Refused(Fill(translate, "The file holds more than 65,535 bytes, the most a data image holds."),
+                           ImportFailure::Contents);
         }
         return {{fileBytes.begin(), fileBytes.end()}, {}, ImportFailure::None};
-    case DataFormat::IntelHex: return FromIntelHex(ReadIntelHex(fileBytes));
+    case DataFormat::IntelHex: return FromIntelHex(ReadIntelHex(fileBytes), translate);
     case DataFormat::CArray: break;
     }
-    return Refused("A C array can be exported, not imported.", ImportFailure::Contents);
+    return Refused(Fill(translate, "A C array can be exported, not imported."), ImportFailure::Contents);
 }
 
-DataImportResult ImportDataFile(const std::filesystem::path& path, DataFormat format)
+DataImportResult ImportDataFile(const std::filesystem::path& path, DataFormat format, const PhraseTranslator& translate)
 {
     InputFile file(path);
-    const auto unread = [&file] {
-        return Refused(DescribeLoadError(file.error(), MemFileKind::Data, file.systemError()), ImportFailure::Reading);
+    const auto unread = [&file, &translate] {
+        return Refused(DescribeLoadError(file.error(), MemFileKind::Data, file.systemError(), translate), ImportFailure::Reading);
     };
     if (!file.ok()) return unread();
     if (format == DataFormat::IntelHex) {
         IntelHexResult read = ReadIntelHex(file);
-        return file.ok() ? FromIntelHex(std::move(read)) : unread();
+        return file.ok() ? FromIntelHex(std::move(read), translate) : unread();
     }
     // One byte past the largest image is enough to refuse a raw file as too large.
     std::string bytes;
     if (format == DataFormat::Raw) {
         file.readInto(bytes, static_cast<std::size_t>(std::min<std::uint64_t>(kMaxDataImageSize + std::uint64_t{1}, file.size())));
     }
-    return file.ok() ? ImportDataBytes(bytes, format) : unread();
+    return file.ok() ? ImportDataBytes(bytes, format, translate) : unread();
 }
 
-DataExportResult ExportDataBytes(std::span<const std::uint8_t> bytes, DataFormat format)
+DataExportResult ExportDataBytes(std::span<const std::uint8_t> bytes, DataFormat format, const PhraseTranslator& translate)
 {
     switch (format) {
     case DataFormat::Raw: return {{bytes.begin(), bytes.end()}, {}};
     case DataFormat::IntelHex: return {WriteIntelHex(bytes), {}};
     case DataFormat::CArray:
-        if (bytes.empty()) return {{}, "An image without bytes makes no C array."};
+        if (bytes.empty()) return {{}, Fill(translate, "An image without bytes makes no C array.")};
         return {FormatCArray(bytes), {}};
     }
     return {};

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "program/phrases.h"
+
 // A data image's bytes in the forms other tools read and write: raw binary, Intel HEX and,
 // for export only, a C array.
 namespace korvel {
@@ -36,9 +38,11 @@ struct DataImportResult {
 };
 
 // The bytes held in a file's contents. More than kMaxDataImageSize bytes, or a C array, are
-// refused; Intel HEX is refused as ReadIntelHex says, naming the line.
-[[nodiscard]] DataImportResult ImportDataBytes(std::string_view fileBytes, DataFormat format);
-[[nodiscard]] DataImportResult ImportDataFile(const std::filesystem::path& path, DataFormat format);
+// refused; Intel HEX is refused as ReadIntelHex says, naming the line. The reasons are said
+// through the translator.
+[[nodiscard]] DataImportResult ImportDataBytes(std::string_view fileBytes, DataFormat format, const PhraseTranslator& translate = {});
+[[nodiscard]] DataImportResult ImportDataFile(const std::filesystem::path& path, DataFormat format,
+                                              const PhraseTranslator& translate = {});
 
 struct DataExportResult {
     std::string contents;
@@ -48,5 +52,6 @@ struct DataExportResult {
 };
 
 // An empty C array is no valid C, so no bytes are refused in that form.
-[[nodiscard]] DataExportResult ExportDataBytes(std::span<const std::uint8_t> bytes, DataFormat format);
+[[nodiscard]] DataExportResult ExportDataBytes(std::span<const std::uint8_t> bytes, DataFormat format,
+                                               const PhraseTranslator& translate = {});
 }  // namespace korvel

@@ -59,11 +59,11 @@ HexGroup ReadHexGroup(std::string_view text, std::size_t pos)
     const bool prefixed = word.size() >= 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X');
     const std::string_view digits = prefixed ? word.substr(2) : word;
     if (digits.empty() || !AllHexDigits(digits)) {
-        group.reason = Quoted(word) + " is not a hexadecimal byte.";
+        group.reason = {"%1 is not a hexadecimal byte.", {Quoted(word)}};
     } else if (prefixed && digits.size() > 2) {
-        group.reason = Quoted(word) + " is wider than a byte.";
+        group.reason = {"%1 is wider than a byte.", {Quoted(word)}};
     } else if (digits.size() > 2 && digits.size() % 2 != 0) {
-        group.reason = Quoted(word) + " has an odd number of digits.";
+        group.reason = {"%1 has an odd number of digits.", {Quoted(word)}};
     } else if (digits.size() <= 2) {
         group.bytes.push_back(ByteAt(digits, 0, digits.size()));
     } else {
@@ -112,16 +112,22 @@ std::string FormatHexBytes(std::span<const std::uint8_t> bytes)
     return text;
 }
 
-std::string DescribeLineErrors(const std::vector<TextLineError>& errors)
+std::string DescribeLineError(const TextLineError& error, const PhraseTranslator& translate)
+{
+    const std::string reason = error.reason.text(translate);
+    return error.line > 0 ? Fill(translate, "Line %1: %2", {std::to_string(error.line), reason}) : reason;
+}
+
+std::string DescribeLineErrors(const std::vector<TextLineError>& errors, const PhraseTranslator& translate)
 {
     std::string text;
     for (std::size_t i = 0; i < errors.size() && i < kReportedLineErrors; ++i) {
         if (!text.empty()) text += '\n';
-        text += "Line " + std::to_string(errors[i].line) + ": " + errors[i].reason;
+        text += DescribeLineError(errors[i], translate);
     }
     if (errors.size() > kReportedLineErrors) {
         const std::size_t more = errors.size() - kReportedLineErrors;
-        text += "\n... and " + std::to_string(more) + (more == 1 ? " more line." : " more lines.");
+        text += '\n' + Fill(translate, more == 1 ? "... and %1 more line." : "... and %1 more lines.", {std::to_string(more)});
     }
     return text;
 }

@@ -6,13 +6,15 @@
 #include <string_view>
 #include <vector>
 
+#include "program/phrases.h"
+
 // Bytes as people type and paste them: hexadecimal groups between separators.
 namespace korvel {
 
 // A line of text that could not be read, numbered from 1, with why.
 struct TextLineError {
     int line = 0;
-    std::string reason;
+    Phrase reason;
 };
 
 // How many unreadable lines a report names; the rest are only counted.
@@ -23,7 +25,7 @@ inline constexpr std::size_t kReportedLineErrors = 8;
 struct HexGroup {
     std::vector<std::uint8_t> bytes;  // empty when the group cannot be read
     std::size_t end = 0;              // the position after the group
-    std::string reason;               // why it cannot be read
+    Phrase reason;                    // why it cannot be read
 };
 [[nodiscard]] HexGroup ReadHexGroup(std::string_view text, std::size_t pos);
 
@@ -42,7 +44,9 @@ struct HexBytesResult {
 // "0A 1F 00": two upper-case digits a byte, one blank between bytes.
 [[nodiscard]] std::string FormatHexBytes(std::span<const std::uint8_t> bytes);
 
-// The first unreadable lines for a message, one a line as "line 3: why", and how many more.
-[[nodiscard]] std::string DescribeLineErrors(const std::vector<TextLineError>& errors);
+// The first unreadable lines for a message, one a line as "Line 3: why", and how many more.
+[[nodiscard]] std::string DescribeLineErrors(const std::vector<TextLineError>& errors, const PhraseTranslator& translate = {});
+// One line's error as "Line 3: why", or only why for line 0 (the text as a whole).
+[[nodiscard]] std::string DescribeLineError(const TextLineError& error, const PhraseTranslator& translate = {});
 
 }  // namespace korvel

@@ -40,7 +40,7 @@ public:
     [[nodiscard]] IntelHexResult finish();
 
 private:
-    bool refuse(std::string reason);
+    bool refuse(Phrase reason);
     bool readData(std::uint32_t address, std::span<const std::uint8_t> data);
     std::optional<TextLineError> firstGap() const;
 

@@ -68,20 +68,20 @@ std::string ColourCell(std::string_view commentLine)
 }
 
 // Reads one command line into the entry; why it cannot be read, or nothing.
-std::string ReadWordLine(std::string_view line, ProgramEntry& entry)
+Phrase ReadWordLine(std::string_view line, ProgramEntry& entry)
 {
     std::size_t count = 0;
     std::size_t pos = 0;
     while (count < kCommandWordSize) {
         while (pos < line.size() && SeparatesBytes(line[pos])) ++pos;
         if (pos == line.size()) {
-            return "The line holds " + std::to_string(count) + (count == 1 ? " byte" : " bytes") +
-                   "; a command word has 10.";
+            return {count == 1 ? "The line holds %1 byte; a command word has 10." : "The line holds %1 bytes; a command word has 10.",
+                    {std::to_string(count)}};
         }
         const HexGroup group = ReadHexGroup(line, pos);
-        if (group.end == pos) return "\"" + std::string(1, line[pos]) + "\" cannot stand between the bytes of a command word.";
+        if (group.end == pos) return {"\"%1\" cannot stand between the bytes of a command word.", {std::string(1, line[pos])}};
         if (!group.reason.empty()) return group.reason;
-        if (count + group.bytes.size() > kCommandWordSize) return "The line holds more than 10 bytes before its comment.";
+        if (count + group.bytes.size() > kCommandWordSize) return {"The line holds more than 10 bytes before its comment."};
         std::copy(group.bytes.begin(), group.bytes.end(), entry.word.begin() + static_cast<std::ptrdiff_t>(count));
         count += group.bytes.size();
         pos = group.end;
@@ -90,7 +90,7 @@ std::string ReadWordLine(std::string_view line, ProgramEntry& entry)
     std::string_view comment;
     std::optional<Colour> colour;
     if (pos < line.size()) {
-        if (!IsBlank(line[pos])) return "A tab or a blank must part the tenth byte from the comment.";
+        if (!IsBlank(line[pos])) return {"A tab or a blank must part the tenth byte from the comment."};
         while (pos < line.size() && line[pos] == ' ') ++pos;
         if (pos < line.size() && line[pos] == '\t') ++pos;
         comment = CommentCell(line, pos);
@@ -116,11 +116,11 @@ WordTextResult ParseWordText(std::string_view text)
     for (auto line = first; line < last; ++line) {
         const int number = static_cast<int>(line - lines.begin()) + 1;
         if (IsBlankLine(*line)) {
-            result.errors.push_back({number, "An empty line stands between command words."});
+            result.errors.push_back({number, {"An empty line stands between command words."}});
             continue;
         }
         ProgramEntry entry;
-        std::string reason = ReadWordLine(*line, entry);
+        Phrase reason = ReadWordLine(*line, entry);
         if (!reason.empty()) {
             result.errors.push_back({number, std::move(reason)});
         } else if (result.ok()) {

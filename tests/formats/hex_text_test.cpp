@@ -54,7 +54,7 @@ TEST(HexTextTest, RefusesEveryLineItCannotReadAndKeepsNoBytes)
         for (const TextLineError& error : read.errors) lines.push_back(error.line);
         EXPECT_EQ(lines, c.lines) << c.text;
         ASSERT_FALSE(read.errors.empty());
-        EXPECT_EQ(read.errors.front().reason, c.firstReason);
+        EXPECT_EQ(read.errors.front().reason.text(), c.firstReason);
     }
 }
 
@@ -73,12 +73,12 @@ TEST(HexTextTest, FormatsTwoUpperCaseDigitsPerByte)
 TEST(HexTextTest, DescribesTheFirstBadLinesAndCountsTheRest)
 {
     std::vector<TextLineError> errors;
-    for (int line = 1; line <= 10; ++line) errors.push_back({line, "Bad."});
+    for (int line = 1; line <= 10; ++line) errors.push_back({line, {"Bad."}});
     const std::string text = DescribeLineErrors(errors);
     EXPECT_EQ(text.substr(0, 13), "Line 1: Bad.\n");
     EXPECT_NE(text.find("Line 8: Bad.\n... and 2 more lines."), std::string::npos);
     EXPECT_EQ(text.find("Line 9"), std::string::npos);
-    EXPECT_EQ(DescribeLineErrors({{4, "Bad."}}), "Line 4: Bad.");
+    EXPECT_EQ(DescribeLineErrors({{4, {"Bad."}}}), "Line 4: Bad.");
 }
 
 }  // namespace

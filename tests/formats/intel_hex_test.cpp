@@ -59,7 +59,7 @@ TEST(IntelHexTest, ReadsEachRecordType)
     };
     for (const auto& c : cases) {
         const IntelHexResult read = ReadIntelHex(c.text);
-        EXPECT_TRUE(read.ok()) << c.what << ": " << (read.ok() ? "" : read.error->reason);
+        EXPECT_TRUE(read.ok()) << c.what << ": " << (read.ok() ? "" : read.error->reason.text());
         EXPECT_EQ(read.bytes, c.bytes) << c.what;
     }
 }
@@ -106,7 +106,7 @@ TEST(IntelHexTest, RefusesWithTheLineOfTheRecord)
         const IntelHexResult read = ReadIntelHex(c.text);
         ASSERT_FALSE(read.ok()) << c.what;
         EXPECT_EQ(read.error->line, c.line) << c.what;
-        EXPECT_EQ(read.error->reason.rfind(c.reason, 0), 0U) << c.what << ": " << read.error->reason;
+        EXPECT_EQ(read.error->reason.text().rfind(c.reason, 0), 0U) << c.what << ": " << read.error->reason.text();
         EXPECT_TRUE(read.bytes.empty()) << c.what;
     }
 }
@@ -133,7 +133,7 @@ TEST(IntelHexTest, PiecesReadAsTheWholeText)
             ASSERT_EQ(pieces.ok(), whole.ok()) << text << " in pieces of " << piece;
             if (!whole.ok()) {
                 EXPECT_EQ(pieces.error->line, whole.error->line) << text << " in pieces of " << piece;
-                EXPECT_EQ(pieces.error->reason, whole.error->reason) << text << " in pieces of " << piece;
+                EXPECT_EQ(pieces.error->reason.text(), whole.error->reason.text()) << text << " in pieces of " << piece;
             }
         }
     }
@@ -143,7 +143,7 @@ TEST(IntelHexTest, PiecesReadAsTheWholeText)
     const IntelHexResult read = ReadIntelHex(source, 4096);
     ASSERT_FALSE(read.ok());
     EXPECT_EQ(read.error->line, 1);
-    EXPECT_EQ(read.error->reason, "a line must be at most 1,024 characters long.");
+    EXPECT_EQ(read.error->reason.text(), "a line must be at most 1,024 characters long.");
     EXPECT_GT(source.unread(), 990'000U);
 }
 

@@ -42,7 +42,7 @@ TEST(WordTextTest, ReadsEveryAcceptedShapeOfALine)
     };
     for (const auto& c : cases) {
         const WordTextResult read = ParseWordText(c.line);
-        ASSERT_TRUE(read.ok()) << c.line << ": " << read.errors.front().reason;
+        ASSERT_TRUE(read.ok()) << c.line << ": " << read.errors.front().reason.text();
         ASSERT_EQ(read.entries.size(), 1U) << c.line;
         EXPECT_EQ(read.entries[0].word, c.word) << c.line;
         EXPECT_EQ(read.entries[0].comment, c.comment) << c.line;
@@ -69,7 +69,7 @@ TEST(WordTextTest, RefusesLinesThatAreNoCommandWord)
         const WordTextResult read = ParseWordText(c.line);
         ASSERT_EQ(read.errors.size(), 1U) << c.line;
         EXPECT_EQ(read.errors[0].line, 1) << c.line;
-        EXPECT_EQ(read.errors[0].reason, c.reason) << c.line;
+        EXPECT_EQ(read.errors[0].reason.text(), c.reason) << c.line;
         EXPECT_TRUE(read.entries.empty());
     }
 }
@@ -91,7 +91,7 @@ TEST(WordTextTest, EmptyLinesCountOnlyBetweenCommands)
     const WordTextResult gap = ParseWordText("\n" + word + "\n\n" + word + "\n");
     ASSERT_EQ(gap.errors.size(), 1U);
     EXPECT_EQ(gap.errors[0].line, 3);
-    EXPECT_EQ(gap.errors[0].reason, "An empty line stands between command words.");
+    EXPECT_EQ(gap.errors[0].reason.text(), "An empty line stands between command words.");
 
     for (const char* nothing : {"", "\n", " \t \r\n"}) {
         const WordTextResult read = ParseWordText(nothing);

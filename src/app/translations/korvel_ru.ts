@@ -12,6 +12,22 @@
         <translation> Прежний файл "%1" не удалось вернуть на место; он сохранён как "%2".</translation>
     </message>
     <message>
+        <source>"%1" cannot stand between the bytes of a command word.</source>
+        <translation>"%1" не может стоять между байтами командного слова.</translation>
+    </message>
+    <message>
+        <source>%1 has an odd number of digits.</source>
+        <translation>В %1 нечётное число цифр.</translation>
+    </message>
+    <message>
+        <source>%1 is not a hexadecimal byte.</source>
+        <translation>%1 — не шестнадцатеричный байт.</translation>
+    </message>
+    <message>
+        <source>%1 is wider than a byte.</source>
+        <translation>%1 шире байта.</translation>
+    </message>
+    <message>
         <source>%1, the last: %2 continues on one branch to address %3, where there is no entry</source>
         <translation>%1, последняя: %2 на одной из ветвей продолжает по адресу %3, где нет команды</translation>
     </message>
@@ -136,6 +152,22 @@
         <translation>&amp;Вид</translation>
     </message>
     <message>
+        <source>... and %1 more line.</source>
+        <translation>... и ещё %1 строка.</translation>
+    </message>
+    <message>
+        <source>... and %1 more lines.</source>
+        <translation>... и ещё строк: %1.</translation>
+    </message>
+    <message>
+        <source>A C array can be exported, not imported.</source>
+        <translation>Массив C можно экспортировать, но не импортировать.</translation>
+    </message>
+    <message>
+        <source>A tab or a blank must part the tenth byte from the comment.</source>
+        <translation>Десятый байт должен отделяться от комментария табуляцией или пробелом.</translation>
+    </message>
+    <message>
         <source>ALU function: byte 2, bits 0-2</source>
         <translation>Функция АЛУ: байт 2, биты 0-2</translation>
     </message>
@@ -166,6 +198,14 @@
     <message>
         <source>All rights reserved.</source>
         <translation>Все права защищены.</translation>
+    </message>
+    <message>
+        <source>An empty line stands between command words.</source>
+        <translation>Между командными словами стоит пустая строка.</translation>
+    </message>
+    <message>
+        <source>An image without bytes makes no C array.</source>
+        <translation>Из образа без байтов массив C не получится.</translation>
     </message>
     <message>
         <source>As in the original</source>
@@ -424,6 +464,10 @@
         <translation>Инверсия условия перехода: байт 5, бит 7</translation>
     </message>
     <message>
+        <source>It is the same file as the input "%1", which it would replace.</source>
+        <translation>Это тот же файл, что и исходный "%1", и он был бы заменён.</translation>
+    </message>
+    <message>
         <source>Jump condition: byte 5, bits 4-6</source>
         <translation>Условие перехода: байт 5, биты 4-6</translation>
     </message>
@@ -442,6 +486,10 @@
     <message>
         <source>Language</source>
         <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Строка %1: %2</translation>
     </message>
     <message>
         <source>Load last data on startup</source>
@@ -682,16 +730,40 @@ No pastes the %2 that fit; Cancel pastes nothing.</source>
         <translation>Файл обрывается внутри содержимого: он короче, чем сказано в заголовке.</translation>
     </message>
     <message>
+        <source>The file holds more than 65,535 bytes, the most a data image holds.</source>
+        <translation>В файле больше 65 535 байтов, а образ данных вмещает не больше.</translation>
+    </message>
+    <message>
+        <source>The file holds no Intel HEX records.</source>
+        <translation>В файле нет записей Intel HEX.</translation>
+    </message>
+    <message>
         <source>The file is a data image, not a program.</source>
         <translation>Файл — образ данных, а не программа.</translation>
+    </message>
+    <message>
+        <source>The file is a device, not a regular file.</source>
+        <translation>Это устройство, а не обычный файл.</translation>
     </message>
     <message>
         <source>The file is a memory image of an unknown kind, neither a program nor a data image.</source>
         <translation>Файл — образ памяти неизвестного вида: ни программа, ни образ данных.</translation>
     </message>
     <message>
+        <source>The file is a named pipe that nothing reads.</source>
+        <translation>Это именованный канал, из которого никто не читает.</translation>
+    </message>
+    <message>
+        <source>The file is a named pipe, not a regular file.</source>
+        <translation>Это именованный канал, а не обычный файл.</translation>
+    </message>
+    <message>
         <source>The file is a program, not a data image.</source>
         <translation>Файл — программа, а не образ данных.</translation>
+    </message>
+    <message>
+        <source>The file is a socket, not a regular file.</source>
+        <translation>Это сокет, а не обычный файл.</translation>
     </message>
     <message>
         <source>The file is larger than any settings are.</source>
@@ -710,6 +782,10 @@ No pastes the %2 that fit; Cancel pastes nothing.</source>
         <translation>Это не обычный файл.</translation>
     </message>
     <message>
+        <source>The file is read-only: its owner may not write it.</source>
+        <translation>Файл только для чтения: даже владельцу нельзя в него писать.</translation>
+    </message>
+    <message>
         <source>The file name is too long.</source>
         <translation>Имя файла слишком длинное.</translation>
     </message>
@@ -718,8 +794,24 @@ No pastes the %2 that fit; Cancel pastes nothing.</source>
         <translation>Такой папки нет.</translation>
     </message>
     <message>
+        <source>The line holds %1 byte; a command word has 10.</source>
+        <translation>В строке %1 байт, а в командном слове их 10.</translation>
+    </message>
+    <message>
+        <source>The line holds %1 bytes; a command word has 10.</source>
+        <translation>В строке байтов: %1, а в командном слове их 10.</translation>
+    </message>
+    <message>
+        <source>The line holds more than 10 bytes before its comment.</source>
+        <translation>В строке до комментария больше 10 байтов.</translation>
+    </message>
+    <message>
         <source>The program file has the comment file's name, and the comments would replace it.</source>
         <translation>У файла программы имя файла комментариев, и комментарии заменили бы его.</translation>
+    </message>
+    <message>
+        <source>The text could not be read.</source>
+        <translation>Текст не удалось прочитать.</translation>
     </message>
     <message>
         <source>Trigger 1: byte 4, bits 0 and 4</source>
@@ -742,8 +834,16 @@ No pastes the %2 that fit; Cancel pastes nothing.</source>
         <translation>Триггер 4: байт 4, биты 3 и 7</translation>
     </message>
     <message>
+        <source>Two of the files to write are one and the same file.</source>
+        <translation>Два записываемых файла — один и тот же файл.</translation>
+    </message>
+    <message>
         <source>Undo</source>
         <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Неизвестная ошибка.</translation>
     </message>
     <message>
         <source>Value must be between %1 and %2.</source>
@@ -790,6 +890,46 @@ No pastes the %2 that fit; Cancel pastes nothing.</source>
         <translation>Запись из ОЗУ в регистр КОП: байт 6, бит 4</translation>
     </message>
     <message>
+        <source>a line must be at most 1,024 characters long.</source>
+        <translation>строка может быть не длиннее 1024 символов.</translation>
+    </message>
+    <message>
+        <source>a record may hold only hexadecimal digits after its ':'.</source>
+        <translation>после ':' в записи могут стоять только шестнадцатеричные цифры.</translation>
+    </message>
+    <message>
+        <source>a record must have an even number of hexadecimal digits.</source>
+        <translation>в записи должно быть чётное число шестнадцатеричных цифр.</translation>
+    </message>
+    <message>
+        <source>a record must hold at least its length, address, type and checksum.</source>
+        <translation>в записи должны быть хотя бы длина, адрес, тип и контрольная сумма.</translation>
+    </message>
+    <message>
+        <source>a record must start with ':'.</source>
+        <translation>запись должна начинаться с ':'.</translation>
+    </message>
+    <message>
+        <source>a record's data must lie within the 65,535 bytes of a data image.</source>
+        <translation>данные записи должны лежать в пределах 65 535 байтов образа данных.</translation>
+    </message>
+    <message>
+        <source>a record's type must be 00 to 05, not %1.</source>
+        <translation>тип записи должен быть от 00 до 05, а не %1.</translation>
+    </message>
+    <message>
+        <source>an address record must hold two data bytes.</source>
+        <translation>в записи адреса должно быть два байта данных.</translation>
+    </message>
+    <message>
+        <source>an address record must keep the data within the 65,535 bytes of a data image; this one moves them to address %1.</source>
+        <translation>запись адреса должна оставлять данные в пределах 65 535 байтов образа данных; эта переносит их на адрес %1.</translation>
+    </message>
+    <message>
+        <source>an end-of-file record must hold no data.</source>
+        <translation>в записи конца файла не должно быть данных.</translation>
+    </message>
+    <message>
         <source>byte</source>
         <translation>байта</translation>
     </message>
@@ -814,6 +954,10 @@ No pastes the %2 that fit; Cancel pastes nothing.</source>
         <translation>команд</translation>
     </message>
     <message>
+        <source>each address must be given once; the records of lines %1 and %2 both give %3.</source>
+        <translation>каждый адрес задаётся один раз; записи строк %1 и %2 обе задают %3.</translation>
+    </message>
+    <message>
         <source>entry</source>
         <translation>команды</translation>
     </message>
@@ -834,8 +978,28 @@ No pastes the %2 that fit; Cancel pastes nothing.</source>
         <translation>образа</translation>
     </message>
     <message>
+        <source>nothing may follow the end-of-file record.</source>
+        <translation>после записи конца файла ничего не может стоять.</translation>
+    </message>
+    <message>
         <source>program</source>
         <translation>программы</translation>
+    </message>
+    <message>
+        <source>the checksum must be %1, not %2.</source>
+        <translation>контрольная сумма должна быть %1, а не %2.</translation>
+    </message>
+    <message>
+        <source>the data must cover every address from 0000 on; %1 to %2 are missing.</source>
+        <translation>данные должны занимать все адреса начиная с 0000; адресов с %1 по %2 нет.</translation>
+    </message>
+    <message>
+        <source>the length byte must count the data bytes: it says %1, the record holds %2.</source>
+        <translation>байт длины должен равняться числу байтов данных: в нём %1, а в записи их %2.</translation>
+    </message>
+    <message>
+        <source>the text must end with an end-of-file record.</source>
+        <translation>текст должен заканчиваться записью конца файла.</translation>
     </message>
     <message>
         <source>warning</source>

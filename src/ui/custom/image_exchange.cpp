@@ -10,6 +10,7 @@
 #include "formats/data_exchange.h"
 #include "program/data_image.h"
 #include "ui/document/data_image_document.h"
+#include "ui/document/file_messages.h"
 #include "ui/shell/export_output.h"
 #include "ui/shell/file_actions.h"
 #include "ui/shell/menu_items.h"
@@ -122,7 +123,7 @@ void ImageExchange::importData()
 {
     const std::optional<QString> path = chooseFile(Direction::Import, Ui("Import data"), ImportFilter(), m_importFileName);
     if (!path || !m_files.querySave()) return;
-    korvel::DataImportResult imported = korvel::ImportDataFile(ToPath(*path), korvel::DataFormatOfFile(ToPath(*path)));
+    korvel::DataImportResult imported = korvel::ImportDataFile(ToPath(*path), korvel::DataFormatOfFile(ToPath(*path)), InterfacePhrase);
     if (!imported.ok()) {
         const QString heading = imported.failure == korvel::ImportFailure::Reading ? CannotOpenMessage(*path) : CannotImportMessage(*path);
         m_prompts.showMessage(&m_window, heading, QString::fromStdString(imported.error));
@@ -136,7 +137,7 @@ void ImageExchange::exportData()
 {
     const std::optional<QString> path = chooseFile(Direction::Export, Ui("Export data"), ExportFilter(), m_exportFileName);
     if (!path) return;
-    const korvel::DataExportResult exported = korvel::ExportDataBytes(m_document.bytes(), korvel::DataFormatOfFile(ToPath(*path)));
+    const korvel::DataExportResult exported = korvel::ExportDataBytes(m_document.bytes(), korvel::DataFormatOfFile(ToPath(*path)), InterfacePhrase);
     if (!exported.ok()) {
         m_prompts.showMessage(&m_window, CannotSaveMessage(*path), QString::fromStdString(exported.error));
         return;

@@ -4,6 +4,7 @@
 #include "files/output_rule.h"
 #include "ui/shell/file_actions.h"
 #include "ui/shell/user_prompts.h"
+#include "ui/document/file_messages.h"
 
 std::vector<std::filesystem::path> ProgramFiles(const QString& fileName)
 {
@@ -21,7 +22,7 @@ std::vector<std::filesystem::path> DataImageFiles(const QString& fileName)
 bool WriteExport(UserPrompts& prompts, QWidget* parent, const QString& path, std::string_view bytes,
                  const std::vector<std::filesystem::path>& inputs)
 {
-    const auto failed = korvel::WriteOutputFile(ToPath(path), bytes, inputs);
+    const auto failed = korvel::WriteOutputFile(ToPath(path), bytes, inputs, InterfacePhrase);
     if (failed) prompts.showMessage(parent, CannotSaveMessage(path), QString::fromStdString(*failed));
     return !failed;
 }

@@ -4,6 +4,7 @@
 
 #include "ui/shell/user_prompts.h"
 #include "ui/widgets/interface_text.h"
+#include "ui/document/file_messages.h"
 
 int CountToPaste(UserPrompts& prompts, QWidget* parent, const QString& caption, const PasteSpace& space, const PasteTerms& terms)
 {
@@ -34,5 +35,5 @@ void ShowUnreadableText(UserPrompts& prompts, QWidget* parent, const std::vector
         errors.size() == 1
             ? Ui("Nothing was pasted: a line of the clipboard text cannot be read as %1.").arg(readAs)
             : Ui("Nothing was pasted: %1 lines of the clipboard text cannot be read as %2.").arg(errors.size()).arg(readAs);
-    prompts.showMessage(parent, message, QString::fromStdString(korvel::DescribeLineErrors(errors)));
+    prompts.showMessage(parent, message, QString::fromStdString(korvel::DescribeLineErrors(errors, InterfacePhrase)));
 }

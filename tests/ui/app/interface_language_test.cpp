@@ -1,7 +1,11 @@
+#include <sys/stat.h>
+
 #include <set>
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QClipboard>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -12,8 +16,10 @@
 #include <QTreeView>
 
 #include "korvel_fixture.h"
+#include "temp_folder.h"
 #include "model/field_texts.h"
 #include "ui/main/check_window.h"
+#include "ui/shell/file_actions.h"
 #include "ui/shell/interface_language.h"
 
 namespace {
@@ -178,15 +184,28 @@ TEST_F(InterfaceLanguageTest, TheCoresMessagesSpeakTheLanguage)
     const struct {
         InterfaceLanguage language;
         QString heading;
-        QString reason;
+        std::vector<QString> openReasons;  // a file that does not exist, a named pipe
         QString finding;
         QString saveFailure;
+        QString textError;
+        QString importError;
+        QString exportError;
     } cases[] = {
-        {InterfaceLanguage::Original, QStringLiteral("Can not open"), QStringLiteral("The file does not exist."),
-         QStringLiteral("error: jump-past-end: entry 0: JumpType 1 jumps"), QStringLiteral("The folder does not exist.")},
-        {InterfaceLanguage::Russian, QStringLiteral("Не удаётся открыть"), QStringLiteral("Файла нет."),
-         QStringLiteral("ошибка: jump-past-end: команда 0: тип перехода 1 ведёт"), QStringLiteral("Такой папки нет.")},
+        {InterfaceLanguage::Original, QStringLiteral("Can not open"),
+         {QStringLiteral("The file does not exist."), QStringLiteral("The file is a named pipe, not a regular file.")},
+         QStringLiteral("error: jump-past-end: entry 0: JumpType 1 jumps"), QStringLiteral("The folder does not exist."),
+         QStringLiteral("Line 2: \"xyz\" is not a hexadecimal byte."), QStringLiteral("Line 1: the checksum must be B6, not AA."),
+         QStringLiteral("An image without bytes makes no C array.")},
+        {InterfaceLanguage::Russian, QStringLiteral("Не удаётся открыть"),
+         {QStringLiteral("Файла нет."), QStringLiteral("Это именованный канал, а не обычный файл.")},
+         QStringLiteral("ошибка: jump-past-end: команда 0: тип перехода 1 ведёт"), QStringLiteral("Такой папки нет."),
+         QStringLiteral("Строка 2: \"xyz\" — не шестнадцатеричный байт."),
+         QStringLiteral("Строка 1: контрольная сумма должна быть B6, а не AA."),
+         QStringLiteral("Из образа без байтов массив C не получится.")},
     };
+    WriteBytes(ToPath(Path(QStringLiteral("bad.hex"))), ":0400000010111213AA\r\n:00000001FF\r\n");
+    const QString pipe = Path(QStringLiteral("pipe.mem"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     for (const auto& c : cases) {
         EndRun();
         {
@@ -197,11 +216,13 @@ TEST_F(InterfaceLanguageTest, TheCoresMessagesSpeakTheLanguage)
         ShowMainWindow();
         prompts.messages.clear();
         prompts.messageDetails.clear();
-        prompts.openFiles.push_back(missing);
-        Trigger(mainWindow(), "Open1");
-        ASSERT_EQ(prompts.messages.size(), 1U);
+        for (const QString& unreadable : {missing, pipe}) {
+            prompts.openFiles.push_back(unreadable);
+            Trigger(mainWindow(), "Open1");
+        }
+        ASSERT_EQ(prompts.messages.size(), 2U);
         EXPECT_TRUE(prompts.messages[0].startsWith(c.heading)) << prompts.messages[0].toStdString();
-        EXPECT_EQ(prompts.messageDetails[0], c.reason);
+        EXPECT_EQ(prompts.messageDetails, c.openReasons);
         mainWindow().document().reset({{korvel::SharedString(""), korvel::ParseCommandHex("00-00-00-00-00-00-00-00-01-09")}}, false);
         EXPECT_TRUE(Child<QLabel>(mainWindow(), "CheckStatus").text().startsWith(c.finding))
             << Child<QLabel>(mainWindow(), "CheckStatus").text().toStdString();
@@ -214,6 +235,16 @@ TEST_F(InterfaceLanguageTest, TheCoresMessagesSpeakTheLanguage)
         details.insert(details.end(), prompts.messageDetails.begin(), prompts.messageDetails.end());
         ASSERT_EQ(details.size(), 1U);
         EXPECT_EQ(details[0], c.saveFailure);
+
+        // The data editor's text, import and export reasons.
+        prompts.messageDetails.clear();
+        QApplication::clipboard()->setText(QStringLiteral("00 01\n02 xyz\n03"));
+        Trigger(windows->customEditor(), "Paste1");
+        prompts.openFiles.push_back(Path(QStringLiteral("bad.hex")));
+        Trigger(windows->customEditor(), "Import1");
+        prompts.saveFiles.push_back(Path(QStringLiteral("empty.c")));
+        Trigger(windows->customEditor(), "Export1");
+        EXPECT_EQ(prompts.messageDetails, (std::vector<QString>{c.textError, c.importError, c.exportError}));
     }
 }
 
