@@ -166,6 +166,8 @@ TEST_F(InterfaceLanguageTest, TheChoiceIsStoredAndTakesEffectAtTheNextStart)
     EXPECT_EQ(Child<QAction>(mainWindow(), "Undo1").statusTip(), QStringLiteral("Undo the last action"));
     windows->help().showTopic(QStringLiteral("glav"));
     EXPECT_TRUE(Child<QTextBrowser>(windows->help(), "Browser").source().toString().contains(QStringLiteral("/en/")));
+    // The English guide is the original page with its texts in English.
+    EXPECT_TRUE(Child<QTextBrowser>(windows->help(), "Browser").toPlainText().contains(QStringLiteral("Hints appear in the status line")));
 
     Trigger(mainWindow(), "LanguageRussian1");
     EndRun();
