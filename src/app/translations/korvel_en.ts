@@ -374,6 +374,10 @@ C</translation>
         <translation>Command number (decimal, 1Fh or 0x1F):</translation>
     </message>
     <message>
+        <source>ОЗУ</source>
+        <translation>ОЗУ</translation>
+    </message>
+    <message>
         <source>Об авторе</source>
         <translation>About the author</translation>
     </message>

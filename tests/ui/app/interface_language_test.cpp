@@ -148,6 +148,11 @@ TEST_F(InterfaceLanguageTest, EachLanguageShowsEveryInterfaceTextInIt)
             if (wrong) foreign << text;
         }
         EXPECT_TRUE(foreign.isEmpty()) << LanguageCode(language).toStdString() << ": " << foreign.join(QStringLiteral(" | ")).toStdString();
+        // A field value that is also a caption ("ОЗУ", the RAM group's) stays the value.
+        const char* sourceButtons[] = {"SpeedButton29", "SpeedButton30", "SpeedButton31", "SpeedButton32"};
+        for (std::size_t value = 0; value < std::size(sourceButtons); ++value) {
+            EXPECT_EQ(Child<QAbstractButton>(mainWindow(), sourceButtons[value]).text().toStdString(), korvel::texts::kRSource[value]);
+        }
     }
 }
 
