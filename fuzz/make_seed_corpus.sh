@@ -89,6 +89,8 @@ seed exchange_text_fuzz c-array 'const unsigned char data[] = { 0x0A, 0x1F };\n'
 seed exchange_text_fuzz intel-hex ':020000000102FB\r\n:020002000304F5\r\n:00000001FF\r\n'
 seed exchange_text_fuzz intel-hex-base ':020000020000FC\r\n:020000040000FA\r\n:0100000042BD\r\n:00000001FF\r\n'
 seed exchange_text_fuzz words '00-0C-00-00-00-00-00-48-00-00\tstart\r\n1B-2C-3D-4E-5F-60-71-82-93-A4\tnext\r\n'
+seed source_text_fuzz program '\x00'"$empty_word"'\x05\x01hello\x00\x00\x00\xff'"$some_word"'\x00\x00'
+seed source_text_fuzz source '\x01.define load RamOp=read RamStart=Yes\n# a note\nstart: load RegAddrA=3 ; {red} first\n  JumpType=jump Constant=start\nnop ;  two\\x20\n.size 4\n'
 
 # file_read_fuzz: one byte of choices (1 a comment file, 2 new style), the program file's
 # length in two bytes (little-endian), the program file, then the comment file.

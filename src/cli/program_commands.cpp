@@ -95,15 +95,19 @@ int Convert(const Arguments& args, CommandIo& io)
     }
     const auto loaded = LoadProgramFile(input, CommentStyle::New);
     if (!loaded.ok()) return CannotOpen(io.err, input, LoadReason(loaded));
+    return SaveProgramOutput(io, output, loaded.program, style, ProgramInputs(input));
+}
 
-    const auto inputs = ProgramInputs(input);
-    if (IsStandardOutput(output)) return WriteOutput(io, output, ProgramFileBytes(loaded.program, style), inputs);
+int SaveProgramOutput(CommandIo& io, const std::string& output, const Microprogram& program, CommentStyle style,
+                      const std::vector<std::filesystem::path>& inputs)
+{
+    if (IsStandardOutput(output)) return WriteOutput(io, output, ProgramFileBytes(program, style), inputs);
     // The save writes the program file and writes or removes the comment file beside it;
     // neither may be a file the command reads.
     for (const auto& written : {std::filesystem::path(output), CommentFilePath(output)}) {
         if (const auto refusal = RefuseOutputOverInput(written, inputs)) return CannotSave(io.err, written.string(), *refusal);
     }
-    const auto saved = SaveProgramFile(output, loaded.program, style);
+    const auto saved = SaveProgramFile(output, program, style);
     switch (saved.error) {
     case SaveError::None: return kSuccess;
     case SaveError::ProgramFile: return CannotSave(io.err, output, DescribeSaveError(saved));

@@ -10,6 +10,7 @@
 #include "data_commands.h"
 #include "program_commands.h"
 #include "review_commands.h"
+#include "source_commands.h"
 #include "tool_arguments.h"
 #include "tool_messages.h"
 
@@ -54,6 +55,17 @@ const std::vector<Command>& Commands()
          "Print how the entries of A and B differ, one line per field:\n"
          "ENTRY, FIELD, VALUE IN A, VALUE IN B, tab-separated UTF-8.",
          2, 2, {"--ignore-comments"}, Diff},
+        {"disasm", "disasm PROGRAM [OUTPUT]",
+         "Write the program as source text (UTF-8) to OUTPUT, or to standard output\n"
+         "when OUTPUT is \"-\" or missing: one line per command, its fields by name.\n"
+         "Comments are read from the .RML file beside PROGRAM, else from the program file.",
+         1, 2, {}, Disassemble},
+        {"asm", "asm SOURCE OUTPUT [--new-rml-style] [--werror]",
+         "Make the program OUTPUT, and its .RML file unless --new-rml-style, from the\n"
+         "source text SOURCE. Every error and warning is printed as\n"
+         "SOURCE:LINE:COLUMN: error: MESSAGE; on an error, or on a warning with --werror,\n"
+         "nothing is written and the exit status is 1.",
+         2, 2, {"--new-rml-style", "--werror"}, Assemble},
         {"import-data", "import-data INPUT IMAGE --format raw|ihex [--width N]",
          "Make the data file IMAGE from raw binary or Intel HEX, at most 65535\n"
          "bytes, with N bytes to a row (1 to 255, 16 when not given).",

@@ -121,6 +121,12 @@ CommandWord EncodeCommand(const CommandFields& f)
     return w;
 }
 
+bool JumpsToConstant(std::uint8_t jumpType)
+{
+    constexpr unsigned kThroughConstant = 1U << 1 | 1U << 3 | 1U << 8 | 1U << 9 | 1U << 13 | 1U << 14 | 1U << 15;
+    return jumpType < 16 && ((kThroughConstant >> jumpType) & 1U) != 0;
+}
+
 CounterMode GetCounterMode(const CommandFields& f)
 {
     if (f.CounterLoad) return f.CounterHold ? CounterMode::NoMode : CounterMode::Load;

@@ -86,6 +86,9 @@ enum class AddressChannel : std::uint8_t { A, B };
 // field to 8, as the panel's РОН buttons do; choosing the word leaves the field as it is.
 void ChooseAddressSource(CommandFields& fields, AddressChannel channel, bool fromWord);
 
+// Whether the jump type takes its target address from the constant (the types "from РгМК").
+[[nodiscard]] bool JumpsToConstant(std::uint8_t jumpType);
+
 // The five-bit register-file number: bit 4 is set exactly when bit 3 of the
 // address equals the initial-conditions bit.
 [[nodiscard]] std::uint8_t RegisterNumber(std::uint8_t address, bool initCond);

@@ -56,47 +56,6 @@ constexpr std::array<UnicodeTo1251, 128> MakeReverseTable()
 
 constexpr std::array<UnicodeTo1251, 128> kUnicodeTo1251 = MakeReverseTable();
 
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// Reads one UTF-8 sequence at text[pos]; a malformed one counts as one unknown character.
-char32_t NextCodePoint(std::string_view text, std::size_t& pos)
-{
-    constexpr char32_t kUnknown = 0xFFFD;
-    const auto lead = static_cast<unsigned char>(text[pos++]);
-    if (lead < 0x80) return lead;
-    int extra = 0;
-    char32_t c = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        c = lead & 0x1FU;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        c = lead & 0x0FU;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        c = lead & 0x07U;
-    } else {
-        return kUnknown;
-    }
-    for (int i = 0; i < extra; ++i) {
-        if (pos >= text.size() || (static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80) return kUnknown;
-        c = (c << 6) | (static_cast<unsigned char>(text[pos++]) & 0x3FU);
-    }
-    return c;
-}
-
 }  // namespace
 
 char32_t Cp1251ToUnicode(std::uint8_t byte)
@@ -184,6 +143,46 @@ Cp1251Filtered KeepCp1251Characters(std::u16string_view text, std::size_t caret)
         i += length;
     }
     return filtered;
+}
+
+void AppendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+char32_t NextCodePoint(std::string_view text, std::size_t& pos)
+{
+    constexpr char32_t kUnknown = 0xFFFD;
+    const auto lead = static_cast<unsigned char>(text[pos++]);
+    if (lead < 0x80) return lead;
+    int extra = 0;
+    char32_t c = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        c = lead & 0x1FU;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        c = lead & 0x0FU;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        c = lead & 0x07U;
+    } else {
+        return kUnknown;
+    }
+    for (int i = 0; i < extra; ++i) {
+        if (pos >= text.size() || (static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80) return kUnknown;
+        c = (c << 6) | (static_cast<unsigned char>(text[pos++]) & 0x3FU);
+    }
+    return c;
 }
 
 }  // namespace korvel

@@ -31,6 +31,12 @@ struct Cp1251Filtered {
 // Whether 1251 holds every character of a UTF-8 text (a malformed sequence it does not).
 [[nodiscard]] bool IsCp1251Text(std::string_view utf8);
 
+// Reads one UTF-8 sequence at text[pos] and moves pos past it; a malformed one counts as
+// one unknown character (U+FFFD).
+[[nodiscard]] char32_t NextCodePoint(std::string_view text, std::size_t& pos);
+// A character of the basic plane as UTF-8.
+void AppendUtf8(std::string& out, char32_t c);
+
 [[nodiscard]] std::string Cp1251ToUtf8(std::string_view text);
 [[nodiscard]] std::string Utf8ToCp1251(std::string_view text);
 [[nodiscard]] std::string Cp1251ToCp866(std::string_view text);

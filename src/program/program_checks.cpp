@@ -33,7 +33,6 @@ constexpr std::uint16_t Types(std::initializer_list<int> types)
     for (const int type : types) mask = static_cast<std::uint16_t>(mask | 1U << type);
     return mask;
 }
-constexpr std::uint16_t kThroughConstant = Types({1, 3, 8, 9, 13, 14, 15});
 constexpr std::uint16_t kContinuing = Types({0, 5, 6, 7, 8, 9, 10, 11, 12, 13});
 constexpr std::uint16_t kConditional = Types({8, 9, 10, 11, 12, 13});
 // Calls: the return lands on the entry after the call.
@@ -74,7 +73,7 @@ std::optional<std::vector<bool>> ReachedEntries(const Microprogram& program)
         const CommandFields f = DecodeCommand(program[at].word);
         if (has(kUntold, f.JumpType)) return std::nullopt;
         if (has(kContinuing, f.JumpType) || has(kCalls, f.JumpType)) reach(at + 1);
-        if (has(kThroughConstant, f.JumpType)) {
+        if (JumpsToConstant(f.JumpType)) {
             // A modified address may be any constant with the modified bits changed.
             const unsigned modified = ModifiedAddressBits(f);
             const unsigned fixed = f.Constant & ~modified;
@@ -104,7 +103,7 @@ void CheckEntry(const Microprogram& program, std::size_t index, const CheckSet& 
     const CommandFields f = DecodeCommand(word);
     const int size = static_cast<int>(program.size());
     const int entry = static_cast<int>(index);
-    const bool throughConstant = has(kThroughConstant, f.JumpType);
+    const bool throughConstant = JumpsToConstant(f.JumpType);
 
     if (Enabled(checks, CheckId::JumpPastEnd) && throughConstant && f.Constant >= size) {
         findings.push_back(Make(entry, CheckId::JumpPastEnd, f, size));

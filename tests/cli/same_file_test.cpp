@@ -26,10 +26,11 @@ protected:
         ASSERT_TRUE(SaveDataFile(data, {{1, 2, 3}, 8}));
         WriteBytes(raw, "raw bytes");
         WriteBytes(hex, WriteIntelHex(std::vector<std::uint8_t>{1, 2, 3}));
+        WriteBytes(source, "nop ; first\n");
         for (const auto& input : Inputs()) before.push_back(ReadBytes(input));
     }
 
-    std::vector<std::filesystem::path> Inputs() const { return {program_, CommentFilePath(program_), data, raw, hex}; }
+    std::vector<std::filesystem::path> Inputs() const { return {program_, CommentFilePath(program_), data, raw, hex, source}; }
 
     void ExpectInputsUnchanged(const std::string& what) const
     {
@@ -56,6 +57,7 @@ protected:
     std::filesystem::path data = dir / "D.MEM";
     std::filesystem::path raw = dir / "IN.BIN";
     std::filesystem::path hex = dir / "IN.HEX";
+    std::filesystem::path source = dir / "IN.KMS";
     std::vector<std::string> before;
 };
 
@@ -78,6 +80,10 @@ TEST_F(SameFileTest, AnOutputFileThatIsAnInputIsRefused)
         {{"export-data", data.string()}, data, {"--format", "ihex"}},
         {{"import-data", raw.string()}, raw, {"--format", "raw"}},
         {{"import-data", hex.string()}, hex, {"--format", "ihex"}},
+        {{"disasm", p}, program_, {}},
+        {{"disasm", p}, CommentFilePath(program_), {}},
+        {{"asm", source.string()}, source, {}},
+        {{"asm", source.string()}, source, {"--new-rml-style"}},
     };
     for (const Case& c : cases) {
         for (const std::string& output : NamesOf(c.output)) {
@@ -98,6 +104,13 @@ TEST_F(SameFileTest, AnOutputFileThatIsAnInputIsRefused)
     EXPECT_EQ(run.status, kFileError);
     EXPECT_EQ(run.err.find("Can not save \"" + beside.string() + "\".\nIt is the same file as the input"), 0U) << run.err;
     ExpectInputsUnchanged("convert beside");
+    // And so is the .RML file asm writes beside its output, when it is the source.
+    std::filesystem::remove(beside);
+    std::filesystem::create_hard_link(source, beside);
+    const ToolRun assembled = Tool({"asm", source.string(), (dir / "X.MEM").string()});
+    EXPECT_EQ(assembled.status, kFileError);
+    EXPECT_EQ(assembled.err.find("Can not save \"" + beside.string() + "\".\nIt is the same file as the input"), 0U) << assembled.err;
+    ExpectInputsUnchanged("asm beside");
 }
 
 TEST_F(SameFileTest, StandardOutputThatIsAnInputIsRefusedBeforeAnythingIsWritten)
@@ -114,9 +127,14 @@ TEST_F(SameFileTest, StandardOutputThatIsAnInputIsRefusedBeforeAnythingIsWritten
         {"convert", p, "-", "--to", "new"},
         {"export-data", data.string(), "-", "--format", "raw"},
         {"import-data", raw.string(), "-", "--format", "raw"},
+        {"disasm", p},
+        {"asm", source.string(), "-", "--new-rml-style"},
     };
     for (const auto& arguments : commands) {
-        const std::filesystem::path input = arguments[1] == p ? program_ : arguments[0] == "export-data" ? data : raw;
+        const std::filesystem::path input = arguments[1] == p                ? program_
+                                            : arguments[0] == "export-data" ? data
+                                            : arguments[0] == "asm"         ? source
+                                                                            : raw;
         // As ">> FILE" gives it, under each of the names the file goes by.
         for (const std::string& name : NamesOf(input)) {
             const int appending = ::open(name.c_str(), O_WRONLY | O_APPEND);

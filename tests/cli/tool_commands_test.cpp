@@ -121,6 +121,55 @@ TEST_F(ToolTest, ConvertMindsTheRmlNameOnlyWhereOneIsWritten)
     EXPECT_EQ(LoadProgramFile(longest, CommentStyle::New).program, program);
 }
 
+TEST_F(ToolTest, DisasmAndAsmGiveTheProgramBackByteForByte)
+{
+    const auto source = folder / "IN.KMS";
+    ASSERT_EQ(Tool({"disasm", input.string(), source.string()}).status, kSuccess);
+    const ToolRun printed = Tool({"disasm", input.string()});
+    ASSERT_EQ(printed.status, kSuccess);
+    EXPECT_EQ(printed.out, ReadBytes(source));
+    EXPECT_EQ(printed.out, "nop ; {red} первая\nRegWriteLow=Yes RegWriteHigh=Yes RamEnd=Yes CounterCounts=Yes ; tab\\x09here\n");
+
+    const auto old = folder / "OLD.MEM";
+    ASSERT_EQ(Tool({"asm", source.string(), old.string()}).status, kSuccess);
+    EXPECT_EQ(ReadBytes(old), ReadBytes(input));
+    EXPECT_EQ(ReadBytes(folder / "OLD.RML"), ReadBytes(folder / "IN.RML"));
+    const auto fresh = folder / "NEW.MEM";
+    ASSERT_EQ(Tool({"asm", source.string(), fresh.string(), "--new-rml-style"}).status, kSuccess);
+    EXPECT_FALSE(std::filesystem::exists(folder / "NEW.RML"));
+    EXPECT_EQ(ReadBytes(fresh), ProgramFileBytes(program, CommentStyle::New));
+
+    const ToolRun sample = Tool({"asm", KORVEL_SAMPLE_SOURCE, (folder / "SAMPLE.MEM").string()});
+    EXPECT_EQ(sample.status, kSuccess) << sample.err;
+    EXPECT_EQ(sample.err, "");
+}
+
+TEST_F(ToolTest, AsmTellsEveryErrorOfTheSourceAndWritesNothing)
+{
+    const auto source = folder / "BAD.KMS";
+    const auto output = folder / "OUT.MEM";
+    WriteBytes(source, "Foo=1\nspare: nop\nRamOp=nothing\n");
+    const ToolRun bad = Tool({"asm", source.string(), output.string()});
+    EXPECT_EQ(bad.status, kFileError);
+    const std::string s = source.string();
+    EXPECT_EQ(bad.err, s + ":1:1: error: unknown field \"Foo\"\n" + s + ":2:1: warning: the label \"spare\" is never used\n" + s +
+                           ":3:7: error: \"nothing\" is no value of RamOp: give one of its texts, an alias or 0 to 3\n");
+    EXPECT_FALSE(std::filesystem::exists(output));
+
+    // A warning alone makes the program, unless --werror.
+    WriteBytes(source, "spare: nop\n");
+    EXPECT_EQ(Tool({"asm", source.string(), output.string(), "--werror"}).status, kFileError);
+    EXPECT_FALSE(std::filesystem::exists(output));
+    const ToolRun warned = Tool({"asm", source.string(), output.string()});
+    EXPECT_EQ(warned.status, kSuccess);
+    EXPECT_EQ(warned.err, s + ":1:1: warning: the label \"spare\" is never used\n");
+    EXPECT_TRUE(std::filesystem::exists(output));
+
+    EXPECT_EQ(Tool({"asm", source.string(), "-"}).status, kUsageError);
+    EXPECT_EQ(Tool({"asm", (folder / "missing.kms").string(), output.string()}).err,
+              "Can not open \"" + (folder / "missing.kms").string() + "\".\nThe file does not exist.\n");
+}
+
 TEST_F(ToolTest, InfoDescribesTheFile)
 {
     const ToolRun run = Tool({"info", input.string()});

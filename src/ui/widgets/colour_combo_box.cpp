@@ -5,16 +5,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-// Red in the low byte, green in the second, blue in the third.
-const std::array<korvel::Colour, 16> ColourComboBox::kColours{
-    0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0x808080,
-    0xC0C0C0, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF,
-};
-
 namespace {
-
-const char* const kColourNames[16] = {"black",  "maroon", "green", "olive", "navy", "purple",  "teal", "gray",
-                                      "silver", "red",    "lime",  "yellow", "blue", "fuchsia", "aqua", "white"};
 
 QIcon Swatch(korvel::Colour colour, QSize size)
 {
@@ -37,21 +28,24 @@ ColourComboBox::ColourComboBox(QWidget* parent) : QComboBox(parent)
 {
     const QSize swatch(36, 12);
     setIconSize(swatch);
-    for (std::size_t i = 0; i < kColours.size(); ++i) {
-        addItem(Swatch(kColours[i], swatch), QString());
-        setItemData(static_cast<int>(i), QString::fromLatin1(kColourNames[i]), Qt::AccessibleTextRole);
+    for (std::size_t i = 0; i < korvel::kNamedColours.size(); ++i) {
+        const korvel::NamedColour& named = korvel::kNamedColours[i];
+        addItem(Swatch(named.colour, swatch), QString());
+        setItemData(static_cast<int>(i), QString::fromLatin1(named.name.data(), static_cast<qsizetype>(named.name.size())),
+                    Qt::AccessibleTextRole);
     }
     setCurrentIndex(0);
     connect(this, &QComboBox::activated, this, [this](int index) {
         if (index < 0) return;
-        setColour(kColours[static_cast<std::size_t>(index)]);
+        setColour(korvel::kNamedColours[static_cast<std::size_t>(index)].colour);
         emit colourChosen(m_colour);
     });
 }
 
 void ColourComboBox::setColour(korvel::Colour colour)
 {
-    const auto found = std::find(kColours.begin(), kColours.end(), colour);
-    setCurrentIndex(found == kColours.end() ? -1 : static_cast<int>(found - kColours.begin()));
+    const auto found = std::find_if(korvel::kNamedColours.begin(), korvel::kNamedColours.end(),
+                                    [colour](const korvel::NamedColour& named) { return named.colour == colour; });
+    setCurrentIndex(found == korvel::kNamedColours.end() ? -1 : static_cast<int>(found - korvel::kNamedColours.begin()));
     m_colour = colour;
 }

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <array>
-
 #include <QComboBox>
 
-#include "program/comment_line.h"
+#include "program/named_colours.h"
 
 // A colour value of the comment lines (red in the low byte) as a Qt colour.
 [[nodiscard]] QColor ToQColor(korvel::Colour colour);
@@ -15,8 +13,6 @@ class ColourComboBox : public QComboBox {
     Q_OBJECT
 
 public:
-    static const std::array<korvel::Colour, 16> kColours;
-
     explicit ColourComboBox(QWidget* parent = nullptr);
 
     [[nodiscard]] korvel::Colour colour() const { return m_colour; }

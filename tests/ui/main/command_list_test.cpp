@@ -128,8 +128,9 @@ TEST_F(CommandListTest, TypingWritesTheCommentWithItsColourIntoTheMarkedRow)
     Control<QLineEdit>("Edit2")->insert(QStringLiteral("ё"));
     EXPECT_EQ(Comment(1), "x\xB8\x7F$00123456");  // an unlisted colour is kept
 
-    const auto red = std::find(ColourComboBox::kColours.begin(), ColourComboBox::kColours.end(), 0x0000FFU);
-    emit Control<ColourComboBox>("ColorComboBox1")->activated(static_cast<int>(red - ColourComboBox::kColours.begin()));  // the red swatch
+    const auto red = std::find_if(korvel::kNamedColours.begin(), korvel::kNamedColours.end(),
+                                  [](const korvel::NamedColour& named) { return named.name == "red"; });
+    emit Control<ColourComboBox>("ColorComboBox1")->activated(static_cast<int>(red - korvel::kNamedColours.begin()));  // the red swatch
     EXPECT_EQ(Comment(1), "x\xB8\x7F$000000FF");
 }
 

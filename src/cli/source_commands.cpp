@@ -1,0 +1,40 @@
+#include "source_commands.h"
+
+#include <ostream>
+
+#include "files/program_file.h"
+#include "formats/source_reader.h"
+#include "formats/source_writer.h"
+#include "program_commands.h"
+#include "tool_commands.h"
+#include "tool_messages.h"
+
+namespace korvel::tool {
+
+int Disassemble(const Arguments& args, CommandIo& io)
+{
+    const std::string& input = args.files[0];
+    // As convert reads: the .RML file beside the program, else the program file's tail.
+    const auto loaded = LoadProgramFile(input, CommentStyle::New);
+    if (!loaded.ok()) return CannotOpen(io.err, input, LoadReason(loaded));
+    const std::string output = args.files.size() == 2 ? args.files[1] : "-";
+    return WriteOutput(io, output, WriteProgramSource(loaded.program), ProgramInputs(input));
+}
+
+int Assemble(const Arguments& args, CommandIo& io)
+{
+    const std::string& source = args.files[0];
+    const std::string& output = args.files[1];
+    const CommentStyle style = args.has("--new-rml-style") ? CommentStyle::New : CommentStyle::Old;
+    if (IsStandardOutput(output) && style == CommentStyle::Old) {
+        return io.mistake("asm writes a .RML file beside OUTPUT unless --new-rml-style, so OUTPUT can not be standard output");
+    }
+    const SourceFileText text = ReadSourceFile(source);
+    if (!text.ok()) return CannotOpen(io.err, source, text.error);
+    const SourceReadResult read = ReadProgramSource(text.text);
+    for (const SourceMessage& message : read.messages) io.err << DescribeSourceMessage(source, message) << '\n';
+    if (!read.ok() || (read.hasWarnings() && args.has("--werror"))) return kFileError;
+    return SaveProgramOutput(io, output, read.program, style, std::vector<std::filesystem::path>{source});
+}
+
+}  // namespace korvel::tool

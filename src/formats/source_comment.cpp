@@ -1,0 +1,146 @@
+#include "formats/source_comment.h"
+
+#include <cstdio>
+#include <optional>
+
+#include "model/hex_digits.h"
+#include "program/code_page.h"
+#include "program/comment_line.h"
+#include "program/named_colours.h"
+
+namespace korvel {
+namespace {
+
+constexpr std::size_t kColourDigits = 8;  // after "$" in a comment line's colour part
+
+// The colour of a line made by MakeCommentLine: its text holds no colour mark, and the mark
+// is followed by "$" and exactly eight upper-case digits. Any other line is all text.
+std::optional<Colour> MadeColour(std::string_view line, std::string_view& text)
+{
+    const std::size_t mark = line.find(kColourMark);
+    if (mark == std::string_view::npos || line.size() != mark + 2 + kColourDigits || line[mark + 1] != '$') return std::nullopt;
+    Colour colour = 0;
+    for (const char c : line.substr(mark + 2)) {
+        const int digit = HexDigitValue(c);
+        if (digit < 0 || (c >= 'a' && c <= 'f')) return std::nullopt;
+        colour = colour << 4 | static_cast<Colour>(digit);
+    }
+    text = line.substr(0, mark);
+    return colour;
+}
+
+std::string ColourText(Colour colour)
+{
+    for (const NamedColour& named : kNamedColours) {
+        if (named.colour == colour) return std::string(named.name);
+    }
+    char text[12];
+    if (colour > 0xFFFFFF) {
+        std::snprintf(text, sizeof text, "$%.8X", static_cast<unsigned>(colour));
+    } else {
+        std::snprintf(text, sizeof text, "#%.2X%.2X%.2X", static_cast<unsigned>(colour & 0xFF),
+                      static_cast<unsigned>(colour >> 8 & 0xFF), static_cast<unsigned>(colour >> 16 & 0xFF));
+    }
+    return text;
+}
+
+std::optional<Colour> ReadHex(std::string_view digits)
+{
+    Colour value = 0;
+    for (const char c : digits) {
+        const int digit = HexDigitValue(c);
+        if (digit < 0) return std::nullopt;
+        value = value << 4 | static_cast<Colour>(digit);
+    }
+    return value;
+}
+
+// A colour name whatever its case, "#RRGGBB" or "$" and eight digits.
+std::optional<Colour> ReadColour(std::string_view text)
+{
+    for (const NamedColour& named : kNamedColours) {
+        if (text.size() == named.name.size() &&
+            std::equal(text.begin(), text.end(), named.name.begin(), [](char a, char b) { return (a | 0x20) == b; })) {
+            return named.colour;
+        }
+    }
+    if (text.size() == 7 && text[0] == '#') {
+        const auto rgb = ReadHex(text.substr(1));
+        if (!rgb) return std::nullopt;
+        return (*rgb >> 16 & 0xFF) | (*rgb & 0xFF00) | (*rgb & 0xFF) << 16;
+    }
+    if (text.size() == 1 + kColourDigits && text[0] == '$') return ReadHex(text.substr(1));
+    return std::nullopt;
+}
+
+bool Escaped(std::uint8_t byte) { return byte < 0x20 || byte == 0x7F || byte == 0x98 || byte == '\\'; }
+
+}  // namespace
+
+std::string WriteSourceComment(std::string_view commentLine)
+{
+    if (commentLine.empty()) return {};
+    std::string_view text = commentLine;
+    const std::optional<Colour> colour = MadeColour(commentLine, text);
+    std::string written = "; ";
+    // Empty braces say "no colour" before a text that starts with a brace itself.
+    if (colour || (!text.empty() && text.front() == '{')) written += '{' + (colour ? ColourText(*colour) : std::string()) + '}';
+    if (text.empty()) return written;
+    if (written.back() == '}') written += ' ';
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<std::uint8_t>(text[i]);
+        // A blank at the end would be taken for the blanks that end a source line.
+        if (byte == '\\') {
+            written += "\\\\";
+        } else if (Escaped(byte) || (byte == ' ' && i + 1 == text.size())) {
+            written += "\\x" + FormatHexByte(byte);
+        } else {
+            AppendUtf8(written, Cp1251ToUnicode(byte));
+        }
+    }
+    return written;
+}
+
+SourceCommentRead ReadSourceComment(std::string_view text)
+{
+    SourceCommentRead read;
+    std::size_t pos = text.starts_with(' ') ? 1 : 0;
+    std::optional<Colour> colour;
+    if (pos < text.size() && text[pos] == '{') {
+        const std::size_t close = text.find('}', pos);
+        if (close == std::string_view::npos) return {{}, {"the colour has no closing \"}\""}, pos};
+        const std::string_view name = text.substr(pos + 1, close - pos - 1);
+        if (!name.empty()) {
+            colour = ReadColour(name);
+            if (!colour) return {{}, {"unknown colour \"%1\": give a colour's name, #RRGGBB or $ and eight digits", {std::string(name)}}, pos + 1};
+        }
+        pos = close + 1;
+        if (pos < text.size() && text[pos] == ' ') ++pos;
+    }
+    while (pos < text.size()) {
+        const std::size_t at = pos;
+        if (text[pos] == '\\') {
+            if (pos + 1 < text.size() && text[pos + 1] == '\\') {
+                read.line += '\\';
+                pos += 2;
+                continue;
+            }
+            const int high = pos + 3 < text.size() && text[pos + 1] == 'x' ? HexDigitValue(text[pos + 2]) : -1;
+            const int low = high >= 0 ? HexDigitValue(text[pos + 3]) : -1;
+            if (low < 0) return {{}, {"a backslash in a comment starts \"\\\\\" or \"\\x\" and two hexadecimal digits"}, at};
+            read.line += static_cast<char>(high * 16 + low);
+            pos += 4;
+        } else {
+            const char32_t c = NextCodePoint(text, pos);
+            if (!IsCp1251Character(c)) return {{}, {"code page 1251 has no such character"}, at};
+            read.line += static_cast<char>(UnicodeToCp1251(c));
+        }
+        const char byte = read.line.back();
+        if (byte == '\r' || byte == '\n' || byte == '\0') return {{}, {"a comment can not hold CR, LF or NUL"}, at};
+    }
+    if (colour) read.line = MakeCommentLine(read.line, *colour);
+    if (read.line.size() > kMaxCommentLineLength) return {{}, {"the comment is longer than the 4,095 bytes a comment line holds"}, 0};
+    return read;
+}
+
+}  // namespace korvel

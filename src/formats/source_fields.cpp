@@ -1,0 +1,204 @@
+#include "formats/source_fields.h"
+
+#include <algorithm>
+#include <array>
+
+#include "model/full_view_columns.h"
+
+namespace korvel {
+namespace {
+
+template <bool CommandFields::*member>
+std::uint8_t GetFlag(const CommandFields& f)
+{
+    return f.*member ? 1 : 0;
+}
+template <bool CommandFields::*member>
+void SetFlag(CommandFields& f, std::uint8_t value)
+{
+    f.*member = value != 0;
+}
+template <std::uint8_t CommandFields::*member>
+std::uint8_t GetNumber(const CommandFields& f)
+{
+    return f.*member;
+}
+template <std::uint8_t CommandFields::*member>
+void SetNumber(CommandFields& f, std::uint8_t value)
+{
+    f.*member = value;
+}
+template <TriggerState CommandFields::*member>
+std::uint8_t GetTrigger(const CommandFields& f)
+{
+    return static_cast<std::uint8_t>(f.*member);
+}
+template <TriggerState CommandFields::*member>
+void SetTrigger(CommandFields& f, std::uint8_t value)
+{
+    f.*member = static_cast<TriggerState>(value);
+}
+// The full view shows whether the counter counts: the hold bit the other way round.
+std::uint8_t GetCounterCounts(const CommandFields& f) { return f.CounterHold ? 0 : 1; }
+void SetCounterCounts(CommandFields& f, std::uint8_t value) { f.CounterHold = value == 0; }
+
+constexpr SourceAlias kRSourceAliases[]{{"zero", 0}, {"regs", 1}, {"ram", 2}, {"word", 3}};
+constexpr SourceAlias kAluFuncAliases[]{{"zero", 0}, {"subr", 1}, {"subs", 2}, {"add", 3},
+                                        {"xor", 4},  {"or", 5},   {"and", 6},  {"one", 7}};
+constexpr SourceAlias kShifterAliases[]{{"none", 0}, {"left", 1}, {"right", 2}, {"swap", 3}};
+constexpr SourceAlias kCarryInAliases[]{{"zero", 0}, {"one", 1}, {"carry", 2}, {"notcarry", 3}};
+constexpr SourceAlias kShiftInAliases[]{{"q0", 2}, {"carry", 3}, {"sign", 5}, {"cn", 6}, {"nxorv", 7}};
+constexpr SourceAlias kCarryFlagAliases[]{{"c8", 0}, {"c16", 1}, {"outright", 2}, {"outleft", 3}};
+constexpr SourceAlias kNvzAliases[]{{"low", 0}, {"high", 1}};
+constexpr SourceAlias kTriggerAliases[]{{"clear", 0}, {"keep", 1}, {"set", 2}};
+constexpr SourceAlias kJumpTypeAliases[]{
+    {"next", 0},   {"jump", 1},    {"jumpop", 2},     {"call", 3},  {"ret", 4},     {"push", 5},
+    {"loadcnt", 6}, {"pop", 7},    {"jumpif", 8},     {"callif", 9}, {"retif", 10}, {"stackif", 11},
+    {"loop", 12},  {"repeat", 13}, {"branch", 14},    {"callbranch", 15},
+};
+constexpr SourceAlias kRamOpAliases[]{{"read", 0}, {"hold", 1}, {"write", 2}, {"writebyte", 3}};
+constexpr SourceAlias kJumpCondAliases[]{{"c", 0}, {"v", 1}, {"z", 2}, {"n", 3}, {"t2", 5}, {"t3", 6}, {"t4", 7}};
+
+struct FieldRule {
+    int valueCount;
+    std::uint8_t (*get)(const CommandFields&);
+    void (*set)(CommandFields&, std::uint8_t);
+    std::span<const SourceAlias> aliases;
+};
+
+// Column 1 to 41 of the full view, in order.
+const std::array<FieldRule, kFullViewColumnCount - 1> kRules{{
+    {16, GetNumber<&CommandFields::RegAddrB>, SetNumber<&CommandFields::RegAddrB>, {}},
+    {16, GetNumber<&CommandFields::RegAddrA>, SetNumber<&CommandFields::RegAddrA>, {}},
+    {2, GetFlag<&CommandFields::AddrAFromWord>, SetFlag<&CommandFields::AddrAFromWord>, {}},
+    {2, GetFlag<&CommandFields::AddrBFromWord>, SetFlag<&CommandFields::AddrBFromWord>, {}},
+    {2, GetFlag<&CommandFields::RegWriteLow>, SetFlag<&CommandFields::RegWriteLow>, {}},
+    {2, GetFlag<&CommandFields::RegWriteHigh>, SetFlag<&CommandFields::RegWriteHigh>, {}},
+    {2, GetFlag<&CommandFields::SEnable>, SetFlag<&CommandFields::SEnable>, {}},
+    {4, GetNumber<&CommandFields::RSource>, SetNumber<&CommandFields::RSource>, kRSourceAliases},
+    {2, GetFlag<&CommandFields::SignExtend>, SetFlag<&CommandFields::SignExtend>, {}},
+    {8, GetNumber<&CommandFields::AluFunc>, SetNumber<&CommandFields::AluFunc>, kAluFuncAliases},
+    {4, GetNumber<&CommandFields::Shifter>, SetNumber<&CommandFields::Shifter>, kShifterAliases},
+    {4, GetNumber<&CommandFields::CarryInSel>, SetNumber<&CommandFields::CarryInSel>, kCarryInAliases},
+    {8, GetNumber<&CommandFields::ShiftIn>, SetNumber<&CommandFields::ShiftIn>, kShiftInAliases},
+    {2, GetFlag<&CommandFields::InitCond>, SetFlag<&CommandFields::InitCond>, {}},
+    {8, GetNumber<&CommandFields::CarryFlagSel>, SetNumber<&CommandFields::CarryFlagSel>, kCarryFlagAliases},
+    {2, GetNumber<&CommandFields::NvzSource>, SetNumber<&CommandFields::NvzSource>, kNvzAliases},
+    {3, GetTrigger<&CommandFields::Trig4>, SetTrigger<&CommandFields::Trig4>, kTriggerAliases},
+    {3, GetTrigger<&CommandFields::Trig3>, SetTrigger<&CommandFields::Trig3>, kTriggerAliases},
+    {3, GetTrigger<&CommandFields::Trig2>, SetTrigger<&CommandFields::Trig2>, kTriggerAliases},
+    {3, GetTrigger<&CommandFields::Trig1>, SetTrigger<&CommandFields::Trig1>, kTriggerAliases},
+    {256, GetNumber<&CommandFields::Constant>, SetNumber<&CommandFields::Constant>, {}},
+    {16, GetNumber<&CommandFields::JumpType>, SetNumber<&CommandFields::JumpType>, kJumpTypeAliases},
+    {2, GetFlag<&CommandFields::ModOpcode>, SetFlag<&CommandFields::ModOpcode>, {}},
+    {2, GetFlag<&CommandFields::ModCounter>, SetFlag<&CommandFields::ModCounter>, {}},
+    {2, GetFlag<&CommandFields::ModPrefix>, SetFlag<&CommandFields::ModPrefix>, {}},
+    {4, GetNumber<&CommandFields::RamOp>, SetNumber<&CommandFields::RamOp>, kRamOpAliases},
+    {2, GetFlag<&CommandFields::RamStart>, SetFlag<&CommandFields::RamStart>, {}},
+    {2, GetFlag<&CommandFields::RamEnd>, SetFlag<&CommandFields::RamEnd>, {}},
+    {2, GetFlag<&CommandFields::Trig2FromAddr>, SetFlag<&CommandFields::Trig2FromAddr>, {}},
+    {2, GetCounterCounts, SetCounterCounts, {}},
+    {2, GetFlag<&CommandFields::CounterUp>, SetFlag<&CommandFields::CounterUp>, {}},
+    {2, GetFlag<&CommandFields::OpcodeWrite>, SetFlag<&CommandFields::OpcodeWrite>, {}},
+    {2, GetFlag<&CommandFields::CounterLoad>, SetFlag<&CommandFields::CounterLoad>, {}},
+    {2, GetFlag<&CommandFields::RamDataWrite>, SetFlag<&CommandFields::RamDataWrite>, {}},
+    {2, GetFlag<&CommandFields::RamAddrWrite>, SetFlag<&CommandFields::RamAddrWrite>, {}},
+    {2, GetFlag<&CommandFields::FlagN>, SetFlag<&CommandFields::FlagN>, {}},
+    {2, GetFlag<&CommandFields::FlagZ>, SetFlag<&CommandFields::FlagZ>, {}},
+    {2, GetFlag<&CommandFields::FlagV>, SetFlag<&CommandFields::FlagV>, {}},
+    {2, GetFlag<&CommandFields::FlagC>, SetFlag<&CommandFields::FlagC>, {}},
+    {2, GetFlag<&CommandFields::CondInvert>, SetFlag<&CommandFields::CondInvert>, {}},
+    {8, GetNumber<&CommandFields::JumpCond>, SetNumber<&CommandFields::JumpCond>, kJumpCondAliases},
+}};
+
+std::vector<SourceField> MakeFields()
+{
+    std::vector<SourceField> fields;
+    for (std::size_t i = 0; i < kRules.size(); ++i) {
+        const FieldRule& rule = kRules[i];
+        SourceField field;
+        field.column = static_cast<int>(i) + 1;
+        field.name = FullViewColumnName(field.column);
+        field.valueCount = rule.valueCount;
+        field.get = rule.get;
+        field.set = rule.set;
+        field.aliases = rule.aliases;
+        // The texts are the full view's, read from a word that holds each value.
+        for (int value = 0; value < rule.valueCount; ++value) {
+            CommandFields f = DecodeCommand(kEmptyCommandWord);
+            rule.set(f, static_cast<std::uint8_t>(value));
+            field.texts.push_back(FullViewCellText(EncodeCommand(f), 0, field.column));
+        }
+        fields.push_back(std::move(field));
+    }
+    return fields;
+}
+
+std::optional<std::uint8_t> ReadNumber(std::string_view token, int valueCount)
+{
+    int base = 10;
+    if (token.size() > 2 && token[0] == '0' && (token[1] == 'x' || token[1] == 'X')) {
+        base = 16;
+        token.remove_prefix(2);
+    }
+    if (token.empty() || token.size() > 8) return std::nullopt;
+    int value = 0;
+    for (const char c : token) {
+        int digit = -1;
+        if (c >= '0' && c <= '9') digit = c - '0';
+        if (base == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        if (base == 16 && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+        if (digit < 0) return std::nullopt;
+        value = value * base + digit;
+    }
+    if (value >= valueCount) return std::nullopt;
+    return static_cast<std::uint8_t>(value);
+}
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
+bool SameAsciiName(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+}
+
+std::span<const SourceField> SourceFields()
+{
+    static const std::vector<SourceField> fields = MakeFields();
+    return fields;
+}
+
+const SourceField* FindSourceField(std::string_view name)
+{
+    for (const SourceField& field : SourceFields()) {
+        if (SameAsciiName(field.name, name)) return &field;
+    }
+    return nullptr;
+}
+
+std::string SourceValueText(const SourceField& field, std::uint8_t value)
+{
+    for (const SourceAlias& alias : field.aliases) {
+        if (alias.value == value) return std::string(alias.name);
+    }
+    const std::string& text = field.texts[value];
+    if (ReadSourceValue(field, text) == value) return text;
+    return std::to_string(value);
+}
+
+std::optional<std::uint8_t> ReadSourceValue(const SourceField& field, std::string_view token)
+{
+    for (const SourceAlias& alias : field.aliases) {
+        if (SameAsciiName(alias.name, token)) return alias.value;
+    }
+    const auto exact = std::find(field.texts.begin(), field.texts.end(), token);
+    if (exact != field.texts.end()) return static_cast<std::uint8_t>(exact - field.texts.begin());
+    const auto similar = std::find_if(field.texts.begin(), field.texts.end(),
+                                      [token](const std::string& text) { return SameAsciiName(text, token); });
+    if (similar != field.texts.end()) return static_cast<std::uint8_t>(similar - field.texts.begin());
+    return ReadNumber(token, field.valueCount);
+}
+
+}  // namespace korvel

@@ -1,0 +1,221 @@
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "formats/source_comment.h"
+#include "formats/source_fields.h"
+#include "formats/source_reader.h"
+#include "formats/source_writer.h"
+#include "program/code_page.h"
+#include "program/comment_line.h"
+
+namespace korvel {
+namespace {
+
+ProgramEntry Entry(const CommandWord& word, std::string comment = {})
+{
+    return {SharedString(comment), word};
+}
+
+// The program read back from its own source, which must read without a message.
+Microprogram RoundTrip(const Microprogram& program)
+{
+    const std::string source = WriteProgramSource(program);
+    const SourceReadResult read = ReadProgramSource(source);
+    for (const SourceMessage& message : read.messages) ADD_FAILURE() << DescribeSourceMessage("source", message) << "\n" << source;
+    return read.program;
+}
+
+TEST(SourceFieldsTest, EveryValueOfEveryFieldReadsBackFromTheTextWrittenForIt)
+{
+    ASSERT_EQ(SourceFields().size(), 41U);
+    for (const SourceField& field : SourceFields()) {
+        EXPECT_EQ(FindSourceField(field.name), &field);
+        for (int value = 0; value < field.valueCount; ++value) {
+            const auto v = static_cast<std::uint8_t>(value);
+            EXPECT_EQ(ReadSourceValue(field, SourceValueText(field, v)), v) << field.name << " " << value;
+            EXPECT_EQ(ReadSourceValue(field, std::to_string(value)).has_value(), true) << field.name << " " << value;
+        }
+        EXPECT_FALSE(ReadSourceValue(field, std::to_string(field.valueCount)).has_value()) << field.name;
+    }
+    // Texts are the full view's; a repeated text stands for its first value, and numbers,
+    // aliases and texts whatever their case all work.
+    const SourceField& shiftIn = *FindSourceField("shiftin");
+    EXPECT_EQ(ReadSourceValue(shiftIn, "0"), 0);
+    EXPECT_EQ(SourceValueText(shiftIn, 4), "4");
+    EXPECT_EQ(ReadSourceValue(*FindSourceField("AluFunc"), "1"), 7);
+    EXPECT_EQ(ReadSourceValue(*FindSourceField("AluFunc"), "a XOR b"), 4);
+    EXPECT_EQ(ReadSourceValue(*FindSourceField("JumpType"), "CALL"), 3);
+    EXPECT_EQ(ReadSourceValue(*FindSourceField("Shifter"), "Сдвиг влево"), 1);
+    EXPECT_EQ(ReadSourceValue(*FindSourceField("Constant"), "0xFF"), 255);
+    EXPECT_FALSE(ReadSourceValue(*FindSourceField("Constant"), "256").has_value());
+}
+
+TEST(SourceTextTest, EveryWordComesBackByteForByte)
+{
+    Microprogram program;
+    program.push_back(Entry(kEmptyCommandWord));
+    program.push_back(Entry(CommandWord{}));
+    CommandWord all{};
+    all.fill(0xFF);
+    program.push_back(Entry(all));
+    // Each bit alone, over the empty word and over nothing.
+    for (std::size_t byte = 0; byte < 10; ++byte) {
+        for (int bit = 0; bit < 8; ++bit) {
+            CommandWord word = kEmptyCommandWord;
+            word[byte] = static_cast<std::uint8_t>(word[byte] ^ 1U << bit);
+            program.push_back(Entry(word));
+            CommandWord alone{};
+            alone[byte] = static_cast<std::uint8_t>(1U << bit);
+            program.push_back(Entry(alone));
+        }
+    }
+    std::mt19937 random(80);
+    while (program.size() < 2000) {
+        CommandWord word;
+        for (auto& byte : word) byte = static_cast<std::uint8_t>(random());
+        program.push_back(Entry(word));
+    }
+    EXPECT_EQ(RoundTrip(program), program);
+}
+
+TEST(SourceTextTest, CommentsComeBackWithTheirTextAndColour)
+{
+    std::string everyByte;
+    for (int c = 1; c < 256; ++c) {
+        if (c != '\r' && c != '\n') everyByte += static_cast<char>(c);
+    }
+    const std::vector<std::string> comments{
+        "",
+        "plain",
+        everyByte,
+        MakeCommentLine("red", 0x0000FF),
+        MakeCommentLine("", 0x123456),
+        MakeCommentLine("{braces} first", 0),
+        MakeCommentLine("beyond 24 bits", 0x01000000),
+        " leading and trailing blanks ",
+        "back\\slash \\x41 and \"quotes\" ; # {",
+        "made by hand\x7F$0000ff",
+        "decimal colour\x7F 255",
+        "two marks\x7F$000000FF\x7F$000000FF",
+        "\x7F",
+        std::string(kMaxCommentLineLength, '\xC0'),
+    };
+    Microprogram program;
+    for (const std::string& comment : comments) program.push_back(Entry(kEmptyCommandWord, comment));
+    EXPECT_EQ(RoundTrip(program), program);
+    EXPECT_EQ(WriteSourceComment(MakeCommentLine(Utf8ToCp1251("Загрузка"), 0x0000FF)), "; {red} Загрузка");
+    EXPECT_EQ(WriteSourceComment(MakeCommentLine("x", 0x563412)), "; {#123456} x");
+    EXPECT_EQ(WriteSourceComment(MakeCommentLine("", 0x0000FF)), "; {red}");
+    EXPECT_EQ(WriteSourceComment("{x}"), "; {} {x}");
+    EXPECT_EQ(WriteSourceComment("tab\there "), "; tab\\x09here\\x20");
+}
+
+TEST(SourceTextTest, TheWriterNamesJumpTargetsAndTheReaderTakesAnyName)
+{
+    Microprogram program(3, Entry(kEmptyCommandWord));
+    CommandFields f = DecodeCommand(kEmptyCommandWord);
+    f.JumpType = 1;
+    f.Constant = 2;
+    program[0].word = EncodeCommand(f);
+    f.Constant = 200;  // past the end: a number
+    program[1].word = EncodeCommand(f);
+    EXPECT_EQ(WriteProgramSource(program), "    Constant=L2 JumpType=jump\n    Constant=200 JumpType=jump\nL2: nop\n");
+    EXPECT_EQ(RoundTrip(program), program);
+
+    const SourceReadResult read = ReadProgramSource("  JumpType=call Constant=far\n  nop\nfar:\n  nop ; here\n");
+    ASSERT_TRUE(read.ok());
+    ASSERT_EQ(read.program.size(), 3U);
+    EXPECT_EQ(DecodeCommand(read.program[0].word).Constant, 2);
+    EXPECT_EQ(read.program[2].comment, "here");
+}
+
+TEST(SourceTextTest, PresetsSizeNotesAndAliasesMakeTheWordsTheyName)
+{
+    const SourceReadResult read = ReadProgramSource(
+        "\xEF\xBB\xBF# Reads a word from RAM into R1.\n"
+        ".define load RamOp=read RamStart=Yes   # a note\n"
+        ".define keep RegWriteLow=Yes\n"
+        "\n"
+        "load keep RegAddrB=1 ; {green} read\n"
+        "load RamOp=hold\n"
+        "AluFunc=\"A xor B\" Shifter=left Trig1=set unused=6.7,2.3\n"
+        ".size 5\n");
+    ASSERT_TRUE(read.ok()) << DescribeSourceMessage("s", read.messages.at(0));
+    ASSERT_EQ(read.program.size(), 5U);
+    const CommandFields first = DecodeCommand(read.program[0].word);
+    EXPECT_TRUE(first.RamStart && first.RegWriteLow);
+    EXPECT_EQ(first.RamOp, 0);
+    EXPECT_EQ(first.RegAddrB, 1);
+    EXPECT_EQ(read.program[0].comment, MakeCommentLine("read", 0x008000));
+    EXPECT_EQ(DecodeCommand(read.program[1].word).RamOp, 1);
+    const CommandWord third = read.program[2].word;
+    EXPECT_EQ(DecodeCommand(third).AluFunc, 4);
+    EXPECT_EQ(DecodeCommand(third).Trig1, TriggerState::Checked);
+    EXPECT_EQ(third[6] & 0x80, 0x80);
+    EXPECT_EQ(third[2] & 0x08, 0x08);
+    EXPECT_EQ(read.program[4], MakeEmptyEntry());
+}
+
+TEST(SourceTextTest, EveryErrorIsToldWithItsLineAndColumn)
+{
+    const struct {
+        const char* source;
+        int line;
+        int column;
+        const char* message;
+    } cases[] = {
+        {"RamOpp=read\n", 1, 1, "unknown field \"RamOpp\""},
+        {"nop\nRegAddrA=16\n", 2, 10, "\"16\" is no value of RegAddrA: give one of its texts, an alias or 0 to 15"},
+        {"JumpType=jump Constant=nowhere\n", 1, 24, "unknown label \"nowhere\""},
+        {"a: nop\na: nop\nJumpType=jump Constant=a\n", 2, 1, "the label \"a\" is defined twice; first on line 1"},
+        {"nop ; Ñ\n", 1, 7, "code page 1251 has no such character"},
+        {"a: nop\nConstant=a\n", 2, 10, "Constant names the label \"a\", but JumpType 0 takes no address from the constant"},
+        {"load RamOp=read\n", 1, 1, "unknown preset \"load\""},
+        {"nop\nnop\n.size 1\n", 3, 1, ".size 1 is less than the 2 commands of the source"},
+        {"AluFunc=\"A xor B\n", 1, 9, "the quoted value has no closing quote"},
+        {"unused=6.8\n", 1, 8, "\"6.8\" is no bit of the word: give byte.bit, such as 6.7"},
+        {"unused=0.0\n", 1, 8, "bit 0.0 belongs to a field of this command; set the field instead"},
+        {"RamOp=read RamOp=hold\n", 1, 12, "RamOp is given twice"},
+        {"; alone\n", 1, 1, "a comment needs a command before it: write nop for the empty command word"},
+        {".org 5\n", 1, 1, "unknown directive \".org\": the directives are .define and .size"},
+        {"nop\nend:\n", 2, 1, "the label \"end\" labels no command"},
+        {"nop ; {pink} x\n", 1, 8, "unknown colour \"pink\": give a colour's name, #RRGGBB or $ and eight digits"},
+        {"nop ; a\\q\n", 1, 8, "a backslash in a comment starts \"\\\\\" or \"\\x\" and two hexadecimal digits"},
+        {"nop read\n", 1, 5, "expected name=value, found \"read\"; presets or nop come first"},
+        {"RamOp read\n", 1, 1, "the field RamOp needs \"=\" and a value"},
+        {".define RamOp RamStart=Yes\n", 1, 9, "\"RamOp\" names a field or a keyword and can not name a preset"},
+        {"nop ; \\x0D\n", 1, 7, "a comment can not hold CR, LF or NUL"},
+    };
+    for (const auto& c : cases) {
+        const SourceReadResult read = ReadProgramSource(c.source);
+        EXPECT_FALSE(read.ok()) << c.source;
+        EXPECT_TRUE(read.program.empty()) << c.source;
+        ASSERT_FALSE(read.messages.empty()) << c.source;
+        const auto first = *std::find_if(read.messages.begin(), read.messages.end(), [](const SourceMessage& m) { return !m.warning; });
+        EXPECT_EQ(first.text.text(), c.message) << c.source;
+        EXPECT_EQ(first.line, c.line) << c.source;
+        EXPECT_EQ(first.column, c.column) << c.source;
+    }
+}
+
+TEST(SourceTextTest, AllErrorsAreToldAndWarningsDoNotStopTheRead)
+{
+    const SourceReadResult read = ReadProgramSource("Foo=1\nnop\nRamOp=nothing\nJumpType=jump Constant=x\n");
+    ASSERT_EQ(read.messages.size(), 3U);
+    EXPECT_EQ(DescribeSourceMessage("p.kms", read.messages[0]), "p.kms:1:1: error: unknown field \"Foo\"");
+    EXPECT_EQ(read.messages[1].line, 3);
+    EXPECT_EQ(read.messages[2].line, 4);
+
+    const SourceReadResult warned = ReadProgramSource("spare: nop\n");
+    EXPECT_TRUE(warned.ok());
+    EXPECT_TRUE(warned.hasWarnings());
+    EXPECT_EQ(warned.program.size(), 1U);
+    EXPECT_EQ(DescribeSourceMessage("p.kms", warned.messages.at(0)), "p.kms:1:1: warning: the label \"spare\" is never used");
+}
+
+}  // namespace
+}  // namespace korvel
