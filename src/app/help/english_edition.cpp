@@ -45,13 +45,25 @@ bool ReadDictionary(const QString& path, Dictionary& dictionary)
     if (!file.open(QIODevice::ReadOnly)) return Fail(QStringLiteral("can not read %1").arg(path));
     QXmlStreamReader xml(&file);
     QString source;
+    QString meaning;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        if (xml.name() == QLatin1String("source")) {
+        if (xml.name() == QLatin1String("message")) {
+            meaning.clear();
+        } else if (xml.name() == QLatin1String("source")) {
             source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("comment")) {
+            meaning = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
-            const QString translation = xml.readElementText();
-            if (!translation.isEmpty()) dictionary[source.toHtmlEscaped()] = translation.toHtmlEscaped();
+            const QString translation = xml.readElementText().toHtmlEscaped();
+            if (translation.isEmpty()) continue;
+            // A text with a meaning of its own ("ОЗУ" the group caption) is what the page quotes
+            // only where the text has no plain translation ("ОЗУ" the value, which stays).
+            if (meaning.isEmpty()) {
+                dictionary[source.toHtmlEscaped()] = translation;
+            } else {
+                dictionary.try_emplace(source.toHtmlEscaped(), translation);
+            }
         }
     }
     if (xml.hasError()) return Fail(QStringLiteral("%1: %2").arg(path, xml.errorString()));

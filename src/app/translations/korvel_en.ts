@@ -172,8 +172,16 @@
         <translation>Bytes loaded: %1</translation>
     </message>
     <message>
+        <source>Загружено команд: %1</source>
+        <translation>Commands loaded: %1</translation>
+    </message>
+    <message>
         <source>Загрузить данные из файла: .hex и .ihx - Intel HEX, любой другой - двоичный</source>
         <translation>Load data from a file: .hex and .ihx - Intel HEX, any other - binary</translation>
+    </message>
+    <message>
+        <source>Замена программы программой из файла исходного текста</source>
+        <translation>Replace the program with one read from a source text file</translation>
     </message>
     <message>
         <source>Замечания к команде</source>
@@ -214,6 +222,10 @@
     <message>
         <source>Запись из ОЗУ в регистр КОП</source>
         <translation>Write from RAM to the opcode register</translation>
+    </message>
+    <message>
+        <source>Запись программы исходным текстом: по строке на команду, поля по именам</source>
+        <translation>Write the program as source text: a line per command, its fields by name</translation>
     </message>
     <message>
         <source>Запись расшифрованных команд в файл CSV для электронных таблиц</source>

@@ -16,8 +16,28 @@
         <translation>"%1" не может стоять между байтами командного слова.</translation>
     </message>
     <message>
+        <source>"%1" is no bit of the word: give byte.bit, such as 6.7</source>
+        <translation>"%1" — не бит слова: укажите байт.бит, например 6.7</translation>
+    </message>
+    <message>
+        <source>"%1" is no value of %2: give 0 to %3 or a label</source>
+        <translation>"%1" — не значение поля %2: укажите число от 0 до %3 или метку</translation>
+    </message>
+    <message>
+        <source>"%1" is no value of %2: give one of its texts, an alias or 0 to %3</source>
+        <translation>"%1" — не значение поля %2: укажите один из его текстов, псевдоним или число от 0 до %3</translation>
+    </message>
+    <message>
+        <source>"%1" names a field or a keyword and can not name a preset</source>
+        <translation>"%1" — имя поля или ключевое слово, им нельзя назвать набор</translation>
+    </message>
+    <message>
         <source>%1 has an odd number of digits.</source>
         <translation>В %1 нечётное число цифр.</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 указано дважды</translation>
     </message>
     <message>
         <source>%1 is not a hexadecimal byte.</source>
@@ -54,6 +74,14 @@
     <message>
         <source>%1: the next panel edit clears %2</source>
         <translation>%1: следующая правка в панели сбросит %2</translation>
+    </message>
+    <message>
+        <source>%1:%2:%3: error: %4</source>
+        <translation>%1:%2:%3: ошибка: %4</translation>
+    </message>
+    <message>
+        <source>%1:%2:%3: warning: %4</source>
+        <translation>%1:%2:%3: предупреждение: %4</translation>
     </message>
     <message>
         <source>&amp;About...</source>
@@ -158,6 +186,18 @@
     <message>
         <source>... and %1 more lines.</source>
         <translation>... и ещё строк: %1.</translation>
+    </message>
+    <message>
+        <source>.define needs a name for the preset: a letter or "_", then letters, digits or "_"</source>
+        <translation>.define нужно имя набора: буква или "_", затем буквы, цифры или "_"</translation>
+    </message>
+    <message>
+        <source>.size is given twice; first on line %1</source>
+        <translation>.size указана дважды; впервые в строке %1</translation>
+    </message>
+    <message>
+        <source>.size needs a number of commands from 0 to %1</source>
+        <translation>.size нужно число команд от 0 до %1</translation>
     </message>
     <message>
         <source>A C array can be exported, not imported.</source>
@@ -300,6 +340,10 @@
         <translation>Проверка программы: ошибок 0, предупреждений 0</translation>
     </message>
     <message>
+        <source>Constant names the label "%1", but JumpType %2 takes no address from the constant</source>
+        <translation>Constant называет метку "%1", но тип перехода %2 не берёт адрес из константы</translation>
+    </message>
+    <message>
         <source>Constant, or jump address: byte 9</source>
         <translation>Константа или адрес перехода: байт 9</translation>
     </message>
@@ -388,6 +432,14 @@
         <translation>Экспорт данных</translation>
     </message>
     <message>
+        <source>Export source</source>
+        <translation>Экспорт исходного текста</translation>
+    </message>
+    <message>
+        <source>Export source...</source>
+        <translation>Экспорт исходного текста...</translation>
+    </message>
+    <message>
         <source>File</source>
         <translation>Файл</translation>
     </message>
@@ -450,6 +502,14 @@
     <message>
         <source>Import data</source>
         <translation>Импорт данных</translation>
+    </message>
+    <message>
+        <source>Import source</source>
+        <translation>Импорт исходного текста</translation>
+    </message>
+    <message>
+        <source>Import source...</source>
+        <translation>Импорт исходного текста...</translation>
     </message>
     <message>
         <source>Initial conditions: byte 3, bit 3</source>
@@ -664,6 +724,10 @@ user interface</source>
         <translation>Источник признаков N, V, Z: байт 3, бит 7</translation>
     </message>
     <message>
+        <source>Source text (*.kms);;Any files (*.*)</source>
+        <translation>Исходный текст (*.kms);;Все файлы (*.*)</translation>
+    </message>
+    <message>
         <source>Start of the RAM operation: byte 7, bit 2</source>
         <translation>Начало операции с ОЗУ: байт 7, бит 2</translation>
     </message>
@@ -768,6 +832,10 @@ No pastes the %2 that fit; Cancel pastes nothing.</source>
     <message>
         <source>The file is larger than any settings are.</source>
         <translation>Файл больше, чем бывает файл настроек.</translation>
+    </message>
+    <message>
+        <source>The file is larger than the %1 MiB a source may hold.</source>
+        <translation>Файл больше %1 МиБ, которые может занимать исходный текст.</translation>
     </message>
     <message>
         <source>The file is not a memory image: it does not start with the memory image signature.</source>
@@ -890,8 +958,32 @@ No pastes the %2 that fit; Cancel pastes nothing.</source>
         <translation>Запись из ОЗУ в регистр КОП: байт 6, бит 4</translation>
     </message>
     <message>
+        <source>a backslash in a comment starts "\\" or "\x" and two hexadecimal digits</source>
+        <translation>обратная косая черта в комментарии начинает "\\" или "\x" и две шестнадцатеричные цифры</translation>
+    </message>
+    <message>
+        <source>a blank must follow a value</source>
+        <translation>после значения должен стоять пробел</translation>
+    </message>
+    <message>
+        <source>a comment can not hold CR, LF or NUL</source>
+        <translation>в комментарии не может быть CR, LF или NUL</translation>
+    </message>
+    <message>
+        <source>a comment needs a command before it: write %1 for the empty command word</source>
+        <translation>перед комментарием нужна команда: напишите %1 для пустого командного слова</translation>
+    </message>
+    <message>
         <source>a line must be at most 1,024 characters long.</source>
         <translation>строка может быть не длиннее 1024 символов.</translation>
+    </message>
+    <message>
+        <source>a preset holds no comment</source>
+        <translation>у набора не бывает комментария</translation>
+    </message>
+    <message>
+        <source>a program file holds at most %1 commands</source>
+        <translation>файл программы вмещает не больше %1 команд</translation>
     </message>
     <message>
         <source>a record may hold only hexadecimal digits after its ':'.</source>
@@ -930,6 +1022,10 @@ No pastes the %2 that fit; Cancel pastes nothing.</source>
         <translation>в записи конца файла не должно быть данных.</translation>
     </message>
     <message>
+        <source>bit %1.%2 belongs to a field of this command; set the field instead</source>
+        <translation>бит %1.%2 принадлежит полю этой команды; задайте поле</translation>
+    </message>
+    <message>
         <source>byte</source>
         <translation>байта</translation>
     </message>
@@ -944,6 +1040,10 @@ No pastes the %2 that fit; Cancel pastes nothing.</source>
     <message>
         <source>bytes</source>
         <translation>байтов</translation>
+    </message>
+    <message>
+        <source>code page 1251 has no such character</source>
+        <translation>в кодовой странице 1251 нет такого символа</translation>
     </message>
     <message>
         <source>command words</source>
@@ -970,6 +1070,14 @@ No pastes the %2 that fit; Cancel pastes nothing.</source>
         <translation>ошибка</translation>
     </message>
     <message>
+        <source>expected a field name, found "%1"</source>
+        <translation>ожидалось имя поля, а стоит "%1"</translation>
+    </message>
+    <message>
+        <source>expected name=value, found "%1"; presets or %2 come first</source>
+        <translation>ожидалось имя=значение, а стоит "%1"; наборы или %2 пишутся первыми</translation>
+    </message>
+    <message>
         <source>hexadecimal bytes</source>
         <translation>шестнадцатеричные байты</translation>
     </message>
@@ -990,20 +1098,145 @@ No pastes the %2 that fit; Cancel pastes nothing.</source>
         <translation>контрольная сумма должна быть %1, а не %2.</translation>
     </message>
     <message>
+        <source>the colour has no closing "}"</source>
+        <translation>у цвета нет закрывающей "}"</translation>
+    </message>
+    <message>
+        <source>the comment is longer than the 4,095 bytes a comment line holds</source>
+        <translation>комментарий длиннее 4095 байтов, которые вмещает строка комментария</translation>
+    </message>
+    <message>
         <source>the data must cover every address from 0000 on; %1 to %2 are missing.</source>
         <translation>данные должны занимать все адреса начиная с 0000; адресов с %1 по %2 нет.</translation>
+    </message>
+    <message>
+        <source>the field %1 needs "=" and a value</source>
+        <translation>полю %1 нужны "=" и значение</translation>
+    </message>
+    <message>
+        <source>the label "%1" is at address %2, beyond the %3 a constant holds</source>
+        <translation>метка "%1" стоит по адресу %2, дальше %3, которые вмещает константа</translation>
+    </message>
+    <message>
+        <source>the label "%1" is defined twice; first on line %2</source>
+        <translation>метка "%1" определена дважды; впервые в строке %2</translation>
+    </message>
+    <message>
+        <source>the label "%1" is never used</source>
+        <translation>метка "%1" нигде не используется</translation>
+    </message>
+    <message>
+        <source>the label "%1" labels no command</source>
+        <translation>метка "%1" не помечает ни одной команды</translation>
     </message>
     <message>
         <source>the length byte must count the data bytes: it says %1, the record holds %2.</source>
         <translation>байт длины должен равняться числу байтов данных: в нём %1, а в записи их %2.</translation>
     </message>
     <message>
+        <source>the preset "%1" is defined twice; first on line %2</source>
+        <translation>набор "%1" определён дважды; впервые в строке %2</translation>
+    </message>
+    <message>
+        <source>the quoted value has no closing quote</source>
+        <translation>у значения в кавычках нет закрывающей кавычки</translation>
+    </message>
+    <message>
         <source>the text must end with an end-of-file record.</source>
         <translation>текст должен заканчиваться записью конца файла.</translation>
     </message>
     <message>
+        <source>the value is missing after "="</source>
+        <translation>после "=" нет значения</translation>
+    </message>
+    <message>
+        <source>unknown colour "%1": give a colour's name, #RRGGBB or $ and eight digits</source>
+        <translation>неизвестный цвет "%1": укажите имя цвета, #RRGGBB или $ и восемь цифр</translation>
+    </message>
+    <message>
+        <source>unknown directive "%1": the directives are .define and .size</source>
+        <translation>неизвестная директива "%1": директивы — .define и .size</translation>
+    </message>
+    <message>
+        <source>unknown field "%1"</source>
+        <translation>неизвестное поле "%1"</translation>
+    </message>
+    <message>
+        <source>unknown label "%1"</source>
+        <translation>неизвестная метка "%1"</translation>
+    </message>
+    <message>
+        <source>unknown preset "%1"</source>
+        <translation>неизвестный набор "%1"</translation>
+    </message>
+    <message>
         <source>warning</source>
         <translation>предупреждение</translation>
+    </message>
+    <message>
+        <source>Change byte</source>
+        <comment>step</comment>
+        <translation>изменение байта</translation>
+    </message>
+    <message>
+        <source>Change colour</source>
+        <comment>step</comment>
+        <translation>изменение цвета</translation>
+    </message>
+    <message>
+        <source>Change command</source>
+        <comment>step</comment>
+        <translation>изменение команды</translation>
+    </message>
+    <message>
+        <source>Change size</source>
+        <comment>step</comment>
+        <translation>изменение размера</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>step</comment>
+        <translation>удаление</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <comment>step</comment>
+        <translation>импорт</translation>
+    </message>
+    <message>
+        <source>Import source</source>
+        <comment>step</comment>
+        <translation>импорт исходного текста</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <comment>step</comment>
+        <translation>вставку</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <comment>step</comment>
+        <translation>перемещение</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <comment>step</comment>
+        <translation>вставку</translation>
+    </message>
+    <message>
+        <source>Paste text</source>
+        <comment>step</comment>
+        <translation>вставку текста</translation>
+    </message>
+    <message>
+        <source>Row width</source>
+        <comment>step</comment>
+        <translation>изменение ширины строки</translation>
+    </message>
+    <message>
+        <source>typing</source>
+        <comment>step</comment>
+        <translation>ввод</translation>
     </message>
 </context>
 </TS>

@@ -46,7 +46,7 @@ void DataImageDocument::setByte(int index, std::uint8_t value, Edit edit)
 {
     if (index < 0 || index >= size() || bytes()[static_cast<std::size_t>(index)] == value) return;
     const bool typing = edit == Edit::Typing;
-    undoStack().push(new SetValueCommand<DataImageDocument, std::uint8_t>(*this, typing ? tr("typing") : tr("Change byte"), index,
+    undoStack().push(new SetValueCommand<DataImageDocument, std::uint8_t>(*this, typing ? stepName("typing") : stepName("Change byte"), index,
                                                                           value, typing ? typingSession() : -1));
 }
 
@@ -60,7 +60,7 @@ void DataImageDocument::setRowWidth(long long wanted)
     endTyping();
     korvel::DataImage after = m_image;
     after.rowWidth = width;
-    undoStack().push(new ReshapeImageCommand(*this, tr("Row width"), std::move(after)));
+    undoStack().push(new ReshapeImageCommand(*this, stepName("Row width"), std::move(after)));
 }
 
 void DataImageDocument::changeSize(int newSize)
@@ -69,7 +69,7 @@ void DataImageDocument::changeSize(int newSize)
     korvel::ResizeDataImage(after, newSize);
     if (after.bytes.size() == m_image.bytes.size()) return;
     endTyping();
-    undoStack().push(new ReshapeImageCommand(*this, tr("Change size"), std::move(after)));
+    undoStack().push(new ReshapeImageCommand(*this, stepName("Change size"), std::move(after)));
 }
 
 void DataImageDocument::writeBytes(int first, std::vector<std::uint8_t> bytes)
@@ -79,13 +79,13 @@ void DataImageDocument::writeBytes(int first, std::vector<std::uint8_t> bytes)
     bytes.resize(std::min(bytes.size(), static_cast<std::size_t>(korvel::kMaxDataImageSize - first)));
     if (bytes.empty()) return;
     endTyping();
-    undoStack().push(new WriteBytesCommand(*this, tr("Paste"), first, std::move(bytes)));
+    undoStack().push(new WriteBytesCommand(*this, stepName("Paste"), first, std::move(bytes)));
 }
 
 void DataImageDocument::replaceBytes(std::vector<std::uint8_t> bytes)
 {
     endTyping();
-    undoStack().push(new ReshapeImageCommand(*this, tr("Import"), {std::move(bytes), rowWidth()}));
+    undoStack().push(new ReshapeImageCommand(*this, stepName("Import"), {std::move(bytes), rowWidth()}));
 }
 
 void DataImageDocument::storeValue(int index, std::uint8_t value)

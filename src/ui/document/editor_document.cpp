@@ -1,5 +1,6 @@
 #include "ui/document/editor_document.h"
 
+#include <QCoreApplication>
 #include <QUndoStack>
 
 EditorDocument::EditorDocument(QObject* parent) : QObject(parent), m_undoStack(new QUndoStack(this))
@@ -57,4 +58,10 @@ void EditorDocument::startHistory(bool modified)
     } else {
         m_undoStack->setClean();
     }
+}
+
+QString EditorDocument::stepName(const char* name)
+{
+    // A meaning of its own: "Paste text" names a menu item too, which reads otherwise.
+    return QCoreApplication::translate("Korvel", name, "step");
 }

@@ -75,6 +75,9 @@ signals:
     void sizeChanged(int size);
 
 protected:
+    // The name of a step of the history, as Undo and Redo show it, in the interface's language.
+    [[nodiscard]] static QString stepName(const char* name);
+
     // A new history for contents loaded or made new; modified says whether they already
     // differ from their file.
     void startHistory(bool modified);

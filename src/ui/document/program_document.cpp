@@ -77,7 +77,7 @@ void ProgramDocument::setWord(int index, const korvel::CommandWord& word, Edit e
     if (!contains(index) || entry(index).word == word) return;
     korvel::ProgramEntry after = entry(index);
     after.word = word;
-    pushSetEntry(edit == Edit::Typing ? tr("typing") : tr("Change command"), index, std::move(after), edit);
+    pushSetEntry(edit == Edit::Typing ? stepName("typing") : stepName("Change command"), index, std::move(after), edit);
 }
 
 void ProgramDocument::setComment(int index, const korvel::SharedString& line, Edit edit)
@@ -85,7 +85,7 @@ void ProgramDocument::setComment(int index, const korvel::SharedString& line, Ed
     if (!contains(index) || entry(index).comment == line) return;
     korvel::ProgramEntry after = entry(index);
     after.comment = line;
-    pushSetEntry(edit == Edit::Typing ? tr("typing") : tr("Change colour"), index, std::move(after), edit);
+    pushSetEntry(edit == Edit::Typing ? stepName("typing") : stepName("Change colour"), index, std::move(after), edit);
 }
 
 void ProgramDocument::pushSetEntry(const QString& name, int index, korvel::ProgramEntry after, Edit edit)
@@ -109,7 +109,7 @@ void ProgramDocument::insertCommand()
     // The entry that was current stays current, one place down; the first entry of an empty
     // program becomes current at once.
     const int currentAfter = hasCurrent ? m_current + 1 : (m_program.empty() ? 0 : m_current);
-    pushSplice(tr("Insert"), at, 0, {korvel::MakeEmptyEntry()}, currentAfter);
+    pushSplice(stepName("Insert"), at, 0, {korvel::MakeEmptyEntry()}, currentAfter);
 }
 
 void ProgramDocument::deleteCommand()
@@ -119,21 +119,21 @@ void ProgramDocument::deleteCommand()
         return;
     }
     // The current entry stays on the same number, so that Delete goes on downwards.
-    pushSplice(tr("Delete"), m_current, 1, {}, std::min(m_current, size() - 2));
+    pushSplice(stepName("Delete"), m_current, 1, {}, std::min(m_current, size() - 2));
 }
 
 void ProgramDocument::moveCommandUp()
 {
     const int current = m_current;
     if (!contains(current) || current == 0) return;
-    pushSplice(tr("Move"), current - 1, 2, {entry(current), entry(current - 1)}, current - 1);
+    pushSplice(stepName("Move"), current - 1, 2, {entry(current), entry(current - 1)}, current - 1);
 }
 
 void ProgramDocument::moveCommandDown()
 {
     const int current = m_current;
     if (!contains(current) || !contains(current + 1)) return;
-    pushSplice(tr("Move"), current, 2, {entry(current + 1), entry(current)}, current + 1);
+    pushSplice(stepName("Move"), current, 2, {entry(current + 1), entry(current)}, current + 1);
 }
 
 void ProgramDocument::copy(std::vector<int> selected)
@@ -149,14 +149,20 @@ void ProgramDocument::paste()
         markModifiedWithoutChange();
         return;
     }
-    pushSplice(tr("Paste"), m_current, count, {m_copyBuffer.begin(), m_copyBuffer.begin() + count}, m_current);
+    pushSplice(stepName("Paste"), m_current, count, {m_copyBuffer.begin(), m_copyBuffer.begin() + count}, m_current);
 }
 
 void ProgramDocument::overwriteEntries(int first, std::vector<korvel::ProgramEntry> entries)
 {
     if (entries.empty() || first < 0 || first > size()) return;
     const int overwritten = std::min(static_cast<int>(entries.size()), size() - first);
-    pushSplice(tr("Paste text"), first, overwritten, std::move(entries), first);
+    pushSplice(stepName("Paste text"), first, overwritten, std::move(entries), first);
+}
+
+void ProgramDocument::replaceEntries(std::vector<korvel::ProgramEntry> entries)
+{
+    const int currentAfter = entries.empty() ? -1 : 0;
+    pushSplice(stepName("Import source"), 0, size(), std::move(entries), currentAfter);
 }
 
 void ProgramDocument::changeSize(int newSize)
@@ -168,11 +174,11 @@ void ProgramDocument::changeSize(int newSize)
     // last entry is current.
     const int currentAfter = contains(m_current) ? std::min(m_current, newSize - 1) : -1;
     if (newSize > old) {
-        pushSplice(tr("Change size"), old, 0,
+        pushSplice(stepName("Change size"), old, 0,
                    std::vector<korvel::ProgramEntry>(static_cast<std::size_t>(newSize - old), korvel::MakeEmptyEntry()),
                    currentAfter);
     } else {
-        pushSplice(tr("Change size"), newSize, old - newSize, {}, currentAfter);
+        pushSplice(stepName("Change size"), newSize, old - newSize, {}, currentAfter);
     }
 }
 

@@ -72,6 +72,9 @@ public:
     // becomes current.
     void overwriteEntries(int first, std::vector<korvel::ProgramEntry> entries);
 
+    // Replaces the whole program in one step (Import source); entry 0 becomes current.
+    void replaceEntries(std::vector<korvel::ProgramEntry> entries);
+
     // For the document's own steps: replaces count entries from first with the given ones and
     // makes the entry current; sets one entry and makes it current.
     void splice(int first, int count, const std::vector<korvel::ProgramEntry>& entries, int current);

@@ -59,7 +59,7 @@ MainWindow::MainWindow(UserPrompts& prompts, QSettings& settings, ProgramDocumen
     m_satellites = new SatelliteWindows(*this);
 
     createForm();
-    m_exchange = new ProgramExchange(prompts, *this, document, *m_list);
+    m_exchange = new ProgramExchange(prompts, *this, document, *m_list, *m_files);
     m_find = MakeProgramSearch(*this, document, m_list->list());
     connect(m_find, &FindActions::statusNote, this, &MainWindow::showStatusNote);
     connect(m_exchange, &ProgramExchange::statusNote, this, &MainWindow::showStatusNote);

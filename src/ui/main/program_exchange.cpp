@@ -8,10 +8,13 @@
 #include <QMenu>
 
 #include "formats/csv_export.h"
+#include "formats/source_reader.h"
+#include "formats/source_writer.h"
 #include "formats/text_export.h"
 #include "program/microprogram.h"
 #include "formats/word_text.h"
 #include "ui/document/program_document.h"
+#include "ui/document/file_messages.h"
 #include "ui/main/command_list_panel.h"
 #include "ui/shell/export_output.h"
 #include "ui/shell/file_actions.h"
@@ -21,8 +24,18 @@
 #include "ui/shell/user_prompts.h"
 #include "ui/widgets/interface_text.h"
 
-ProgramExchange::ProgramExchange(UserPrompts& prompts, QMainWindow& window, ProgramDocument& document, CommandListPanel& list)
-    : QObject(&window), m_prompts(prompts), m_window(window), m_document(document)
+namespace {
+
+QString SourceFilter()
+{
+    return Ui("Source text (*.kms);;Any files (*.*)");
+}
+
+}  // namespace
+
+ProgramExchange::ProgramExchange(UserPrompts& prompts, QMainWindow& window, ProgramDocument& document, CommandListPanel& list,
+                                 FileActions& files)
+    : QObject(&window), m_prompts(prompts), m_window(window), m_document(document), m_files(files)
 {
     connect(&list, &CommandListPanel::entriesCopied, this,
             [this](const std::vector<int>& rows) { CopyProgramRows(m_document.program(), rows); });
@@ -43,6 +56,12 @@ void ProgramExchange::addFileItems(QMenu& file)
     QAction* exportCsv = AddMenuItem(file, "ExportCSV1", "Export CSV...", pictures::MenuPicture::Export,
                                      "Запись расшифрованных команд в файл CSV для электронных таблиц");
     connect(exportCsv, &QAction::triggered, this, &ProgramExchange::exportCsv);
+    QAction* exportSource = AddMenuItem(file, "ExportSource1", "Export source...", pictures::MenuPicture::Export,
+                                        "Запись программы исходным текстом: по строке на команду, поля по именам");
+    connect(exportSource, &QAction::triggered, this, &ProgramExchange::exportSource);
+    QAction* importSource = AddMenuItem(file, "ImportSource1", "Import source...", pictures::MenuPicture::Open,
+                                        "Замена программы программой из файла исходного текста");
+    connect(importSource, &QAction::triggered, this, &ProgramExchange::importSource);
 }
 
 void ProgramExchange::pasteText()
@@ -80,6 +99,39 @@ void ProgramExchange::exportCsv()
     exportAs({Ui("Export CSV"), Ui("CSV files (*.csv);;Any files (*.*)"), QStringLiteral("csv"), exportFolder,
               m_csvFileName, true},
              m_csvFileName, korvel::ExportProgramCsv(m_document.program()));
+}
+
+void ProgramExchange::exportSource()
+{
+    exportAs({Ui("Export source"), SourceFilter(), QStringLiteral("kms"), exportFolder, m_sourceFileName, true}, m_sourceFileName,
+             korvel::WriteProgramSource(m_document.program()));
+}
+
+void ProgramExchange::importSource()
+{
+    const std::optional<QString> path =
+        m_prompts.chooseFileToOpen(&m_window, {Ui("Import source"), SourceFilter(), QStringLiteral("kms"), exportFolder, m_sourceFileName, false});
+    if (!path) return;
+    exportFolder = QFileInfo(*path).absolutePath();
+    m_sourceFileName = *path;
+    if (!m_files.querySave()) return;
+    const korvel::SourceFileText text = korvel::ReadSourceFile(ToPath(*path), InterfacePhrase);
+    if (!text.ok()) {
+        m_prompts.showMessage(&m_window, CannotOpenMessage(*path), QString::fromStdString(text.error));
+        return;
+    }
+    korvel::SourceReadResult read = korvel::ReadProgramSource(text.text);
+    if (!read.ok()) {
+        QStringList lines;
+        for (const korvel::SourceMessage& message : read.messages) {
+            lines << QString::fromStdString(korvel::DescribeSourceMessage(NameWithoutFolder(*path).toStdString(), message, InterfacePhrase));
+        }
+        m_prompts.showMessage(&m_window, CannotImportMessage(*path), lines.join(QLatin1Char('\n')));
+        return;
+    }
+    const int size = static_cast<int>(read.program.size());
+    m_document.replaceEntries(std::move(read.program));
+    emit statusNote(Ui("Загружено команд: %1").arg(size));
 }
 
 void ProgramExchange::exportAs(const FileDialogRequest& request, QString& lastFileName, const std::string& bytes)

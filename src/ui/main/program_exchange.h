@@ -7,6 +7,7 @@
 #include <QString>
 
 class CommandListPanel;
+class FileActions;
 struct FileDialogRequest;
 class ProgramDocument;
 class QMainWindow;
@@ -14,15 +15,17 @@ class QMenu;
 class UserPrompts;
 
 // The main window's exchange with other programs: the marked entries on the system clipboard
-// as text, text pasted from it, and the program exported as a text table or comma-separated
-// values.
+// as text, text pasted from it, the program exported as a text table or comma-separated
+// values, and the program as source text, both ways.
 class ProgramExchange : public QObject {
     Q_OBJECT
 
 public:
-    ProgramExchange(UserPrompts& prompts, QMainWindow& window, ProgramDocument& document, CommandListPanel& list);
+    ProgramExchange(UserPrompts& prompts, QMainWindow& window, ProgramDocument& document, CommandListPanel& list,
+                    FileActions& files);
 
-    // "Paste text" for the Edit menu; "Export" and "Export CSV..." for the File menu.
+    // "Paste text" for the Edit menu; "Export", "Export CSV...", "Export source..." and
+    // "Import source..." for the File menu.
     void addPasteTextItem(QMenu& edit);
     void addFileItems(QMenu& file);
 
@@ -37,6 +40,10 @@ public:
     // replaces the program's own files.
     void exportText();
     void exportCsv();
+    void exportSource();
+    // Replaces the program with the source file's, as one step, after the unsaved-changes
+    // question; a source with errors changes nothing and lists them.
+    void importSource();
 
 signals:
     // What a command did, for the status line.
@@ -50,6 +57,8 @@ private:
     UserPrompts& m_prompts;
     QMainWindow& m_window;
     ProgramDocument& m_document;
+    FileActions& m_files;
     QString m_textFileName;
     QString m_csvFileName;
+    QString m_sourceFileName;
 };

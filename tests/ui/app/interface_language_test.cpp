@@ -179,6 +179,9 @@ TEST_F(InterfaceLanguageTest, TheChoiceIsStoredAndTakesEffectAtTheNextStart)
     StartRun();
     ShowMainWindow();
     EXPECT_EQ(Child<QAction>(mainWindow(), "Open1").text(), QStringLiteral("&Открыть..."));
+    // The history's steps are named in the language too.
+    mainWindow().document().insertCommand();
+    EXPECT_EQ(Child<QAction>(mainWindow(), "Undo1").text(), QStringLiteral("Отменить вставку"));
     windows->help().showTopic(QStringLiteral("checks"));
     EXPECT_TRUE(Child<QTextBrowser>(windows->help(), "Browser").toPlainText().contains(QStringLiteral("Проверка")));
 }

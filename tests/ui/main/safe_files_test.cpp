@@ -79,6 +79,7 @@ TEST_F(SafeFilesTest, ExportsRefuseTheFilesTheDocumentWasReadFrom)
     const Case cases[] = {
         {&mainWindow(), "Export1", "P.MEM"},    {&mainWindow(), "Export1", "P.RML"},
         {&mainWindow(), "ExportCSV1", "P.MEM"}, {&mainWindow(), "ExportCSV1", "P.RML"},
+        {&mainWindow(), "ExportSource1", "P.MEM"}, {&mainWindow(), "ExportSource1", "P.RML"},
         {&customEditor(), "Export1", "D.MEM"},
     };
     for (const Case& c : cases) {
@@ -117,7 +118,7 @@ TEST_F(SafeFilesTest, ExportRefusesTheCommentFileANewStyleProgramWouldRead)
 {
     SetStyle(CommentStyle::New);
     OpenProgram(SaveProgram(QStringLiteral("P.MEM"), CommentStyle::New));
-    for (const char* item : {"Export1", "ExportCSV1"}) {
+    for (const char* item : {"Export1", "ExportCSV1", "ExportSource1"}) {
         prompts.messages.clear();
         prompts.saveFiles.push_back(Path(QStringLiteral("P.RML")));
         Trigger(mainWindow(), item);

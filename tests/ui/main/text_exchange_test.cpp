@@ -7,8 +7,11 @@
 
 #include "program/comment_line.h"
 #include "formats/csv_export.h"
+#include "formats/source_writer.h"
 #include "files/program_file.h"
 #include "korvel_fixture.h"
+#include "temp_folder.h"
+#include "ui/shell/file_actions.h"
 #include "ui/main/command_list.h"
 #include "ui/main/command_list_panel.h"
 
@@ -230,6 +233,53 @@ TEST_F(TextExchangeTest, ExportCsvWritesTheDecodedProgram)
     EXPECT_EQ(prompts.fileRequests[1].directory, folder.path());
     ASSERT_EQ(prompts.messages.size(), 1U);
     EXPECT_EQ(prompts.messageDetails[0], QStringLiteral("The folder does not exist."));
+}
+
+// The program goes out as source text and comes back as it was, as one step of the history;
+// a source with errors lists them all and changes nothing.
+TEST_F(TextExchangeTest, SourceExportedThenImportedGivesTheProgramBackInOneStep)
+{
+    korvel::Microprogram program = Lettered(5);
+    program[1].word = korvel::CommandWord{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    document().reset(program, false);
+    const QString path = Path(QStringLiteral("program.kms"));
+    prompts.saveFiles = {path};
+    Trigger(mainWindow(), "ExportSource1");
+    ASSERT_EQ(prompts.fileRequests.size(), 1U);
+    EXPECT_EQ(prompts.fileRequests[0].defaultSuffix, QStringLiteral("kms"));
+    EXPECT_EQ(ReadBytes(ToPath(path)), korvel::WriteProgramSource(program));
+
+    Load(2);
+    prompts.openFiles = {path};
+    Trigger(mainWindow(), "ImportSource1");
+    EXPECT_EQ(document().program(), program);
+    EXPECT_TRUE(document().isModified());
+    EXPECT_EQ(Child<QAction>(mainWindow(), "Undo1").text(), QStringLiteral("Undo Import source"));
+    EXPECT_EQ(Note(), QStringLiteral("Загружено команд: 5"));
+    Trigger(mainWindow(), "Undo1");
+    EXPECT_EQ(document().program(), Lettered(2));
+    EXPECT_FALSE(document().isModified());
+
+    // Unsaved changes are asked about first: Cancel keeps them.
+    document().setWord(0, korvel::CommandWord{});
+    prompts.openFiles = {path};
+    prompts.answers = {Answer::Cancel};
+    Trigger(mainWindow(), "ImportSource1");
+    EXPECT_EQ(document().entry(0).word, korvel::CommandWord{});
+    EXPECT_TRUE(prompts.AllAnswered());
+
+    const QString bad = Path(QStringLiteral("bad.kms"));
+    WriteBytes(ToPath(bad), "Foo=1\nnop\nRamOp=nothing\n");
+    const korvel::Microprogram before = document().program();
+    prompts.openFiles = {bad};
+    prompts.answers = {Answer::No};
+    Trigger(mainWindow(), "ImportSource1");
+    EXPECT_EQ(document().program(), before);
+    ASSERT_EQ(prompts.messages.size(), 1U);
+    EXPECT_EQ(prompts.messages[0], CannotImportMessage(bad));
+    EXPECT_EQ(prompts.messageDetails[0],
+              QStringLiteral("bad.kms:1:1: error: unknown field \"Foo\"\n"
+                             "bad.kms:3:7: error: \"nothing\" is no value of RamOp: give one of its texts, an alias or 0 to 3"));
 }
 
 }  // namespace
