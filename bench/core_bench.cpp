@@ -1,6 +1,6 @@
 // Loading and saving the largest programs against the plain file calls that move the same
-// bytes, checking the largest program against decoding it, and the memory a load and
-// korvel-tool info take.
+// bytes, checking the largest program and its source text both ways against decoding it, and
+// the memory a load and korvel-tool info take.
 #include <fcntl.h>
 #include <malloc.h>
 #include <spawn.h>
@@ -18,6 +18,9 @@
 #include "program/comment_line.h"
 #include "program/program_checks.h"
 #include "files/program_file.h"
+#include "formats/decode_table.h"
+#include "formats/source_reader.h"
+#include "formats/source_writer.h"
 #include "model/command_word.h"
 #include "pair_runner.h"
 
@@ -201,6 +204,7 @@ int main()
     WriteFile(small, ProgramFileBytes(ProgramWithComments(16, 20), CommentStyle::New));
     const fs::path saved = folder.path / "SAVED.MEM";
     const Microprogram checked = WithoutUntoldJumps(largest);
+    const std::string largestSource = WriteProgramSource(largest);
 
     const bool timesOk = RunPairChecks({
         // A plain read of a file in the page cache costs about 3 ns a line of 60 bytes, less than
@@ -230,6 +234,21 @@ int main()
          }),
          {Clock::Cpu},
          10.0},
+        // Source text is another text of the decoded program, one way and the other.
+        {"disasm 6553 commands",
+         "decode them as korvel-tool decode prints them",
+         InProcess([&] { (void)WriteProgramSource(largest); }),
+         InProcess([&] { (void)DecodeTableText(largest); }),
+         {Clock::Cpu},
+         3.0},
+        {"asm 6553 commands",
+         "decode them as korvel-tool decode prints them",
+         InProcess([&] {
+             if (!ReadProgramSource(largestSource).ok()) std::abort();
+         }),
+         InProcess([&] { (void)DecodeTableText(largest); }),
+         {Clock::Cpu},
+         3.0},
     });
     const bool memoryOk = CheckLoadMemory("6553 commands, 60-byte comment lines", short60) &
                           CheckLoadMemory("256 commands, a 10 MB comment tail", tail) & CheckInfoMemory(small, tail);

@@ -70,15 +70,7 @@ int Decode(const Arguments& args, CommandIo& io)
     if (!loaded.ok()) return CannotOpen(io.err, input, LoadReason(loaded));
     if (!io.out.claim(ProgramInputs(input))) return kFileError;
 
-    std::ostream& out = io.out.stream();
-    if (args.has("--csv")) {
-        out << ExportProgramCsv(loaded.program);
-    } else {
-        out << TabSeparatedRow(DecodeColumnNames()) << '\n';
-        for (std::size_t i = 0; i < loaded.program.size(); ++i) {
-            out << TabSeparatedRow(DecodeRow(loaded.program[i], static_cast<int>(i))) << '\n';
-        }
-    }
+    io.out.stream() << (args.has("--csv") ? ExportProgramCsv(loaded.program) : DecodeTableText(loaded.program));
     return io.out.flush() ? kSuccess : kFileError;
 }
 

@@ -39,4 +39,11 @@ std::string TabSeparatedRow(const std::vector<std::string>& cells)
     return row;
 }
 
+std::string DecodeTableText(const Microprogram& program)
+{
+    std::string text = TabSeparatedRow(DecodeColumnNames()) + '\n';
+    for (std::size_t i = 0; i < program.size(); ++i) text += TabSeparatedRow(DecodeRow(program[i], static_cast<int>(i))) + '\n';
+    return text;
+}
+
 }  // namespace korvel

@@ -25,4 +25,7 @@ inline constexpr int kDecodeCommentColumn = kFullViewColumnCount + 1;
 // a blank.
 [[nodiscard]] std::string TabSeparatedRow(const std::vector<std::string>& cells);
 
+// The whole table as tab-separated lines: the column names, then a row per entry.
+[[nodiscard]] std::string DecodeTableText(const Microprogram& program);
+
 }  // namespace korvel

@@ -112,7 +112,9 @@ SourceCommentRead ReadSourceComment(std::string_view text)
         const std::string_view name = text.substr(pos + 1, close - pos - 1);
         if (!name.empty()) {
             colour = ReadColour(name);
-            if (!colour) return {{}, {"unknown colour \"%1\": give a colour's name, #RRGGBB or $ and eight digits", {std::string(name)}}, pos + 1};
+            if (!colour) {
+                return {{}, {"unknown colour \"%1\": give a colour's name, #RRGGBB or $ and eight digits", {std::string(name)}}, pos + 1};
+            }
         }
         pos = close + 1;
         if (pos < text.size() && text[pos] == ' ') ++pos;

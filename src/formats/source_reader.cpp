@@ -105,7 +105,8 @@ std::string Plain(std::string_view text) { return std::string(text); }
 
 bool SourceReader::report(Place place, Phrase text, bool warning)
 {
-    const std::string_view line = place.line >= 1 && place.line <= static_cast<int>(m_lines.size()) ? m_lines[static_cast<std::size_t>(place.line - 1)] : std::string_view();
+    const auto index = static_cast<std::size_t>(place.line - 1);
+    const std::string_view line = place.line >= 1 && index < m_lines.size() ? m_lines[index] : std::string_view();
     m_messages.push_back({place.line, ColumnOf(line, place.at), warning, std::move(text)});
     return false;
 }
@@ -175,7 +176,8 @@ void SourceReader::readDirective()
     const std::string_view name = readName();
     if (SameAsciiName(name, "define")) return readDefine();
     if (SameAsciiName(name, "size")) return readSize(start);
-    error(start, {"unknown directive \"%1\": the directives are .define and .size", {Plain(m_line.substr(start, m_pos - start + (name.empty() ? 1 : 0)))}});
+    const std::string_view given = m_line.substr(start, m_pos - start + (name.empty() ? 1 : 0));
+    error(start, {"unknown directive \"%1\": the directives are .define and .size", {Plain(given)}});
 }
 
 void SourceReader::readDefine()
@@ -241,7 +243,10 @@ void SourceReader::readCommand(std::optional<std::pair<std::string, std::size_t>
     const std::size_t address = m_program.size();
     for (auto& [name, place] : m_pendingLabels) {
         const auto [existing, added] = m_labels.try_emplace(name, Label{address, place, false});
-        if (!added) report(place, {"the label \"%1\" is defined twice; first on line %2", {name, std::to_string(existing->second.place.line)}}, false);
+        if (!added) {
+            report(place, {"the label \"%1\" is defined twice; first on line %2", {name, std::to_string(existing->second.place.line)}},
+                   false);
+        }
     }
     m_pendingLabels.clear();
     ProgramEntry& entry = m_program.emplace_back(SharedString(), kEmptyCommandWord);
@@ -441,7 +446,9 @@ void SourceReader::finish()
     }
     if (m_size) {
         if (m_program.size() > m_size->first) {
-            report(m_size->second, {".size %1 is less than the %2 commands of the source", {std::to_string(m_size->first), std::to_string(m_program.size())}}, false);
+            report(m_size->second,
+                   {".size %1 is less than the %2 commands of the source", {std::to_string(m_size->first), std::to_string(m_program.size())}},
+                   false);
         } else {
             m_program.resize(m_size->first, MakeEmptyEntry());
         }
