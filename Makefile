@@ -14,7 +14,7 @@ TEST_ENV := QT_QPA_PLATFORM=offscreen
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 FUZZ_TARGETS := program_file_fuzz data_file_fuzz comment_block_fuzz command_hex_fuzz comment_colour_fuzz file_read_fuzz \
-	exchange_text_fuzz
+	exchange_text_fuzz source_text_fuzz
 
 .PHONY: deps build run test test-asan bench fuzz install deb clean
 
