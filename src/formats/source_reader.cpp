@@ -62,7 +62,10 @@ private:
     void readSize(std::size_t start);
     void readCommand(std::optional<std::pair<std::string, std::size_t>> label);
     bool readAssignments(std::vector<Assignment>& assignments, bool presetFirst);
-    bool readAssignment(std::string_view name, std::size_t nameAt, std::vector<Assignment>& assignments);
+    // Read: the assignment is added; Refused: its error is told and the line reads on; Lost:
+    // the line cannot be read further.
+    enum class Outcome : std::uint8_t { Read, Refused, Lost };
+    Outcome readAssignment(std::string_view name, std::size_t nameAt, std::vector<Assignment>& assignments);
     std::optional<std::string> readValue();
     bool readUnused(std::string_view value, Assignment& assignment);
     bool checkUnused(const CommandFields& fields, const std::vector<Assignment>& assignments);
@@ -295,9 +298,10 @@ bool SourceReader::readAssignments(std::vector<Assignment>& assignments, bool pr
 {
     std::size_t ownStart = assignments.size();
     bool first = presetFirst;
+    bool refused = false;
     for (;;) {
         skipBlanks();
-        if (atLineEnd() || m_line[m_pos] == ';') return true;
+        if (atLineEnd() || m_line[m_pos] == ';') return !refused;
         const std::size_t nameAt = m_pos;
         const std::string_view name = readName();
         if (name.empty()) {
@@ -306,12 +310,18 @@ bool SourceReader::readAssignments(std::vector<Assignment>& assignments, bool pr
         }
         if (!atEnd() && m_line[m_pos] == '=') {
             ++m_pos;
-            if (!readAssignment(name, nameAt, assignments)) return false;
+            const Outcome outcome = readAssignment(name, nameAt, assignments);
+            if (outcome == Outcome::Lost) return false;
+            refused |= outcome == Outcome::Refused;
             // A field given twice on one line is a slip; a preset's fields may be given again.
-            const Assignment& added = assignments.back();
-            const auto twice = std::find_if(assignments.begin() + static_cast<std::ptrdiff_t>(ownStart), assignments.end() - 1,
-                                            [&added](const Assignment& a) { return a.field == added.field; });
-            if (twice != assignments.end() - 1) return error(nameAt, {"%1 is given twice", {Plain(name)}});
+            if (outcome == Outcome::Read) {
+                const Assignment& added = assignments.back();
+                const auto own = assignments.begin() + static_cast<std::ptrdiff_t>(ownStart);
+                if (std::any_of(own, assignments.end() - 1, [&added](const Assignment& a) { return a.field == added.field; })) {
+                    error(nameAt, {"%1 is given twice", {Plain(name)}});
+                    refused = true;
+                }
+            }
         } else if (FindSourceField(name) != nullptr || SameAsciiName(name, kUnusedName)) {
             return error(nameAt, {"the field %1 needs \"=\" and a value", {Plain(name)}});
         } else if (first && SameAsciiName(name, kEmptyCommandName)) {
@@ -329,20 +339,23 @@ bool SourceReader::readAssignments(std::vector<Assignment>& assignments, bool pr
     }
 }
 
-bool SourceReader::readAssignment(std::string_view name, std::size_t nameAt, std::vector<Assignment>& assignments)
+SourceReader::Outcome SourceReader::readAssignment(std::string_view name, std::size_t nameAt, std::vector<Assignment>& assignments)
 {
     const std::size_t valueAt = m_pos;
     const std::optional<std::string> value = readValue();
-    if (!value) return false;
+    if (!value) return Outcome::Lost;
     Assignment assignment;
     assignment.place = here(valueAt);
     if (SameAsciiName(name, kUnusedName)) {
-        if (!readUnused(*value, assignment)) return false;
+        if (!readUnused(*value, assignment)) return Outcome::Refused;
         assignments.push_back(std::move(assignment));
-        return true;
+        return Outcome::Read;
     }
     assignment.field = FindSourceField(name);
-    if (assignment.field == nullptr) return error(nameAt, {"unknown field \"%1\"", {Plain(name)}});
+    if (assignment.field == nullptr) {
+        error(nameAt, {"unknown field \"%1\"", {Plain(name)}});
+        return Outcome::Refused;
+    }
     if (const auto read = ReadSourceValue(*assignment.field, *value)) {
         assignment.value = *read;
     } else if (assignment.field->column == kConstantColumn && !value->empty() && IsNameStart(value->front()) &&
@@ -350,12 +363,13 @@ bool SourceReader::readAssignment(std::string_view name, std::size_t nameAt, std
         assignment.label = *value;
     } else {
         const std::string highest = std::to_string(assignment.field->valueCount - 1);
-        return error(valueAt, {assignment.field->column == kConstantColumn ? "\"%1\" is no value of %2: give 0 to %3 or a label"
-                                                                            : "\"%1\" is no value of %2: give one of its texts, an alias or 0 to %3",
-                               {*value, std::string(assignment.field->name), highest}});
+        error(valueAt, {assignment.field->column == kConstantColumn ? "\"%1\" is no value of %2: give 0 to %3 or a label"
+                                                                     : "\"%1\" is no value of %2: give one of its texts, an alias or 0 to %3",
+                        {*value, std::string(assignment.field->name), highest}});
+        return Outcome::Refused;
     }
     assignments.push_back(std::move(assignment));
-    return true;
+    return Outcome::Read;
 }
 
 std::optional<std::string> SourceReader::readValue()

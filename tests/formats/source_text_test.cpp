@@ -204,11 +204,13 @@ TEST(SourceTextTest, EveryErrorIsToldWithItsLineAndColumn)
 
 TEST(SourceTextTest, AllErrorsAreToldAndWarningsDoNotStopTheRead)
 {
-    const SourceReadResult read = ReadProgramSource("Foo=1\nnop\nRamOp=nothing\nJumpType=jump Constant=x\n");
-    ASSERT_EQ(read.messages.size(), 3U);
+    const SourceReadResult read = ReadProgramSource("Foo=1 RamOp=nothing Bar=2\nnop\nRamOp=nothing\nJumpType=jump Constant=x\n");
+    ASSERT_EQ(read.messages.size(), 5U);
     EXPECT_EQ(DescribeSourceMessage("p.kms", read.messages[0]), "p.kms:1:1: error: unknown field \"Foo\"");
-    EXPECT_EQ(read.messages[1].line, 3);
-    EXPECT_EQ(read.messages[2].line, 4);
+    EXPECT_EQ(read.messages[1].column, 13);
+    EXPECT_EQ(read.messages[2].column, 21);
+    EXPECT_EQ(read.messages[3].line, 3);
+    EXPECT_EQ(read.messages[4].line, 4);
 
     const SourceReadResult warned = ReadProgramSource("spare: nop\n");
     EXPECT_TRUE(warned.ok());
