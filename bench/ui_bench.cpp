@@ -100,7 +100,7 @@ public:
         : m_files(files),
           m_settings(files.path(QStringLiteral("settings.ini")), QSettings::IniFormat),
           m_mainWindow(m_prompts, m_settings, m_program),
-          m_fullView(m_settings, m_program),
+          m_fullView(m_settings, m_program, m_mainWindow.findings()),
           m_customEditor(m_prompts, m_settings, m_image)
     {
         for (QWidget* window : {static_cast<QWidget*>(&m_mainWindow), static_cast<QWidget*>(&m_fullView),
