@@ -141,7 +141,15 @@ int main()
         againstText.clocks = {Clock::Cpu, Clock::Wall};
         againstText.limit = 1.6;
         againstText.pairs = 21;
-        return RunPairChecks({againstBare, againstText}) ? 0 : 1;
+        // A window of the editor's size with a menu bar, a list and a status message: what any
+        // editor window draws, so what start-up should cost at most beyond it.
+        PairCheck againstWindow{"korvel start-up to first paint",
+                                "747 x 463 main window with a menu, a list of three items and a status message to first paint",
+                                [korvel] { return RunProbe(korvel); }, [bare] { return RunProbe(bare, "--window"); }};
+        againstWindow.clocks = {Clock::Cpu, Clock::Wall};
+        againstWindow.limit = 1.2;
+        againstWindow.pairs = 21;
+        return RunPairChecks({againstBare, againstText, againstWindow}) ? 0 : 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "startup_bench: %s\n", error.what());
         return 1;
