@@ -3,16 +3,26 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "files/memory_image.h"
 
 namespace korvel {
 namespace {
 
-// FNV-1a: the digest is only ever compared with another taken by this program.
+// Eight bytes at a time, each word mixed in by a multiply, the last few bytes as FNV-1a does:
+// the digest is only ever compared with another taken by this program over the same pieces,
+// and a byte at a time it cost more than reading the file.
 std::uint64_t Digest(std::uint64_t digest, const char* bytes, std::size_t size)
 {
-    for (std::size_t i = 0; i < size; ++i) {
+    std::size_t i = 0;
+    for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + i, sizeof word);
+        digest = (digest ^ word) * 0x9E3779B97F4A7C15ULL;
+        digest ^= digest >> 29;
+    }
+    for (; i < size; ++i) {
         digest ^= static_cast<unsigned char>(bytes[i]);
         digest *= 0x100000001B3ULL;
     }
