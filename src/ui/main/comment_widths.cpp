@@ -7,19 +7,30 @@
 
 #include "program/code_page.h"
 
+CommentWidths::CommentWidths(TextOf textOf) : m_textOf(std::move(textOf)) {}
+
+CommentWidths::~CommentWidths() = default;
+
 void CommentWidths::setFont(const QFont& font)
 {
-    const QFontMetricsF metrics(font);
-    for (std::size_t byte = 0; byte < m_advances.size(); ++byte) {
-        const char32_t character = korvel::Cp1251ToUnicode(static_cast<std::uint8_t>(byte));
-        m_advances[byte] = metrics.horizontalAdvance(QChar(static_cast<char16_t>(character)));
-    }
+    m_metrics = std::make_unique<QFontMetricsF>(font);
+    m_measured.reset();
 }
 
-int CommentWidths::measure(int row) const
+double CommentWidths::advance(std::uint8_t byte)
+{
+    if (!m_measured.test(byte)) {
+        const char32_t character = korvel::Cp1251ToUnicode(byte);
+        m_advances[byte] = m_metrics ? m_metrics->horizontalAdvance(QChar(static_cast<char16_t>(character))) : 0.0;
+        m_measured.set(byte);
+    }
+    return m_advances[byte];
+}
+
+int CommentWidths::measure(int row)
 {
     double width = 0;
-    for (const char byte : m_textOf(row)) width += m_advances[static_cast<std::uint8_t>(byte)];
+    for (const char byte : m_textOf(row)) width += advance(static_cast<std::uint8_t>(byte));
     return static_cast<int>(std::ceil(width));
 }
 
