@@ -19,7 +19,6 @@ ConstantGroup::ConstantGroup(QWidget& form)
     m_decimal->setAccessibleName(Ui("Константа"));
     m_decimal->setLeaveCheck(NumberEdit::LeaveCheck::Always);
     m_hexadecimal = place(new ConstantComboBox(this), "ComboBox14", QRect(80, 16, 97, 22), "Константа в шестнадцатеричной форме");
-    for (int i = 0; i < 256; ++i) m_hexadecimal->addItem(QString::fromStdString(korvel::FormatHexByte(static_cast<std::uint8_t>(i))));
     m_hexadecimal->setAccessibleName(Ui("Константа (шестнадцатеричная)"));
     keepList(m_hexadecimal);
 

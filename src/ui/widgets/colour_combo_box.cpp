@@ -2,20 +2,44 @@
 
 #include <algorithm>
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QPixmap>
 
 namespace {
 
-QIcon Swatch(korvel::Colour colour, QSize size)
-{
-    QPixmap pixmap(size);
-    pixmap.fill(ToQColor(colour));
-    QPainter painter(&pixmap);
-    painter.setPen(Qt::black);
-    painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
-    return QIcon(pixmap);
-}
+// A swatch drawn when it is shown: sixteen pixmaps made up front cost start-up time for the one
+// the closed box shows. A disabled swatch is greyed as the style greys any icon.
+class SwatchEngine : public QIconEngine {
+public:
+    explicit SwatchEngine(korvel::Colour colour) : m_colour(colour) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode /*mode*/, QIcon::State /*state*/) override
+    {
+        painter->fillRect(rect, ToQColor(m_colour));
+        painter->setPen(Qt::black);
+        painter->drawRect(rect.adjusted(0, 0, -1, -1));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        {
+            QPainter painter(&pixmap);
+            paint(&painter, QRect(QPoint(), size), mode, state);
+        }
+        if (mode != QIcon::Disabled) return pixmap;
+        QStyleOption option;
+        option.palette = QGuiApplication::palette();
+        return QApplication::style()->generatedIconPixmap(QIcon::Disabled, pixmap, &option);
+    }
+    [[nodiscard]] QIconEngine* clone() const override { return new SwatchEngine(m_colour); }
+
+private:
+    korvel::Colour m_colour;
+};
 
 }  // namespace
 
@@ -30,7 +54,7 @@ ColourComboBox::ColourComboBox(QWidget* parent) : QComboBox(parent)
     setIconSize(swatch);
     for (std::size_t i = 0; i < korvel::kNamedColours.size(); ++i) {
         const korvel::NamedColour& named = korvel::kNamedColours[i];
-        addItem(Swatch(named.colour, swatch), QString());
+        addItem(QIcon(new SwatchEngine(named.colour)), QString());
         setItemData(static_cast<int>(i), QString::fromLatin1(named.name.data(), static_cast<qsizetype>(named.name.size())),
                     Qt::AccessibleTextRole);
     }

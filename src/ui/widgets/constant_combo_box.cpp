@@ -1,11 +1,13 @@
 #include "ui/widgets/constant_combo_box.h"
 
+#include <QAbstractListModel>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
 
 #include "model/field_texts.h"
+#include "model/hex_digits.h"
 
 namespace {
 
@@ -27,6 +29,20 @@ public:
     }
 };
 
+// The 256 byte values, each text made when it is asked for: items made one by one would cost
+// more at start-up than anything else in the constant's group.
+class ByteValuesModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : 256; }
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+        return QString::fromStdString(korvel::FormatHexByte(static_cast<std::uint8_t>(index.row())));
+    }
+};
+
 // The open list drops below the box and shows as many entries as the box allows, also in
 // styles whose lists would cover the box or fill the screen.
 class ListBelowStyle : public QProxyStyle {
@@ -42,6 +58,7 @@ public:
 
 ConstantComboBox::ConstantComboBox(QWidget* parent) : QComboBox(parent)
 {
+    setModel(new ByteValuesModel(this));
     setItemDelegate(new ConstantDelegate(this));
     // A style of its own rather than a style sheet, under which the box would no longer take
     // the font of its form.
