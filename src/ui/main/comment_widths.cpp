@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <QFontMetricsF>
 
@@ -11,26 +12,39 @@ CommentWidths::CommentWidths(TextOf textOf) : m_textOf(std::move(textOf)) {}
 
 CommentWidths::~CommentWidths() = default;
 
+namespace {
+
+// Not yet asked of the font: a sum that meets one is not a number.
+constexpr double kUnmeasured = std::numeric_limits<double>::quiet_NaN();
+
+}  // namespace
+
 void CommentWidths::setFont(const QFont& font)
 {
     m_metrics = std::make_unique<QFontMetricsF>(font);
-    m_measured.reset();
+    m_advances.fill(kUnmeasured);
 }
 
-double CommentWidths::advance(std::uint8_t byte)
+double CommentWidths::sum(std::string_view text) const
 {
-    if (!m_measured.test(byte)) {
-        const char32_t character = korvel::Cp1251ToUnicode(byte);
-        m_advances[byte] = m_metrics ? m_metrics->horizontalAdvance(QChar(static_cast<char16_t>(character))) : 0.0;
-        m_measured.set(byte);
-    }
-    return m_advances[byte];
+    double width = 0;
+    for (const char byte : text) width += m_advances[static_cast<std::uint8_t>(byte)];
+    return width;
 }
 
 int CommentWidths::measure(int row)
 {
-    double width = 0;
-    for (const char byte : m_textOf(row)) width += advance(static_cast<std::uint8_t>(byte));
+    const std::string_view text = m_textOf(row);
+    double width = sum(text);
+    if (std::isnan(width)) {
+        for (const char byte : text) {
+            double& advance = m_advances[static_cast<std::uint8_t>(byte)];
+            if (!std::isnan(advance)) continue;
+            const char32_t character = korvel::Cp1251ToUnicode(static_cast<std::uint8_t>(byte));
+            advance = m_metrics ? m_metrics->horizontalAdvance(QChar(static_cast<char16_t>(character))) : 0.0;
+        }
+        width = sum(text);
+    }
     return static_cast<int>(std::ceil(width));
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <bitset>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -38,13 +36,12 @@ public:
 
 private:
     [[nodiscard]] int measure(int row);
-    [[nodiscard]] double advance(std::uint8_t byte);
+    [[nodiscard]] double sum(std::string_view text) const;
     void findWidest();
 
     TextOf m_textOf;
     std::unique_ptr<QFontMetricsF> m_metrics;
     std::array<double, 256> m_advances{};
-    std::bitset<256> m_measured;
     std::vector<int> m_widths;
     int m_widest = 0;
 };
