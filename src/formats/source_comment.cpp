@@ -1,6 +1,6 @@
 #include "formats/source_comment.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <optional>
 
 #include "model/hex_digits.h"
@@ -34,25 +34,7 @@ std::string ColourText(Colour colour)
     for (const NamedColour& named : kNamedColours) {
         if (named.colour == colour) return std::string(named.name);
     }
-    char text[12];
-    if (colour > 0xFFFFFF) {
-        std::snprintf(text, sizeof text, "$%.8X", static_cast<unsigned>(colour));
-    } else {
-        std::snprintf(text, sizeof text, "#%.2X%.2X%.2X", static_cast<unsigned>(colour & 0xFF),
-                      static_cast<unsigned>(colour >> 8 & 0xFF), static_cast<unsigned>(colour >> 16 & 0xFF));
-    }
-    return text;
-}
-
-std::optional<Colour> ReadHex(std::string_view digits)
-{
-    Colour value = 0;
-    for (const char c : digits) {
-        const int digit = HexDigitValue(c);
-        if (digit < 0) return std::nullopt;
-        value = value << 4 | static_cast<Colour>(digit);
-    }
-    return value;
+    return FormatColourText(colour);
 }
 
 // A colour name whatever its case, "#RRGGBB" or "$" and eight digits.
@@ -64,13 +46,7 @@ std::optional<Colour> ReadColour(std::string_view text)
             return named.colour;
         }
     }
-    if (text.size() == 7 && text[0] == '#') {
-        const auto rgb = ReadHex(text.substr(1));
-        if (!rgb) return std::nullopt;
-        return (*rgb >> 16 & 0xFF) | (*rgb & 0xFF00) | (*rgb & 0xFF) << 16;
-    }
-    if (text.size() == 1 + kColourDigits && text[0] == '$') return ReadHex(text.substr(1));
-    return std::nullopt;
+    return ReadColourText(text);
 }
 
 bool Escaped(std::uint8_t byte) { return byte < 0x20 || byte == 0x7F || byte == 0x98 || byte == '\\'; }

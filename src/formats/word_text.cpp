@@ -1,7 +1,6 @@
 #include "formats/word_text.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 
 #include "program/code_page.h"
@@ -29,42 +28,11 @@ std::string_view CommentCell(std::string_view line, std::size_t pos)
     return rest.substr(0, rest.find('\t'));
 }
 
-bool AllHexDigits(std::string_view digits)
-{
-    return std::all_of(digits.begin(), digits.end(), [](char c) { return HexDigitValue(c) >= 0; });
-}
-
-std::uint32_t HexNumber(std::string_view digits)
-{
-    std::uint32_t value = 0;
-    for (const char c : digits) value = value << 4 | static_cast<std::uint32_t>(HexDigitValue(c));
-    return value;
-}
-
-// "#RRGGBB", or "$" and the eight digits a comment line holds for a colour beyond those.
-std::optional<Colour> ReadColourCell(std::string_view cell)
-{
-    if (cell.size() == 7 && cell[0] == '#' && AllHexDigits(cell.substr(1))) {
-        const std::uint32_t rgb = HexNumber(cell.substr(1));
-        return (rgb >> 16 & 0xFF) | (rgb & 0xFF00) | (rgb & 0xFF) << 16;
-    }
-    if (cell.size() == 9 && cell[0] == '$' && AllHexDigits(cell.substr(1))) return HexNumber(cell.substr(1));
-    return std::nullopt;
-}
-
 // The comment's colour as a cell: empty for a comment without one.
 std::string ColourCell(std::string_view commentLine)
 {
     if (commentLine.find(kColourMark) == std::string_view::npos) return {};
-    const Colour colour = GetCommentColor(commentLine);
-    char text[16];
-    if (colour > 0xFFFFFF) {
-        std::snprintf(text, sizeof text, "$%.8X", static_cast<unsigned>(colour));
-    } else {
-        std::snprintf(text, sizeof text, "#%.2X%.2X%.2X", static_cast<unsigned>(colour & 0xFF), static_cast<unsigned>(colour >> 8 & 0xFF),
-                      static_cast<unsigned>(colour >> 16 & 0xFF));
-    }
-    return text;
+    return FormatColourText(GetCommentColor(commentLine));
 }
 
 // Reads one command line into the entry; why it cannot be read, or nothing.
@@ -95,7 +63,7 @@ Phrase ReadWordLine(std::string_view line, ProgramEntry& entry)
         if (pos < line.size() && line[pos] == '\t') ++pos;
         comment = CommentCell(line, pos);
         // A last cell after the comment may give its colour; other cells are passed over.
-        if (pos + comment.size() < line.size()) colour = ReadColourCell(line.substr(line.rfind('\t') + 1));
+        if (pos + comment.size() < line.size()) colour = ReadColourText(line.substr(line.rfind('\t') + 1));
     }
     const std::string text = CleanCommentText(Utf8ToCp1251(comment));
     entry.comment = colour ? MakeCommentLine(text, *colour) : text;

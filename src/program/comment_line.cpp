@@ -45,6 +45,28 @@ bool ReadDecimalNumber(std::string_view text, Colour& value)
 
 }  // namespace
 
+std::string FormatColourText(Colour colour)
+{
+    char text[16];
+    if (colour > 0xFFFFFF) {
+        std::snprintf(text, sizeof text, "$%.8X", static_cast<unsigned>(colour));
+    } else {
+        std::snprintf(text, sizeof text, "#%.2X%.2X%.2X", static_cast<unsigned>(colour & 0xFF), static_cast<unsigned>(colour >> 8 & 0xFF),
+                      static_cast<unsigned>(colour >> 16 & 0xFF));
+    }
+    return text;
+}
+
+std::optional<Colour> ReadColourText(std::string_view text)
+{
+    Colour value = 0;
+    if (text.size() == 7 && text[0] == '#' && ReadHexNumber(text.substr(1), value)) {
+        return (value >> 16 & 0xFF) | (value & 0xFF00) | (value & 0xFF) << 16;
+    }
+    if (text.size() == 9 && text[0] == '$' && ReadHexNumber(text.substr(1), value)) return value;
+    return std::nullopt;
+}
+
 std::string_view GetCommentText(std::string_view line)
 {
     return line.substr(0, line.find(kColourMark));

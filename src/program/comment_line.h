@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,11 @@ inline constexpr std::size_t kMaxCommentLineLength = 4095;
 // Black (0) when the line has no colour part or the part cannot be read as a number.
 [[nodiscard]] Colour GetCommentColor(std::string_view line);
 [[nodiscard]] std::string MakeCommentLine(std::string_view text, Colour colour);
+
+// A colour as the text forms write it: "#RRGGBB", or "$" and the eight digits a comment line
+// holds for a colour beyond 24 bits; and read back from either, nothing for other text.
+[[nodiscard]] std::string FormatColourText(Colour colour);
+[[nodiscard]] std::optional<Colour> ReadColourText(std::string_view text);
 
 // Typed comment text made fit to be stored: CR, LF and NUL would end the line in a comment
 // block and the colour mark would end its text, so each of them becomes a blank.
