@@ -4,6 +4,7 @@
 
 #include "model/field_texts.h"
 #include "ui/widgets/form_font.h"
+#include "ui/widgets/own_font_combo_box.h"
 
 namespace texts = korvel::texts;
 using korvel::CommandFields;
@@ -20,9 +21,9 @@ JumpGroup::JumpGroup(QWidget& form) : FieldGroup(form, {"GroupBox6", "Перех
     m_condition = addList(&CommandFields::JumpCond, "ComboBox12", QRect(165, 16, 140, 21), texts::kJumpCond, "Выбор условия для перехода");
     m_invertCondition = addToggle(&CommandFields::CondInvert, "SpeedButton33", QRect(312, 16, 40, 20), "Инв.", Look::Caption,
                                   "Инверсия условия");
-    m_jumpType = addList("ComboBox10", QRect(8, 43, 345, 21), texts::kJumpType, "Выбор типа перехода");
+    m_jumpType = addList(new OwnFontComboBox(FormFont(13), this), "ComboBox10", QRect(8, 43, 345, 21), texts::kJumpType,
+                         "Выбор типа перехода");
     m_jumpType->setMaxVisibleItems(16);
-    m_jumpType->setFont(FormFont(13));
     // The status line shows the whole description of the chosen jump type.
     bind(
         [this](const CommandFields& f) {

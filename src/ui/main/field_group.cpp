@@ -70,7 +70,12 @@ QLabel* FieldGroup::addLabel(const char* name, QRect place, const char* caption,
 
 QComboBox* FieldGroup::addList(const char* name, QRect place, Texts items, const char* hint, QLabel* label)
 {
-    auto* list = this->place(new QComboBox(this), name, place, hint);
+    return addList(new QComboBox(this), name, place, items, hint, label);
+}
+
+QComboBox* FieldGroup::addList(QComboBox* list, const char* name, QRect place, Texts items, const char* hint, QLabel* label)
+{
+    this->place(list, name, place, hint);
     for (const std::string_view item : items) list->addItem(Utf8(item));
     list->setAccessibleName(label != nullptr ? label->text() : Ui(hint));
     if (label != nullptr) label->setBuddy(list);

@@ -64,6 +64,8 @@ protected:
     QLabel* addLabel(const char* name, QRect place, const char* caption, const char* hint, bool dragSource = true);
     // A list of the texts; its accessible name is the label's text, else the hint.
     QComboBox* addList(const char* name, QRect place, Texts items, const char* hint, QLabel* label = nullptr);
+    // The same for a list made by the group, of a kind of its own.
+    QComboBox* addList(QComboBox* list, const char* name, QRect place, Texts items, const char* hint, QLabel* label = nullptr);
     QComboBox* addList(std::uint8_t korvel::CommandFields::*field, const char* name, QRect place, Texts items, const char* hint,
                        QLabel* label = nullptr);
     SpeedButton* addButton(const char* name, QRect place, std::string_view caption, Look look, const char* hint);

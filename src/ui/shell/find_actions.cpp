@@ -15,16 +15,6 @@
 FindActions::FindActions(QWidget& window, Handlers handlers, const Texts& texts)
     : QObject(&window), m_window(window), m_handlers(std::move(handlers)), m_texts(texts)
 {
-    m_findBox = new QueryBox(window, QStringLiteral("FindDialog1"), Ui("Find"),
-                             Ui(texts.findPrompt), texts.kinds);
-    m_gotoBox = new QueryBox(window, QStringLiteral("GotoDialog1"), Ui("Go to"), Ui(texts.gotoPrompt));
-    connect(m_findBox, &QueryBox::submitted, this, [this](const QString& text, int kind) {
-        if (text.isEmpty()) return;
-        m_query = text;
-        m_kind = kind;
-        search(false);
-    });
-    connect(m_gotoBox, &QueryBox::submitted, this, &FindActions::goToPlace);
 }
 
 void FindActions::addMenuItems(QMenu& menu, const char* separatorName)
@@ -43,6 +33,16 @@ void FindActions::addMenuItems(QMenu& menu, const char* separatorName)
 
 void FindActions::find()
 {
+    // The boxes are made when first asked for: most runs never open them.
+    if (m_findBox == nullptr) {
+        m_findBox = new QueryBox(m_window, QStringLiteral("FindDialog1"), Ui("Find"), Ui(m_texts.findPrompt), m_texts.kinds);
+        connect(m_findBox, &QueryBox::submitted, this, [this](const QString& text, int kind) {
+            if (text.isEmpty()) return;
+            m_query = text;
+            m_kind = kind;
+            search(false);
+        });
+    }
     m_findBox->ask();
 }
 
@@ -66,6 +66,10 @@ void FindActions::findPrevious()
 
 void FindActions::goTo()
 {
+    if (m_gotoBox == nullptr) {
+        m_gotoBox = new QueryBox(m_window, QStringLiteral("GotoDialog1"), Ui("Go to"), Ui(m_texts.gotoPrompt));
+        connect(m_gotoBox, &QueryBox::submitted, this, &FindActions::goToPlace);
+    }
     m_gotoBox->ask();
 }
 

@@ -58,8 +58,8 @@ private:
     QWidget& m_window;
     Handlers m_handlers;
     Texts m_texts;
-    QueryBox* m_findBox;
-    QueryBox* m_gotoBox;
+    QueryBox* m_findBox = nullptr;
+    QueryBox* m_gotoBox = nullptr;
     QString m_query;
     int m_kind = 0;
 };

@@ -11,6 +11,8 @@
 
 namespace {
 
+const QSize kSwatchSize(36, 12);
+
 // A swatch drawn when it is shown: sixteen pixmaps made up front cost start-up time for the one
 // the closed box shows. A disabled swatch is greyed as the style greys any icon.
 class SwatchEngine : public QIconEngine {
@@ -50,8 +52,6 @@ QColor ToQColor(korvel::Colour colour)
 
 ColourComboBox::ColourComboBox(QWidget* parent) : QComboBox(parent)
 {
-    const QSize swatch(36, 12);
-    setIconSize(swatch);
     for (std::size_t i = 0; i < korvel::kNamedColours.size(); ++i) {
         const korvel::NamedColour& named = korvel::kNamedColours[i];
         addItem(QIcon(new SwatchEngine(named.colour)), QString());
@@ -64,6 +64,18 @@ ColourComboBox::ColourComboBox(QWidget* parent) : QComboBox(parent)
         setColour(korvel::kNamedColours[static_cast<std::size_t>(index)].colour);
         emit colourChosen(m_colour);
     });
+}
+
+void ColourComboBox::initStyleOption(QStyleOptionComboBox* option) const
+{
+    QComboBox::initStyleOption(option);
+    option->iconSize = kSwatchSize;
+}
+
+void ColourComboBox::showPopup()
+{
+    setIconSize(kSwatchSize);
+    QComboBox::showPopup();
 }
 
 void ColourComboBox::setColour(korvel::Colour colour)

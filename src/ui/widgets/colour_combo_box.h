@@ -18,9 +18,16 @@ public:
     [[nodiscard]] korvel::Colour colour() const { return m_colour; }
     void setColour(korvel::Colour colour);
 
+    // The open list is made when first opened, with swatches at their size.
+    void showPopup() override;
+
 signals:
     // The user chose a colour.
     void colourChosen(korvel::Colour colour);
+
+protected:
+    // The closed box shows its swatch at the swatch size also before the open list exists.
+    void initStyleOption(QStyleOptionComboBox* option) const override;
 
 private:
     korvel::Colour m_colour = 0;

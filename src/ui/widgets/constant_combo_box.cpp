@@ -59,12 +59,6 @@ public:
 ConstantComboBox::ConstantComboBox(QWidget* parent) : QComboBox(parent)
 {
     setModel(new ByteValuesModel(this));
-    setItemDelegate(new ConstantDelegate(this));
-    // A style of its own rather than a style sheet, under which the box would no longer take
-    // the font of its form.
-    auto* style = new ListBelowStyle;
-    style->setParent(this);
-    setStyle(style);
     setMaxVisibleItems(16);
 }
 
@@ -93,4 +87,17 @@ void ConstantComboBox::paintEvent(QPaintEvent* /*event*/)
     if (currentIndex() < 0) return;
     const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
     drawEntry(painter, field, currentIndex(), palette().color(QPalette::Text));
+}
+
+void ConstantComboBox::showPopup()
+{
+    // A style of its own rather than a style sheet, under which the box would no longer take
+    // the font of its form. Setting a style makes the open list, so it waits until now.
+    if (dynamic_cast<ListBelowStyle*>(style()) == nullptr) {
+        auto* style = new ListBelowStyle;
+        style->setParent(this);
+        setStyle(style);
+        setItemDelegate(new ConstantDelegate(this));
+    }
+    QComboBox::showPopup();
 }

@@ -13,6 +13,10 @@ public:
     // Draws entry i in the rectangle, as ComboBox14DrawItem does.
     static void drawEntry(QPainter& painter, const QRect& rect, int entry, const QColor& text);
 
+    // The open list, dropping below the box with its own drawing of the entries, is made when
+    // first opened.
+    void showPopup() override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 };

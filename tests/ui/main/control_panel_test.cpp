@@ -6,6 +6,9 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QAbstractItemView>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,6 +22,7 @@
 #include "ui/main/command_list_panel.h"
 #include "ui/main/field_panel.h"
 #include "ui/widgets/form_font.h"
+#include "ui/widgets/colour_combo_box.h"
 #include "ui/widgets/combo_panel.h"
 #include "ui/widgets/constant_combo_box.h"
 #include "ui/widgets/number_edit.h"
@@ -331,6 +335,40 @@ TEST_F(ControlPanelTest, ControlsAndTheirListsTakeThePanelsFont)
         EXPECT_EQ(k.control->font().pixelSize(), k.font.pixelSize()) << k.control->objectName().toStdString();
         EXPECT_EQ(k.control->font().bold(), k.font.bold()) << k.control->objectName().toStdString();
     }
+    // The face asked for is one that is installed, not the design face it stands in for.
+    EXPECT_TRUE(QFontDatabase::families().contains(panel.family())) << panel.family().toStdString();
+    EXPECT_EQ(QFontInfo(panel).family(), panel.family());
+}
+
+// Start-up makes no open list and no query box; each list made when it is first opened has
+// what its box gave it: the constant's own entries, the swatch size.
+TEST_F(ControlPanelTest, OpenListsAreMadeWhenFirstOpened)
+{
+    for (const QComboBox* list : mainWindow().findChildren<QComboBox*>()) {
+        EXPECT_EQ(list->findChild<QAbstractItemView*>(), nullptr) << list->objectName().toStdString();
+    }
+    EXPECT_EQ(mainWindow().findChild<QDialog*>(QStringLiteral("FindDialog1")), nullptr);
+    EXPECT_EQ(mainWindow().findChild<QDialog*>(QStringLiteral("GotoDialog1")), nullptr);
+
+    Hold(korvel::kEmptyCommandWord);
+    auto* colour = Control<ColourComboBox>("ColorComboBox1");
+    colour->setColour(korvel::kNamedColours[1].colour);
+    const QImage closed = colour->grab().toImage();
+    const QColor swatch = ToQColor(korvel::kNamedColours[1].colour);
+    int swatchPixels = 0;
+    for (int y = 0; y < closed.height(); ++y) {
+        for (int x = 0; x < closed.width(); ++x) swatchPixels += closed.pixelColor(x, y) == swatch ? 1 : 0;
+    }
+    EXPECT_GE(swatchPixels, 34 * 10);  // the inside of a 36 x 12 swatch
+
+    colour->showPopup();
+    EXPECT_EQ(colour->view()->iconSize(), QSize(36, 12));
+    colour->hidePopup();
+
+    auto* constant = Control<ConstantComboBox>("ComboBox14");
+    constant->showPopup();
+    EXPECT_EQ(constant->view()->sizeHintForRow(0), 16);
+    constant->hidePopup();
 }
 
 TEST_F(ControlPanelTest, ShowingAndCollectingGivesThePanelFormOfAnyWord)
