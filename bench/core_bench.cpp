@@ -3,10 +3,8 @@
 // the memory a load and korvel-tool info take.
 #include <fcntl.h>
 #include <malloc.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -23,8 +21,6 @@
 #include "formats/source_writer.h"
 #include "model/command_word.h"
 #include "pair_runner.h"
-
-extern char** environ;
 
 namespace {
 
@@ -156,20 +152,8 @@ bool CheckLoadMemory(const std::string& what, const fs::path& path)
 // The peak resident memory of a run of korvel-tool info on the file, in bytes.
 long long PeakOfInfo(const fs::path& path)
 {
-    const std::string tool = KORVEL_TOOL;
-    std::vector<std::string> words{tool, "info", path.string()};
-    std::vector<char*> argv;
-    for (auto& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    if (posix_spawn(&child, tool.c_str(), &actions, nullptr, argv.data(), environ) != 0) std::abort();
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
     rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) std::abort();
+    RunToEnd({KORVEL_TOOL, "info", path.string()}, usage);
     return usage.ru_maxrss * 1024LL;
 }
 
@@ -224,6 +208,22 @@ int main()
          {Clock::Cpu},
          1.5,
          // A sync takes more or less time from one run to the next: more pairs for a steady median.
+         15},
+        // Converting moves the bytes of a program file from one style to the other: one process
+        // reading and writing it durably, against one that only copies it durably.
+        {"korvel-tool convert 6553 commands, 4000-byte comment lines, to the new style",
+         "dd conv=fsync of the same bytes",
+         AsProcess({KORVEL_TOOL, "convert", long4000.string(), (folder.path / "CONVERTED.MEM").string(), "--to", "new"}),
+         AsProcess({"dd", "if=" + long4000.string(), "of=" + (folder.path / "COPIED.MEM").string(), "conv=fsync", "status=none"}),
+         {Clock::Cpu},
+         1.5,
+         15},
+        {"korvel-tool convert 6553 commands, 60-byte comment lines, to the new style",
+         "dd conv=fsync of the same bytes",
+         AsProcess({KORVEL_TOOL, "convert", short60.string(), (folder.path / "CONVERTED.MEM").string(), "--to", "new"}),
+         AsProcess({"dd", "if=" + short60.string(), "of=" + (folder.path / "COPIED.MEM").string(), "conv=fsync", "status=none"}),
+         {Clock::Cpu},
+         1.5,
          15},
         // The editor checks the program after every change.
         {"check 6553 commands",

@@ -1,5 +1,9 @@
 #include "pair_runner.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +13,8 @@
 #include <fstream>
 
 #include "clock_reading.h"
+
+extern char** environ;
 
 namespace {
 
@@ -54,6 +60,32 @@ std::function<RunTimes()> InProcess(std::function<void()> work)
             return once;
         }
         return Measure(work, repeat);
+    };
+}
+
+void RunToEnd(std::vector<std::string> words, rusage& usage)
+{
+    std::vector<char*> argv;
+    for (auto& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0) std::abort();
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) std::abort();
+}
+
+std::function<RunTimes()> AsProcess(std::vector<std::string> words)
+{
+    return [words = std::move(words)] {
+        const double wall = Seconds(CLOCK_MONOTONIC);
+        rusage usage{};
+        RunToEnd(words, usage);
+        const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6; };
+        return RunTimes{Seconds(CLOCK_MONOTONIC) - wall, seconds(usage.ru_utime) + seconds(usage.ru_stime)};
     };
 }
 

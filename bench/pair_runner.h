@@ -18,6 +18,15 @@ enum class Clock { Cpu, Wall };
 // repetition count is settled on the first (warm-up) run.
 [[nodiscard]] std::function<RunTimes()> InProcess(std::function<void()> work);
 
+// A side that is one run of a program, its output thrown away: the wall time from its start to
+// its end and the CPU time it took, user and system.
+[[nodiscard]] std::function<RunTimes()> AsProcess(std::vector<std::string> words);
+
+// Runs a program to its end, its output thrown away; its resource use, or an abort when it
+// cannot be started or fails.
+struct rusage;
+void RunToEnd(std::vector<std::string> words, rusage& usage);
+
 // Two ways to do comparable work, and how many times the subject may take of the baseline.
 struct PairCheck {
     std::string subject;
