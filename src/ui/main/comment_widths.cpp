@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include <QFontMetricsF>
 
@@ -14,8 +13,8 @@ CommentWidths::~CommentWidths() = default;
 
 namespace {
 
-// Not yet asked of the font: a sum that meets one is not a number.
-constexpr double kUnmeasured = std::numeric_limits<double>::quiet_NaN();
+// Not yet asked of the font: a sum that meets one is negative, however long the text.
+constexpr std::int64_t kUnmeasured = -(std::int64_t{1} << 40);
 
 }  // namespace
 
@@ -25,9 +24,9 @@ void CommentWidths::setFont(const QFont& font)
     m_advances.fill(kUnmeasured);
 }
 
-double CommentWidths::sum(std::string_view text) const
+std::int64_t CommentWidths::sum(std::string_view text) const
 {
-    double width = 0;
+    std::int64_t width = 0;
     for (const char byte : text) width += m_advances[static_cast<std::uint8_t>(byte)];
     return width;
 }
@@ -35,17 +34,18 @@ double CommentWidths::sum(std::string_view text) const
 int CommentWidths::measure(int row)
 {
     const std::string_view text = m_textOf(row);
-    double width = sum(text);
-    if (std::isnan(width)) {
+    std::int64_t width = sum(text);
+    if (width < 0) {
         for (const char byte : text) {
-            double& advance = m_advances[static_cast<std::uint8_t>(byte)];
-            if (!std::isnan(advance)) continue;
+            std::int64_t& advance = m_advances[static_cast<std::uint8_t>(byte)];
+            if (advance != kUnmeasured) continue;
             const char32_t character = korvel::Cp1251ToUnicode(static_cast<std::uint8_t>(byte));
-            advance = m_metrics ? m_metrics->horizontalAdvance(QChar(static_cast<char16_t>(character))) : 0.0;
+            advance = m_metrics ? std::llround(m_metrics->horizontalAdvance(QChar(static_cast<char16_t>(character))) * 64) : 0;
         }
         width = sum(text);
     }
-    return static_cast<int>(std::ceil(width));
+    // Whole pixels, rounded up.
+    return static_cast<int>((width + 63) / 64);
 }
 
 void CommentWidths::findWidest()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -15,6 +16,8 @@ class QFontMetricsF;
 // sum of its characters' advances: comments are single-byte text, and laying out every one of
 // thousands would cost more than the rest of opening a program. Each character's advance is
 // asked of the font when a comment first holds it, since the font loads a glyph to tell it.
+// Advances are kept in 64ths of a pixel, the unit the font gives them in, so the sums are
+// exact integer sums.
 class CommentWidths {
 public:
     // The comment text of a row, in code page 1251.
@@ -36,12 +39,12 @@ public:
 
 private:
     [[nodiscard]] int measure(int row);
-    [[nodiscard]] double sum(std::string_view text) const;
+    [[nodiscard]] std::int64_t sum(std::string_view text) const;
     void findWidest();
 
     TextOf m_textOf;
     std::unique_ptr<QFontMetricsF> m_metrics;
-    std::array<double, 256> m_advances{};
+    std::array<std::int64_t, 256> m_advances{};
     std::vector<int> m_widths;
     int m_widest = 0;
 };
