@@ -76,7 +76,11 @@ QComboBox* FieldGroup::addList(const char* name, QRect place, Texts items, const
 QComboBox* FieldGroup::addList(QComboBox* list, const char* name, QRect place, Texts items, const char* hint, QLabel* label)
 {
     this->place(list, name, place, hint);
-    for (const std::string_view item : items) list->addItem(Utf8(item));
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(items.size()));
+    for (const std::string_view item : items) texts.append(Utf8(item));
+    // All at once: the list's model takes them in one insertion rather than one per text.
+    list->addItems(texts);
     list->setAccessibleName(label != nullptr ? label->text() : Ui(hint));
     if (label != nullptr) label->setBuddy(list);
     connect(list, &QComboBox::currentIndexChanged, this, [this, list] { emit edited(list, false); });
