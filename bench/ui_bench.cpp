@@ -267,7 +267,7 @@ int main(int argc, char** argv)
                  {"scroll data image to the end 65535 bytes", "255 bytes", scrollImage(kLargeImage),
                   scrollImage(kSmallImage), clocks, 1.5, kPairs},
                  {"open + paint command list 6553 commands", "256 commands", openList(kLargeProgram),
-                  openList(kSmallProgram), clocks, 3.0, kPairs},
+                  openList(kSmallProgram), clocks, 1.5, kPairs},
                  {"open + paint full view 6553 commands", "256 commands", openFullView(kLargeProgram),
                   openFullView(kSmallProgram), clocks, 2.5, kPairs},
              }) &&
