@@ -1,5 +1,7 @@
 #include "model/command_word.h"
 
+#include <array>
+
 #include "model/hex_digits.h"
 
 namespace korvel {
@@ -119,6 +121,53 @@ CommandWord EncodeCommand(const CommandFields& f)
     w[8] = Byte(Put(f.JumpType, 0, 4) | Put(f.ModOpcode, 4) | Put(f.ModCounter, 5) | Put(f.ModPrefix, 6));
     w[9] = f.Constant;
     return w;
+}
+
+namespace {
+
+// What a decode and encode keep of each byte, learnt from them once. Every byte but the
+// trigger byte keeps or clears each bit on its own; the trigger byte is looked up whole.
+struct ByteRoundTrips {
+    CommandWord kept{};      // bits that come back as they were
+    CommandWord setAlways{};  // bits that come back set whatever they were
+    std::array<std::uint8_t, 256> triggers{};
+};
+
+constexpr std::size_t kTriggerByte = 4;
+
+const ByteRoundTrips& RoundTrips()
+{
+    static const ByteRoundTrips trips = [] {
+        ByteRoundTrips t;
+        CommandWord ones;
+        ones.fill(0xFF);
+        const CommandWord fromOnes = EncodeCommand(DecodeCommand(ones));
+        const CommandWord fromZeros = EncodeCommand(DecodeCommand(CommandWord{}));
+        for (std::size_t i = 0; i < t.kept.size(); ++i) {
+            t.kept[i] = static_cast<std::uint8_t>(fromOnes[i] & ~fromZeros[i]);
+            t.setAlways[i] = static_cast<std::uint8_t>(fromOnes[i] & fromZeros[i]);
+        }
+        for (std::size_t value = 0; value < t.triggers.size(); ++value) {
+            CommandWord word{};
+            word[kTriggerByte] = static_cast<std::uint8_t>(value);
+            t.triggers[value] = EncodeCommand(DecodeCommand(word))[kTriggerByte];
+        }
+        return t;
+    }();
+    return trips;
+}
+
+}  // namespace
+
+CommandWord DroppedBits(const CommandWord& word)
+{
+    const ByteRoundTrips& trips = RoundTrips();
+    CommandWord changed;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        changed[i] = static_cast<std::uint8_t>(word[i] ^ ((word[i] & trips.kept[i]) | trips.setAlways[i]));
+    }
+    changed[kTriggerByte] = static_cast<std::uint8_t>(word[kTriggerByte] ^ trips.triggers[word[kTriggerByte]]);
+    return changed;
 }
 
 bool JumpsToConstant(std::uint8_t jumpType)

@@ -69,6 +69,9 @@ struct CommandFields {
 [[nodiscard]] CommandFields DecodeCommand(const CommandWord& word);
 // Values outside a field's range are masked to the field's width; unused bits are written as 0.
 [[nodiscard]] CommandWord EncodeCommand(const CommandFields& fields);
+// The bits a decode and encode change: the word XOR EncodeCommand(DecodeCommand(word)), found
+// without either, for checking thousands of words.
+[[nodiscard]] CommandWord DroppedBits(const CommandWord& word);
 
 // The counter CT5.2 as the one choice of four that the panel offers; NoMode is the
 // load-and-hold combination, which is never written.

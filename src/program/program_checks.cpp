@@ -115,10 +115,10 @@ void CheckEntry(const Microprogram& program, std::size_t index, const CheckSet& 
         findings.push_back(Make(entry, CheckId::CounterNoMode, f, size));
     }
     if (Enabled(checks, CheckId::DroppedBits)) {
-        const CommandWord kept = EncodeCommand(f);
-        if (kept != word) {
+        const CommandWord changed = DroppedBits(word);
+        if (changed != CommandWord{}) {
             Finding finding = Make(entry, CheckId::DroppedBits, f, size);
-            for (std::size_t i = 0; i < word.size(); ++i) finding.changedBits[i] = static_cast<std::uint8_t>(word[i] ^ kept[i]);
+            finding.changedBits = changed;
             findings.push_back(finding);
         }
     }

@@ -145,6 +145,9 @@ TEST(CommandWordTest, RoundTripsKeepEveryUsedBit)
         expected[4] &= static_cast<std::uint8_t>((word[4] & 0x0F) << 4 | 0x0F);
         EXPECT_EQ(reencoded, expected) << FormatCommandHex(word);
         EXPECT_EQ(DecodeCommand(reencoded), fields) << FormatCommandHex(word);
+        CommandWord changed;
+        for (std::size_t b = 0; b < word.size(); ++b) changed[b] = static_cast<std::uint8_t>(word[b] ^ reencoded[b]);
+        EXPECT_EQ(DroppedBits(word), changed) << FormatCommandHex(word);
     }
 }
 
