@@ -1,6 +1,6 @@
-// Loading and saving the largest programs against the plain file calls that move the same
-// bytes, checking the largest program and its source text both ways against decoding it, and
-// the memory a load and korvel-tool info take.
+// Loading, saving and converting the largest programs against the plain file calls and the
+// copy that move the same bytes, checking the largest program and its source text both ways
+// against decoding it, and the memory a load and korvel-tool info take.
 #include <fcntl.h>
 #include <malloc.h>
 #include <sys/resource.h>
@@ -121,6 +121,19 @@ PairCheck LoadCheck(const std::string& what, const fs::path& path, double limit)
             15};
 }
 
+// Converting moves the bytes of a program file from one style to the other: one process
+// reading and writing it durably, against one that only copies it durably.
+PairCheck ConvertCheck(const std::string& what, const fs::path& path, const fs::path& folder)
+{
+    return {"korvel-tool convert " + what + ", to the new style",
+            "dd conv=fsync of the same bytes",
+            AsProcess({KORVEL_TOOL, "convert", path.string(), (folder / "CONVERTED.MEM").string(), "--to", "new"}),
+            AsProcess({"dd", "if=" + path.string(), "of=" + (folder / "COPIED.MEM").string(), "conv=fsync", "status=none"}),
+            {Clock::Cpu},
+            1.5,
+            15};
+}
+
 // Random words jump early to where the words cannot tell, which ends the search for
 // unreached entries; without such jumps that search follows every entry.
 Microprogram WithoutUntoldJumps(Microprogram program)
@@ -209,22 +222,8 @@ int main()
          1.5,
          // A sync takes more or less time from one run to the next: more pairs for a steady median.
          15},
-        // Converting moves the bytes of a program file from one style to the other: one process
-        // reading and writing it durably, against one that only copies it durably.
-        {"korvel-tool convert 6553 commands, 4000-byte comment lines, to the new style",
-         "dd conv=fsync of the same bytes",
-         AsProcess({KORVEL_TOOL, "convert", long4000.string(), (folder.path / "CONVERTED.MEM").string(), "--to", "new"}),
-         AsProcess({"dd", "if=" + long4000.string(), "of=" + (folder.path / "COPIED.MEM").string(), "conv=fsync", "status=none"}),
-         {Clock::Cpu},
-         1.5,
-         15},
-        {"korvel-tool convert 6553 commands, 60-byte comment lines, to the new style",
-         "dd conv=fsync of the same bytes",
-         AsProcess({KORVEL_TOOL, "convert", short60.string(), (folder.path / "CONVERTED.MEM").string(), "--to", "new"}),
-         AsProcess({"dd", "if=" + short60.string(), "of=" + (folder.path / "COPIED.MEM").string(), "conv=fsync", "status=none"}),
-         {Clock::Cpu},
-         1.5,
-         15},
+        ConvertCheck("6553 commands, 4000-byte comment lines", long4000, folder.path),
+        ConvertCheck("6553 commands, 60-byte comment lines", short60, folder.path),
         // The editor checks the program after every change.
         {"check 6553 commands",
          "decode every word once",

@@ -1,9 +1,9 @@
 #include "ui/widgets/speed_button.h"
 
 #include <QPainter>
-#include <qdrawutil.h>
 
 #include "ui/widgets/button_accessibility.h"
+#include "ui/widgets/button_frame.h"
 #include "ui/widgets/focus_frame.h"
 
 namespace {
@@ -37,7 +37,7 @@ void SpeedButton::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     const bool sunken = isChecked() || isDown();
-    qDrawWinButton(&painter, rect(), palette(), sunken, &palette().brush(QPalette::Button));
+    DrawButtonFrame(painter, rect(), palette(), sunken);
 
     QFont font = this->font();
     if (m_look == Look::Picture) font.setPixelSize(std::max(8, std::min(height() - 6, font.pixelSize() + 2)));

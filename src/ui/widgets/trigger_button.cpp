@@ -2,10 +2,10 @@
 
 #include <QAccessible>
 #include <QPainter>
-#include <qdrawutil.h>
 
 #include "model/field_texts.h"
 #include "ui/widgets/button_accessibility.h"
+#include "ui/widgets/button_frame.h"
 #include "ui/widgets/focus_frame.h"
 #include "ui/widgets/picture_clip.h"
 
@@ -34,7 +34,7 @@ void TriggerButton::advanceState()
 void TriggerButton::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    qDrawWinButton(&painter, rect(), palette(), isDown(), &palette().brush(QPalette::Button));
+    DrawButtonFrame(painter, rect(), palette(), isDown());
     const QPixmap cell = TriggerPictures().cell(m_trigger - 1, static_cast<int>(m_state));
     const QPoint corner = rect().center() - QPoint(cell.width() / 2, cell.height() / 2) + QPoint(isDown() ? 1 : 0, isDown() ? 1 : 0);
     painter.drawPixmap(corner, cell);
