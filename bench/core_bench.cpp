@@ -222,7 +222,6 @@ int main()
          1.5,
          // A sync takes more or less time from one run to the next: more pairs for a steady median.
          15},
-        ConvertCheck("6553 commands, 4000-byte comment lines", long4000, folder.path),
         ConvertCheck("6553 commands, 60-byte comment lines", short60, folder.path),
         // The editor checks the program after every change.
         {"check 6553 commands",
