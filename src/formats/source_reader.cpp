@@ -416,7 +416,8 @@ bool SourceReader::readUnused(std::string_view value, Assignment& assignment)
     return true;
 }
 
-// Only bits that no field holds may be given as unused.
+// Only bits that no field holds may be given as unused: bits that a decode and encode of the
+// command with the bit set drop.
 bool SourceReader::checkUnused(const CommandFields& fields, const std::vector<Assignment>& assignments)
 {
     const CommandWord held = EncodeCommand(fields);
@@ -428,7 +429,7 @@ bool SourceReader::checkUnused(const CommandFields& fields, const std::vector<As
                 if ((assignment.unused[byte] & mask) == 0) continue;
                 CommandWord word = held;
                 word[byte] = static_cast<std::uint8_t>(word[byte] | mask);
-                if ((held[byte] & mask) != 0 || DecodeCommand(word) != fields) {
+                if ((DroppedBits(word)[byte] & mask) == 0) {
                     return report(assignment.place, {"bit %1.%2 belongs to a field of this command; set the field instead",
                                                      {std::to_string(byte), std::to_string(bit)}},
                                   false);

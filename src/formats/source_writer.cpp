@@ -49,11 +49,11 @@ void WriteCommand(std::string& line, const CommandWord& word, std::size_t progra
         line += '=';
         line += constant && labelled ? JumpLabel(value) : Quoted(SourceValueText(field, value));
     }
-    const CommandWord held = EncodeCommand(f);
+    const CommandWord dropped = DroppedBits(word);
     std::string unused;
     for (std::size_t byte = 0; byte < word.size(); ++byte) {
         for (int bit = 0; bit < 8; ++bit) {
-            if (((word[byte] ^ held[byte]) >> bit & 1) == 0) continue;
+            if ((dropped[byte] >> bit & 1) == 0) continue;
             unused += unused.empty() ? "" : ",";
             unused += std::to_string(byte) + '.' + std::to_string(bit);
         }
