@@ -66,49 +66,65 @@ struct FieldRule {
     std::span<const SourceAlias> aliases;
 };
 
+template <bool CommandFields::*member>
+constexpr FieldRule Flag()
+{
+    return {2, GetFlag<member>, SetFlag<member>, {}};
+}
+template <std::uint8_t CommandFields::*member>
+constexpr FieldRule Number(int valueCount, std::span<const SourceAlias> aliases = {})
+{
+    return {valueCount, GetNumber<member>, SetNumber<member>, aliases};
+}
+template <TriggerState CommandFields::*member>
+constexpr FieldRule Trigger()
+{
+    return {3, GetTrigger<member>, SetTrigger<member>, kTriggerAliases};
+}
+
 // Column 1 to 41 of the full view, in order.
 const std::array<FieldRule, kFullViewColumnCount - 1> kRules{{
-    {16, GetNumber<&CommandFields::RegAddrB>, SetNumber<&CommandFields::RegAddrB>, {}},
-    {16, GetNumber<&CommandFields::RegAddrA>, SetNumber<&CommandFields::RegAddrA>, {}},
-    {2, GetFlag<&CommandFields::AddrAFromWord>, SetFlag<&CommandFields::AddrAFromWord>, {}},
-    {2, GetFlag<&CommandFields::AddrBFromWord>, SetFlag<&CommandFields::AddrBFromWord>, {}},
-    {2, GetFlag<&CommandFields::RegWriteLow>, SetFlag<&CommandFields::RegWriteLow>, {}},
-    {2, GetFlag<&CommandFields::RegWriteHigh>, SetFlag<&CommandFields::RegWriteHigh>, {}},
-    {2, GetFlag<&CommandFields::SEnable>, SetFlag<&CommandFields::SEnable>, {}},
-    {4, GetNumber<&CommandFields::RSource>, SetNumber<&CommandFields::RSource>, kRSourceAliases},
-    {2, GetFlag<&CommandFields::SignExtend>, SetFlag<&CommandFields::SignExtend>, {}},
-    {8, GetNumber<&CommandFields::AluFunc>, SetNumber<&CommandFields::AluFunc>, kAluFuncAliases},
-    {4, GetNumber<&CommandFields::Shifter>, SetNumber<&CommandFields::Shifter>, kShifterAliases},
-    {4, GetNumber<&CommandFields::CarryInSel>, SetNumber<&CommandFields::CarryInSel>, kCarryInAliases},
-    {8, GetNumber<&CommandFields::ShiftIn>, SetNumber<&CommandFields::ShiftIn>, kShiftInAliases},
-    {2, GetFlag<&CommandFields::InitCond>, SetFlag<&CommandFields::InitCond>, {}},
-    {8, GetNumber<&CommandFields::CarryFlagSel>, SetNumber<&CommandFields::CarryFlagSel>, kCarryFlagAliases},
-    {2, GetNumber<&CommandFields::NvzSource>, SetNumber<&CommandFields::NvzSource>, kNvzAliases},
-    {3, GetTrigger<&CommandFields::Trig4>, SetTrigger<&CommandFields::Trig4>, kTriggerAliases},
-    {3, GetTrigger<&CommandFields::Trig3>, SetTrigger<&CommandFields::Trig3>, kTriggerAliases},
-    {3, GetTrigger<&CommandFields::Trig2>, SetTrigger<&CommandFields::Trig2>, kTriggerAliases},
-    {3, GetTrigger<&CommandFields::Trig1>, SetTrigger<&CommandFields::Trig1>, kTriggerAliases},
-    {256, GetNumber<&CommandFields::Constant>, SetNumber<&CommandFields::Constant>, {}},
-    {16, GetNumber<&CommandFields::JumpType>, SetNumber<&CommandFields::JumpType>, kJumpTypeAliases},
-    {2, GetFlag<&CommandFields::ModOpcode>, SetFlag<&CommandFields::ModOpcode>, {}},
-    {2, GetFlag<&CommandFields::ModCounter>, SetFlag<&CommandFields::ModCounter>, {}},
-    {2, GetFlag<&CommandFields::ModPrefix>, SetFlag<&CommandFields::ModPrefix>, {}},
-    {4, GetNumber<&CommandFields::RamOp>, SetNumber<&CommandFields::RamOp>, kRamOpAliases},
-    {2, GetFlag<&CommandFields::RamStart>, SetFlag<&CommandFields::RamStart>, {}},
-    {2, GetFlag<&CommandFields::RamEnd>, SetFlag<&CommandFields::RamEnd>, {}},
-    {2, GetFlag<&CommandFields::Trig2FromAddr>, SetFlag<&CommandFields::Trig2FromAddr>, {}},
+    Number<&CommandFields::RegAddrB>(16),
+    Number<&CommandFields::RegAddrA>(16),
+    Flag<&CommandFields::AddrAFromWord>(),
+    Flag<&CommandFields::AddrBFromWord>(),
+    Flag<&CommandFields::RegWriteLow>(),
+    Flag<&CommandFields::RegWriteHigh>(),
+    Flag<&CommandFields::SEnable>(),
+    Number<&CommandFields::RSource>(4, kRSourceAliases),
+    Flag<&CommandFields::SignExtend>(),
+    Number<&CommandFields::AluFunc>(8, kAluFuncAliases),
+    Number<&CommandFields::Shifter>(4, kShifterAliases),
+    Number<&CommandFields::CarryInSel>(4, kCarryInAliases),
+    Number<&CommandFields::ShiftIn>(8, kShiftInAliases),
+    Flag<&CommandFields::InitCond>(),
+    Number<&CommandFields::CarryFlagSel>(8, kCarryFlagAliases),
+    Number<&CommandFields::NvzSource>(2, kNvzAliases),
+    Trigger<&CommandFields::Trig4>(),
+    Trigger<&CommandFields::Trig3>(),
+    Trigger<&CommandFields::Trig2>(),
+    Trigger<&CommandFields::Trig1>(),
+    Number<&CommandFields::Constant>(256),
+    Number<&CommandFields::JumpType>(16, kJumpTypeAliases),
+    Flag<&CommandFields::ModOpcode>(),
+    Flag<&CommandFields::ModCounter>(),
+    Flag<&CommandFields::ModPrefix>(),
+    Number<&CommandFields::RamOp>(4, kRamOpAliases),
+    Flag<&CommandFields::RamStart>(),
+    Flag<&CommandFields::RamEnd>(),
+    Flag<&CommandFields::Trig2FromAddr>(),
     {2, GetCounterCounts, SetCounterCounts, {}},
-    {2, GetFlag<&CommandFields::CounterUp>, SetFlag<&CommandFields::CounterUp>, {}},
-    {2, GetFlag<&CommandFields::OpcodeWrite>, SetFlag<&CommandFields::OpcodeWrite>, {}},
-    {2, GetFlag<&CommandFields::CounterLoad>, SetFlag<&CommandFields::CounterLoad>, {}},
-    {2, GetFlag<&CommandFields::RamDataWrite>, SetFlag<&CommandFields::RamDataWrite>, {}},
-    {2, GetFlag<&CommandFields::RamAddrWrite>, SetFlag<&CommandFields::RamAddrWrite>, {}},
-    {2, GetFlag<&CommandFields::FlagN>, SetFlag<&CommandFields::FlagN>, {}},
-    {2, GetFlag<&CommandFields::FlagZ>, SetFlag<&CommandFields::FlagZ>, {}},
-    {2, GetFlag<&CommandFields::FlagV>, SetFlag<&CommandFields::FlagV>, {}},
-    {2, GetFlag<&CommandFields::FlagC>, SetFlag<&CommandFields::FlagC>, {}},
-    {2, GetFlag<&CommandFields::CondInvert>, SetFlag<&CommandFields::CondInvert>, {}},
-    {8, GetNumber<&CommandFields::JumpCond>, SetNumber<&CommandFields::JumpCond>, kJumpCondAliases},
+    Flag<&CommandFields::CounterUp>(),
+    Flag<&CommandFields::OpcodeWrite>(),
+    Flag<&CommandFields::CounterLoad>(),
+    Flag<&CommandFields::RamDataWrite>(),
+    Flag<&CommandFields::RamAddrWrite>(),
+    Flag<&CommandFields::FlagN>(),
+    Flag<&CommandFields::FlagZ>(),
+    Flag<&CommandFields::FlagV>(),
+    Flag<&CommandFields::FlagC>(),
+    Flag<&CommandFields::CondInvert>(),
+    Number<&CommandFields::JumpCond>(8, kJumpCondAliases),
 }};
 
 std::vector<SourceField> MakeFields()
