@@ -1,8 +1,8 @@
 #include "formats/source_comment.h"
 
-#include <algorithm>
 #include <optional>
 
+#include "formats/source_fields.h"
 #include "model/hex_digits.h"
 #include "program/code_page.h"
 #include "program/comment_line.h"
@@ -41,10 +41,7 @@ std::string ColourText(Colour colour)
 std::optional<Colour> ReadColour(std::string_view text)
 {
     for (const NamedColour& named : kNamedColours) {
-        if (text.size() == named.name.size() &&
-            std::equal(text.begin(), text.end(), named.name.begin(), [](char a, char b) { return (a | 0x20) == b; })) {
-            return named.colour;
-        }
+        if (SameAsciiName(text, named.name)) return named.colour;
     }
     return ReadColourText(text);
 }
