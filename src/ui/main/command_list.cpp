@@ -75,6 +75,11 @@ int CommandListModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : m_document.size();
 }
 
+QModelIndex CommandListModel::index(int row, int column, const QModelIndex& parent) const
+{
+    return column == 0 && !parent.isValid() && m_document.contains(row) ? createIndex(row, 0) : QModelIndex();
+}
+
 QVariant CommandListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || !m_document.contains(index.row())) return {};
@@ -206,11 +211,20 @@ void CommandListView::rowsAboutToBeRemoved(const QModelIndex& parent, int start,
 
 void CommandListView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
 {
-    QListView::dataChanged(topLeft, bottomRight, roles);
+    // Every row is as tall as any other and as wide as the widest comment, so only a new widest
+    // width lays the rows out again; QListView's own handler would lay out every row of the
+    // list on any change, such as the findings' marks of every row after each edit. Only rows
+    // in sight are repainted: QAbstractItemView would find the rectangle of every changed row.
+    const QModelIndex firstInSight = indexAt(QPoint(0, 0));
+    if (firstInSight.isValid() && topLeft.isValid() && bottomRight.isValid()) {
+        const QModelIndex lastInSight = indexAt(QPoint(0, viewport()->height() - 1));
+        const int first = std::max(topLeft.row(), firstInSight.row());
+        const int last = lastInSight.isValid() ? std::min(bottomRight.row(), lastInSight.row()) : bottomRight.row();
+        if (first <= last) QAbstractItemView::dataChanged(model()->index(first, 0), model()->index(last, 0), roles);
+    }
     // The findings' marks change every row at once and none of the comments.
     const bool comments = roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(CommandListModel::CommentTextRole);
     if (m_listModel == nullptr || !comments || !topLeft.isValid() || !bottomRight.isValid()) return;
-    // The rows take the new width when laid out again.
     if (m_commentWidths.change(topLeft.row(), bottomRight.row())) scheduleDelayedItemsLayout();
 }
 

@@ -26,6 +26,9 @@ public:
     void setFindings(const ProgramFindings& findings);
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    // The list asks for the index of every row each time it lays them out: made here without
+    // the general checks that ask the row and column counts through virtual calls.
+    [[nodiscard]] QModelIndex index(int row, int column = 0, const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
     // The comment text of a row in code page 1251, for measuring it without converting it.
     [[nodiscard]] std::string_view commentText(int row) const;

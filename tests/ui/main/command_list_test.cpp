@@ -4,10 +4,12 @@
 
 #include <QImage>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QToolButton>
 
+#include "model/command_word.h"
 #include "program/code_page.h"
 #include "program/comment_line.h"
 #include "korvel_fixture.h"
@@ -295,6 +297,42 @@ TEST_F(CommandListTest, TheListScrollsSidewaysOnlyWhileSomeCommentIsWiderThanIt)
         QCoreApplication::processEvents();
         EXPECT_EQ(list().horizontalScrollBar()->isVisible(), step.scrolls) << step.what;
     }
+}
+
+// The rows in sight as the window shows them on its screen now: what was last painted, so a
+// row that missed a repaint shows what it showed before.
+QImage RowsOnScreen(QWidget& window, const QWidget& viewport)
+{
+    QCoreApplication::processEvents();
+    const QImage screen = window.screen()->grabWindow(window.winId()).toImage();
+    return screen.copy(QRect(viewport.mapTo(&window, QPoint(0, 0)), viewport.size()));
+}
+
+TEST_F(CommandListTest, AnEditRepaintsTheMarksItChangesOnOtherRowsInSight)
+{
+    // More entries than the list shows; entry 0 then jumps to entry 10 through its constant,
+    // which leaves entries 1 to 9 unreached: their marks change though the entries did not.
+    const korvel::Microprogram program(60, {SharedString("entry"), korvel::kEmptyCommandWord});
+    korvel::CommandWord jump = korvel::kEmptyCommandWord;
+    korvel::CommandFields fields = korvel::DecodeCommand(jump);
+    fields.JumpType = 1;
+    fields.Constant = 10;
+    jump = korvel::EncodeCommand(fields);
+
+    document().reset(program, false);
+    ASSERT_LT(RowRect(9).bottom(), list().viewport()->height());
+    ASSERT_GT(RowRect(59).top(), list().viewport()->height());
+    (void)RowsOnScreen(mainWindow(), *list().viewport());
+    document().setWord(0, jump);
+    const QImage edited = RowsOnScreen(mainWindow(), *list().viewport());
+
+    korvel::Microprogram edits = program;
+    edits[0].word = jump;
+    EndRun();
+    StartRun();
+    document().reset(edits, false);
+    ShowMainWindow();
+    EXPECT_TRUE(edited == RowsOnScreen(mainWindow(), *list().viewport()));
 }
 
 TEST_F(CommandListTest, DeletingTheLastEntryShowsTheEmptyCommandWord)
