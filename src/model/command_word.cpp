@@ -135,25 +135,29 @@ struct ByteRoundTrips {
 
 constexpr std::size_t kTriggerByte = 4;
 
+// Out of line, so that what asks the tables does not carry the learning's frame.
+[[gnu::noinline]] ByteRoundTrips LearnRoundTrips()
+{
+    ByteRoundTrips t;
+    CommandWord ones;
+    ones.fill(0xFF);
+    const CommandWord fromOnes = EncodeCommand(DecodeCommand(ones));
+    const CommandWord fromZeros = EncodeCommand(DecodeCommand(CommandWord{}));
+    for (std::size_t i = 0; i < t.kept.size(); ++i) {
+        t.kept[i] = static_cast<std::uint8_t>(fromOnes[i] & ~fromZeros[i]);
+        t.setAlways[i] = static_cast<std::uint8_t>(fromOnes[i] & fromZeros[i]);
+    }
+    for (std::size_t value = 0; value < t.triggers.size(); ++value) {
+        CommandWord word{};
+        word[kTriggerByte] = static_cast<std::uint8_t>(value);
+        t.triggers[value] = EncodeCommand(DecodeCommand(word))[kTriggerByte];
+    }
+    return t;
+}
+
 const ByteRoundTrips& RoundTrips()
 {
-    static const ByteRoundTrips trips = [] {
-        ByteRoundTrips t;
-        CommandWord ones;
-        ones.fill(0xFF);
-        const CommandWord fromOnes = EncodeCommand(DecodeCommand(ones));
-        const CommandWord fromZeros = EncodeCommand(DecodeCommand(CommandWord{}));
-        for (std::size_t i = 0; i < t.kept.size(); ++i) {
-            t.kept[i] = static_cast<std::uint8_t>(fromOnes[i] & ~fromZeros[i]);
-            t.setAlways[i] = static_cast<std::uint8_t>(fromOnes[i] & fromZeros[i]);
-        }
-        for (std::size_t value = 0; value < t.triggers.size(); ++value) {
-            CommandWord word{};
-            word[kTriggerByte] = static_cast<std::uint8_t>(value);
-            t.triggers[value] = EncodeCommand(DecodeCommand(word))[kTriggerByte];
-        }
-        return t;
-    }();
+    static const ByteRoundTrips trips = LearnRoundTrips();
     return trips;
 }
 
@@ -164,23 +168,10 @@ CommandWord DroppedBits(const CommandWord& word)
     const ByteRoundTrips& trips = RoundTrips();
     CommandWord changed;
     for (std::size_t i = 0; i < word.size(); ++i) {
-        changed[i] = static_cast<std::uint8_t>(word[i] ^ ((word[i] & trips.kept[i]) | trips.setAlways[i]));
+        const auto kept = i == kTriggerByte ? trips.triggers[word[i]] : static_cast<std::uint8_t>((word[i] & trips.kept[i]) | trips.setAlways[i]);
+        changed[i] = static_cast<std::uint8_t>(word[i] ^ kept);
     }
-    changed[kTriggerByte] = static_cast<std::uint8_t>(word[kTriggerByte] ^ trips.triggers[word[kTriggerByte]]);
     return changed;
-}
-
-bool JumpsToConstant(std::uint8_t jumpType)
-{
-    constexpr unsigned kThroughConstant = 1U << 1 | 1U << 3 | 1U << 8 | 1U << 9 | 1U << 13 | 1U << 14 | 1U << 15;
-    return jumpType < 16 && ((kThroughConstant >> jumpType) & 1U) != 0;
-}
-
-CounterMode GetCounterMode(const CommandFields& f)
-{
-    if (f.CounterLoad) return f.CounterHold ? CounterMode::NoMode : CounterMode::Load;
-    if (f.CounterHold) return CounterMode::Hold;
-    return f.CounterUp ? CounterMode::Increment : CounterMode::Decrement;
 }
 
 void SetCounterMode(CommandFields& f, CounterMode mode)

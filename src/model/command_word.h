@@ -77,7 +77,13 @@ struct CommandFields {
 // load-and-hold combination, which is never written.
 enum class CounterMode : std::uint8_t { Hold, Decrement, Increment, Load, NoMode };
 
-[[nodiscard]] CounterMode GetCounterMode(const CommandFields& fields);
+// Defined here, as JumpsToConstant below, since the checks ask it of every entry.
+[[nodiscard]] constexpr CounterMode GetCounterMode(const CommandFields& f)
+{
+    if (f.CounterLoad) return f.CounterHold ? CounterMode::NoMode : CounterMode::Load;
+    if (f.CounterHold) return CounterMode::Hold;
+    return f.CounterUp ? CounterMode::Increment : CounterMode::Decrement;
+}
 // Writes the load, hold and direction bits of one of Hold, Decrement, Increment, Load.
 void SetCounterMode(CommandFields& fields, CounterMode mode);
 
@@ -90,7 +96,11 @@ enum class AddressChannel : std::uint8_t { A, B };
 void ChooseAddressSource(CommandFields& fields, AddressChannel channel, bool fromWord);
 
 // Whether the jump type takes its target address from the constant (the types "from РгМК").
-[[nodiscard]] bool JumpsToConstant(std::uint8_t jumpType);
+[[nodiscard]] constexpr bool JumpsToConstant(std::uint8_t jumpType)
+{
+    constexpr unsigned kThroughConstant = 1U << 1 | 1U << 3 | 1U << 8 | 1U << 9 | 1U << 13 | 1U << 14 | 1U << 15;
+    return jumpType < 16 && ((kThroughConstant >> jumpType) & 1U) != 0;
+}
 
 // The five-bit register-file number: bit 4 is set exactly when bit 3 of the
 // address equals the initial-conditions bit.

@@ -86,9 +86,10 @@ std::optional<std::vector<bool>> ReachedEntries(const Microprogram& program)
     return reached;
 }
 
-Finding Make(int entry, CheckId check, const CommandFields& f, int programSize)
+// A new finding at the end of the list, made in place.
+Finding& Add(std::vector<Finding>& findings, int entry, CheckId check, const CommandFields& f, int programSize)
 {
-    Finding finding;
+    Finding& finding = findings.emplace_back();
     finding.entry = entry;
     finding.check = check;
     finding.jumpType = f.JumpType;
@@ -106,24 +107,20 @@ void CheckEntry(const Microprogram& program, std::size_t index, const CheckSet& 
     const bool throughConstant = JumpsToConstant(f.JumpType);
 
     if (Enabled(checks, CheckId::JumpPastEnd) && throughConstant && f.Constant >= size) {
-        findings.push_back(Make(entry, CheckId::JumpPastEnd, f, size));
+        Add(findings, entry, CheckId::JumpPastEnd, f, size);
     }
     if (Enabled(checks, CheckId::FallsOffEnd) && entry == size - 1 && has(kContinuing, f.JumpType)) {
-        findings.push_back(Make(entry, CheckId::FallsOffEnd, f, size));
+        Add(findings, entry, CheckId::FallsOffEnd, f, size);
     }
     if (Enabled(checks, CheckId::CounterNoMode) && GetCounterMode(f) == CounterMode::NoMode) {
-        findings.push_back(Make(entry, CheckId::CounterNoMode, f, size));
+        Add(findings, entry, CheckId::CounterNoMode, f, size);
     }
     if (Enabled(checks, CheckId::DroppedBits)) {
         const CommandWord changed = DroppedBits(word);
-        if (changed != CommandWord{}) {
-            Finding finding = Make(entry, CheckId::DroppedBits, f, size);
-            finding.changedBits = changed;
-            findings.push_back(finding);
-        }
+        if (changed != CommandWord{}) Add(findings, entry, CheckId::DroppedBits, f, size).changedBits = changed;
     }
     if (Enabled(checks, CheckId::ConstantTwoUses) && throughConstant && f.RSource == kRSourceConstant) {
-        findings.push_back(Make(entry, CheckId::ConstantTwoUses, f, size));
+        Add(findings, entry, CheckId::ConstantTwoUses, f, size);
     }
 }
 
@@ -194,14 +191,16 @@ std::string FindingMessage(const Finding& f, const PhraseTranslator& t)
 std::vector<Finding> CheckProgram(const Microprogram& program, CheckSet checks)
 {
     std::vector<Finding> findings;
+    // Room for a finding per entry up front, so that a program with findings throughout grows
+    // the list once or twice rather than at every doubling.
+    findings.reserve(program.size());
     const bool unreachableToo = Enabled(checks, CheckId::Unreachable);
     std::optional<std::vector<bool>> reached;
     if (unreachableToo) reached = ReachedEntries(program);
     for (std::size_t i = 0; i < program.size(); ++i) {
         CheckEntry(program, i, checks, findings);
         if (reached && !(*reached)[i]) {
-            findings.push_back(Make(static_cast<int>(i), CheckId::Unreachable, DecodeCommand(program[i].word),
-                                    static_cast<int>(program.size())));
+            Add(findings, static_cast<int>(i), CheckId::Unreachable, DecodeCommand(program[i].word), static_cast<int>(program.size()));
         }
     }
     return findings;
