@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "files/memory_image.h"
@@ -10,18 +11,31 @@
 namespace korvel {
 namespace {
 
-// Eight bytes at a time, each word mixed in by a multiply, the last few bytes as FNV-1a does:
-// the digest is only ever compared with another taken by this program over the same pieces,
-// and a byte at a time it cost more than reading the file.
+// Eight bytes at a time, each word mixed in by a multiply, in four lanes so that the multiplies
+// overlap, the last few bytes as FNV-1a does: the digest is only ever compared with another
+// taken by this program over the same pieces, and a byte at a time it cost more than reading
+// the file.
 std::uint64_t Digest(std::uint64_t digest, const char* bytes, std::size_t size)
 {
-    std::size_t i = 0;
-    for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) {
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
+    const auto mix = [](std::uint64_t lane, const char* at) {
         std::uint64_t word = 0;
-        std::memcpy(&word, bytes + i, sizeof word);
-        digest = (digest ^ word) * 0x9E3779B97F4A7C15ULL;
-        digest ^= digest >> 29;
+        std::memcpy(&word, at, sizeof word);
+        lane = (lane ^ word) * kMultiplier;
+        return lane ^ (lane >> 29);
+    };
+    constexpr std::size_t kLanes = 4;
+    constexpr std::size_t kStride = kLanes * sizeof(std::uint64_t);
+    std::size_t i = 0;
+    if (size >= kStride) {
+        std::array<std::uint64_t, kLanes> lanes{digest, digest + 1, digest + 2, digest + 3};
+        for (; i + kStride <= size; i += kStride) {
+            for (std::size_t lane = 0; lane < kLanes; ++lane) lanes[lane] = mix(lanes[lane], bytes + i + lane * sizeof(std::uint64_t));
+        }
+        digest = lanes[0];
+        for (std::size_t lane = 1; lane < kLanes; ++lane) digest = (digest ^ lanes[lane]) * kMultiplier;
     }
+    for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) digest = mix(digest, bytes + i);
     for (; i < size; ++i) {
         digest ^= static_cast<unsigned char>(bytes[i]);
         digest *= 0x100000001B3ULL;

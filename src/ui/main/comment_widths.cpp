@@ -26,9 +26,14 @@ void CommentWidths::setFont(const QFont& font)
 
 std::int64_t CommentWidths::sum(std::string_view text) const
 {
-    std::int64_t width = 0;
-    for (const char byte : text) width += m_advances[static_cast<std::uint8_t>(byte)];
-    return width;
+    // Four running sums, so that no addition waits for the one before.
+    std::array<std::int64_t, 4> widths{};
+    std::size_t i = 0;
+    for (; i + widths.size() <= text.size(); i += widths.size()) {
+        for (std::size_t k = 0; k < widths.size(); ++k) widths[k] += m_advances[static_cast<std::uint8_t>(text[i + k])];
+    }
+    for (; i < text.size(); ++i) widths[0] += m_advances[static_cast<std::uint8_t>(text[i])];
+    return widths[0] + widths[1] + widths[2] + widths[3];
 }
 
 int CommentWidths::measure(int row)
