@@ -163,27 +163,33 @@ const ByteRoundTrips& RoundTrips()
     return trips;
 }
 
+// The word is taken as two integers, bytes 0 to 7 and 8 to 9: the operations are bitwise, so
+// every byte comes back in its place whatever the machine's byte order; only where the trigger
+// byte lies in the first integer depends on it.
+static_assert(kTriggerByte < sizeof(std::uint64_t));
+constexpr unsigned kTriggerShift = 8 * (std::endian::native == std::endian::little ? kTriggerByte : 7 - kTriggerByte);
+
+// The bits that a decode and encode change in the bytes of the word from first on, as many as
+// Bits holds, by the rule of every byte but the trigger byte.
+template <class Bits>
+Bits ChangedBits(const CommandWord& word, const ByteRoundTrips& trips, std::size_t first)
+{
+    Bits bits = 0;
+    Bits kept = 0;
+    Bits setAlways = 0;
+    std::memcpy(&bits, word.data() + first, sizeof bits);
+    std::memcpy(&kept, trips.kept.data() + first, sizeof kept);
+    std::memcpy(&setAlways, trips.setAlways.data() + first, sizeof setAlways);
+    return static_cast<Bits>(bits ^ ((bits & kept) | setAlways));
+}
+
 }  // namespace
 
 CommandWord DroppedBits(const CommandWord& word)
 {
     const ByteRoundTrips& trips = RoundTrips();
-    // Bytes 0 to 7 and 8 to 9 as two integers: the operations are bitwise, so every byte comes
-    // back in its place whatever the machine's byte order; only where the trigger byte lies in
-    // the first integer depends on it.
-    static_assert(kTriggerByte < sizeof(std::uint64_t));
-    constexpr unsigned kTriggerShift = 8 * (std::endian::native == std::endian::little ? kTriggerByte : 7 - kTriggerByte);
-    const auto changedBits = [&word, &trips]<class Bits>(std::size_t first) {
-        Bits bits = 0;
-        Bits kept = 0;
-        Bits setAlways = 0;
-        std::memcpy(&bits, word.data() + first, sizeof bits);
-        std::memcpy(&kept, trips.kept.data() + first, sizeof kept);
-        std::memcpy(&setAlways, trips.setAlways.data() + first, sizeof setAlways);
-        return static_cast<Bits>(bits ^ ((bits & kept) | setAlways));
-    };
-    std::uint64_t low = changedBits.operator()<std::uint64_t>(0);
-    const std::uint16_t high = changedBits.operator()<std::uint16_t>(sizeof low);
+    std::uint64_t low = ChangedBits<std::uint64_t>(word, trips, 0);
+    const auto high = ChangedBits<std::uint16_t>(word, trips, sizeof low);
     const std::uint8_t trigger = word[kTriggerByte];
     low = (low & ~(std::uint64_t{0xFF} << kTriggerShift)) |
           std::uint64_t{static_cast<std::uint8_t>(trigger ^ trips.triggers[trigger])} << kTriggerShift;
