@@ -211,12 +211,13 @@ void CommandListView::rowsAboutToBeRemoved(const QModelIndex& parent, int start,
 
 void CommandListView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
 {
+    if (!topLeft.isValid() || !bottomRight.isValid()) return;
     // Every row is as tall as any other and as wide as the widest comment, so only a new widest
     // width lays the rows out again; QListView's own handler would lay out every row of the
     // list on any change, such as the findings' marks of every row after each edit. Only rows
     // in sight are repainted: QAbstractItemView would find the rectangle of every changed row.
     const QModelIndex firstInSight = indexAt(QPoint(0, 0));
-    if (firstInSight.isValid() && topLeft.isValid() && bottomRight.isValid()) {
+    if (firstInSight.isValid()) {
         const QModelIndex lastInSight = indexAt(QPoint(0, viewport()->height() - 1));
         const int first = std::max(topLeft.row(), firstInSight.row());
         const int last = lastInSight.isValid() ? std::min(bottomRight.row(), lastInSight.row()) : bottomRight.row();
@@ -224,8 +225,9 @@ void CommandListView::dataChanged(const QModelIndex& topLeft, const QModelIndex&
     }
     // The findings' marks change every row at once and none of the comments.
     const bool comments = roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(CommandListModel::CommentTextRole);
-    if (m_listModel == nullptr || !comments || !topLeft.isValid() || !bottomRight.isValid()) return;
-    if (m_commentWidths.change(topLeft.row(), bottomRight.row())) scheduleDelayedItemsLayout();
+    if (m_listModel != nullptr && comments && m_commentWidths.change(topLeft.row(), bottomRight.row())) {
+        scheduleDelayedItemsLayout();
+    }
 }
 
 void CommandListView::changeEvent(QEvent* event)
