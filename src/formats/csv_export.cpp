@@ -1,6 +1,7 @@
 #include "formats/csv_export.h"
 
 #include "formats/decode_table.h"
+#include "formats/plain_text.h"
 
 namespace korvel {
 
@@ -27,7 +28,7 @@ std::string CsvRow(const std::vector<std::string>& cells)
 
 std::string ExportProgramCsv(const Microprogram& program)
 {
-    std::string text = "\xEF\xBB\xBF" + CsvRow(DecodeColumnNames());
+    std::string text = std::string(kUtf8ByteOrderMark) + CsvRow(DecodeColumnNames());
     for (std::size_t i = 0; i < program.size(); ++i) text += CsvRow(DecodeRow(program[i], static_cast<int>(i)));
     return text;
 }

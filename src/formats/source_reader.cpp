@@ -9,13 +9,13 @@
 #include "files/program_file.h"
 #include "formats/source_comment.h"
 #include "formats/source_fields.h"
+#include "formats/plain_text.h"
 #include "formats/source_syntax.h"
 #include "program/text_lines.h"
 
 namespace korvel {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr int kHighestConstant = 255;
 
 // A place in the text: its line and the byte in it.
@@ -102,8 +102,6 @@ int ColumnOf(std::string_view line, std::size_t at)
     return static_cast<int>(before.size() - static_cast<std::size_t>(continuation)) + 1;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
 std::string Plain(std::string_view text) { return std::string(text); }
 
 bool SourceReader::report(Place place, Phrase text, bool warning)
@@ -131,7 +129,7 @@ std::string_view SourceReader::readName()
 SourceReadResult SourceReader::read()
 {
     std::string_view text = m_text;
-    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
     m_lines = SplitLines(text);
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         m_lineNumber = static_cast<int>(i) + 1;

@@ -6,15 +6,13 @@
 #include "program/code_page.h"
 #include "program/comment_line.h"
 #include "formats/decode_table.h"
+#include "formats/plain_text.h"
 #include "program/text_lines.h"
 #include "model/hex_digits.h"
 
 namespace korvel {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsBlankLine(std::string_view line) { return std::all_of(line.begin(), line.end(), IsBlank); }
 bool SeparatesBytes(char c) { return IsBlank(c) || c == '-' || c == ','; }
 
@@ -74,7 +72,7 @@ Phrase ReadWordLine(std::string_view line, ProgramEntry& entry)
 
 WordTextResult ParseWordText(std::string_view text)
 {
-    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
     const std::vector<std::string_view> lines = SplitLines(text);
     auto first = std::find_if_not(lines.begin(), lines.end(), IsBlankLine);
     if (first != lines.end() && first->starts_with(kHeaderStart)) ++first;

@@ -7,14 +7,14 @@
 namespace korvel {
 namespace {
 
-ProgramEntry Entry(std::string_view hex, std::string comment = {})
+ProgramEntry DiffEntry(std::string_view hex, std::string comment = {})
 {
     return {SharedString(comment), ParseCommandHex(hex)};
 }
 
 const Microprogram kReference{
-    Entry("00-0C-00-00-00-00-00-48-00-00", MakeCommentLine(Utf8ToCp1251("начало"), 0x0000FF)),
-    Entry("00-0C-00-00-00-00-00-48-01-00", "loop"),
+    DiffEntry("00-0C-00-00-00-00-00-48-00-00", MakeCommentLine(Utf8ToCp1251("начало"), 0x0000FF)),
+    DiffEntry("00-0C-00-00-00-00-00-48-01-00", "loop"),
 };
 
 TEST(ProgramDiffTest, EqualProgramsHaveNoDifferences)
@@ -22,8 +22,8 @@ TEST(ProgramDiffTest, EqualProgramsHaveNoDifferences)
     EXPECT_TRUE(ComparePrograms(kReference, kReference).empty());
     EXPECT_TRUE(ComparePrograms({}, {}).empty());
     // A comment without a colour is drawn black, as one that names black.
-    EXPECT_TRUE(ComparePrograms({Entry("00-0C-00-00-00-00-00-48-00-00", "x")},
-                                {Entry("00-0C-00-00-00-00-00-48-00-00", MakeCommentLine("x", 0))})
+    EXPECT_TRUE(ComparePrograms({DiffEntry("00-0C-00-00-00-00-00-48-00-00", "x")},
+                                {DiffEntry("00-0C-00-00-00-00-00-48-00-00", MakeCommentLine("x", 0))})
                     .empty());
 }
 
@@ -37,26 +37,26 @@ TEST(ProgramDiffTest, DifferencesNameTheFieldWithBothTexts)
     };
     const Case cases[] = {
         {"one field",
-         {kReference[0], Entry("00-0C-00-00-00-00-00-48-08-00", "loop")},
+         {kReference[0], DiffEntry("00-0C-00-00-00-00-00-48-08-00", "loop")},
          CommentComparison::Compare,
          {{1, "JumpType", "Безусл. по адресу из РгМK", "Усл. по адресу из  РгМК: 0-по адресу из РгМК,1-продолжить"},
           {1, "Hex", "00-0C-00-00-00-00-00-48-01-00", "00-0C-00-00-00-00-00-48-08-00"}}},
         {"two fields of one byte, then the next entry's comment",
-         {Entry("00-2C-00-00-00-00-00-48-00-00", MakeCommentLine(Utf8ToCp1251("начало"), 0x0000FF)),
-          Entry("00-0C-00-00-00-00-00-48-01-00", "Loop")},
+         {DiffEntry("00-2C-00-00-00-00-00-48-00-00", MakeCommentLine(Utf8ToCp1251("начало"), 0x0000FF)),
+          DiffEntry("00-0C-00-00-00-00-00-48-01-00", "Loop")},
          CommentComparison::Compare,
          {{0, "RSource", "0", "РЗУ"},
           {0, "Hex", "00-0C-00-00-00-00-00-48-00-00", "00-2C-00-00-00-00-00-48-00-00"},
           {1, "Comment", "loop", "Loop"}}},
         {"bits that no field shows",
-         {Entry("00-0C-08-00-10-00-00-48-00-00", MakeCommentLine(Utf8ToCp1251("начало"), 0x0000FF)), kReference[1]},
+         {DiffEntry("00-0C-08-00-10-00-00-48-00-00", MakeCommentLine(Utf8ToCp1251("начало"), 0x0000FF)), kReference[1]},
          CommentComparison::Compare,
          {{0, "Hex", "00-0C-00-00-00-00-00-48-00-00", "00-0C-08-00-10-00-00-48-00-00"}}},
         {"a comment's colour",
-         {Entry("00-0C-00-00-00-00-00-48-00-00", MakeCommentLine(Utf8ToCp1251("начало"), 0x00FF00)), kReference[1]},
+         {DiffEntry("00-0C-00-00-00-00-00-48-00-00", MakeCommentLine(Utf8ToCp1251("начало"), 0x00FF00)), kReference[1]},
          CommentComparison::Compare,
          {{0, "CommentColour", "$000000FF", "$0000FF00"}}},
-        {"comments ignored", {Entry("00-0C-00-00-00-00-00-48-00-00"), Entry("00-0C-00-00-00-00-00-48-01-00")},
+        {"comments ignored", {DiffEntry("00-0C-00-00-00-00-00-48-00-00"), DiffEntry("00-0C-00-00-00-00-00-48-01-00")},
          CommentComparison::Ignore,
          {}},
         {"longer", {kReference[0], kReference[1], kReference[1], kReference[0]}, CommentComparison::Compare,

@@ -55,7 +55,7 @@ TEST(SearchTest, LowerCaseCoversLatinAndEveryCyrillicCapital)
     }
 }
 
-ProgramEntry Entry(std::string_view utf8Comment, CommandWord word = kEmptyCommandWord)
+ProgramEntry CommentEntry(std::string_view utf8Comment, CommandWord word = kEmptyCommandWord)
 {
     return ProgramEntry(SharedString(Utf8ToCp1251(utf8Comment) + "\x7F$000000FF"), word);
 }
@@ -66,7 +66,7 @@ TEST(SearchTest, EntryQueryFindsCommentsWithoutCaseAndBytesOfTheWord)
         const char* query;
         bool matches;
     };
-    const ProgramEntry entry = Entry("Загрузка РЗУ from RAM", {0x20, 0x0C, 0x03, 0x00, 0x55, 0x00, 0x00, 0x48, 0x00, 0x2A});
+    const ProgramEntry entry = CommentEntry("Загрузка РЗУ from RAM", {0x20, 0x0C, 0x03, 0x00, 0x55, 0x00, 0x00, 0x48, 0x00, 0x2A});
     const Case cases[] = {
         {"загрузка", true},
         {"рзу FROM", true},

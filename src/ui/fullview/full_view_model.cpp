@@ -7,12 +7,6 @@
 #include "ui/widgets/severity_marks.h"
 #include "ui/document/file_messages.h"
 
-namespace {
-
-QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
-
 FullViewModel::FullViewModel(ProgramDocument& document, const ProgramFindings& findings, QObject* parent)
     : EntryRowsModel(document, parent),
       m_document(document),

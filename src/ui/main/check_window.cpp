@@ -17,8 +17,6 @@
 
 namespace {
 
-QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 const korvel::Finding& At(const ProgramFindings& findings, int row) { return findings.all()[static_cast<std::size_t>(row)]; }
 
 // The severity column's square in its own colour with a dark rim: the style would tint the

@@ -12,11 +12,6 @@
 
 using korvel::CommandFields;
 
-QString Utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 FieldGroup::FieldGroup(QWidget& form, const Frame& frame) : FrameGroupBox(Ui(frame.caption, "group"), &form)
 {
     // One font for the whole panel, set before any control exists so that each takes it as it

@@ -102,4 +102,3 @@ private:
     std::vector<QWidget*> m_dragSources;
 };
 
-[[nodiscard]] QString Utf8(std::string_view text);

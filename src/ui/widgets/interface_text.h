@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <string_view>
+
 // A text of the interface in the chosen language: its translation where the language has one,
 // else the text as the original shows it. One context holds every text.
 inline QString Ui(const char* text)
@@ -22,3 +24,9 @@ inline QString Ui(const QString& text)
     return QCoreApplication::translate("Korvel", text.toUtf8().constData());
 }
 
+
+// A text of the core, which speaks UTF-8.
+[[nodiscard]] inline QString Utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}

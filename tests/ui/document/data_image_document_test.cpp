@@ -29,12 +29,12 @@ korvel::DataImage Counting(int size, int rowWidth)
     return image;
 }
 
-struct Change {
+struct ImageChange {
     const char* name;
     std::function<void(DataImageDocument&)> apply;
 };
 
-class DataImageHistoryTest : public ::testing::TestWithParam<Change> {};
+class DataImageHistoryTest : public ::testing::TestWithParam<ImageChange> {};
 
 TEST_P(DataImageHistoryTest, UndoWritesTheBytesBeforeAndRedoTheBytesAfter)
 {
@@ -44,16 +44,16 @@ TEST_P(DataImageHistoryTest, UndoWritesTheBytesBeforeAndRedoTheBytesAfter)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKindOfChange, DataImageHistoryTest,
-                         ::testing::Values(Change{"Byte", [](DataImageDocument& d) { d.setByte(39, 0xEE); }},
-                                           Change{"RowWidth", [](DataImageDocument& d) { d.setRowWidth(16); }},
-                                           Change{"Grow", [](DataImageDocument& d) { d.changeSize(100); }},
-                                           Change{"Shrink", [](DataImageDocument& d) { d.changeSize(3); }},
-                                           Change{"ShrinkToNothing", [](DataImageDocument& d) { d.changeSize(0); }},
-                                           Change{"Paste", [](DataImageDocument& d) { d.writeBytes(10, {1, 2, 3}); }},
-                                           Change{"PastePastTheEnd", [](DataImageDocument& d) { d.writeBytes(38, {1, 2, 3, 4}); }},
-                                           Change{"PasteAfterTheEnd", [](DataImageDocument& d) { d.writeBytes(40, {1}); }},
-                                           Change{"Import", [](DataImageDocument& d) { d.replaceBytes({9, 9}); }}),
-                         [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
+                         ::testing::Values(ImageChange{"Byte", [](DataImageDocument& d) { d.setByte(39, 0xEE); }},
+                                           ImageChange{"RowWidth", [](DataImageDocument& d) { d.setRowWidth(16); }},
+                                           ImageChange{"Grow", [](DataImageDocument& d) { d.changeSize(100); }},
+                                           ImageChange{"Shrink", [](DataImageDocument& d) { d.changeSize(3); }},
+                                           ImageChange{"ShrinkToNothing", [](DataImageDocument& d) { d.changeSize(0); }},
+                                           ImageChange{"Paste", [](DataImageDocument& d) { d.writeBytes(10, {1, 2, 3}); }},
+                                           ImageChange{"PastePastTheEnd", [](DataImageDocument& d) { d.writeBytes(38, {1, 2, 3, 4}); }},
+                                           ImageChange{"PasteAfterTheEnd", [](DataImageDocument& d) { d.writeBytes(40, {1}); }},
+                                           ImageChange{"Import", [](DataImageDocument& d) { d.replaceBytes({9, 9}); }}),
+                         [](const ::testing::TestParamInfo<ImageChange>& info) { return std::string(info.param.name); });
 
 TEST(DataImageDocumentTest, UndoingAByteAsksForItsCell)
 {
