@@ -1,6 +1,7 @@
 // Loading, saving and converting the largest programs against the plain file calls and the
 // copy that move the same bytes, checking the largest program and its source text both ways
-// against decoding it, and the memory a load and korvel-tool info take.
+// against decoding it, the start-up of korvel-tool info, and the memory a load and
+// korvel-tool info take.
 #include <fcntl.h>
 #include <malloc.h>
 #include <sys/resource.h>
@@ -134,6 +135,19 @@ PairCheck ConvertCheck(const std::string& what, const fs::path& path, const fs::
             15};
 }
 
+// A run of korvel-tool info on a small file is mostly the start of a process: against cat of
+// the same file, which binds nothing but the C library, it shows what binding the tool costs.
+PairCheck InfoStartCheck(const fs::path& path)
+{
+    return {"korvel-tool info, " + std::to_string(fs::file_size(path)) + "-byte file",
+            "cat of the same file",
+            AsProcess({KORVEL_TOOL, "info", path.string()}),
+            AsProcess({"cat", path.string()}),
+            {Clock::Cpu, Clock::Wall},
+            1.4,
+            25};
+}
+
 // Random words jump early to where the words cannot tell, which ends the search for
 // unreached entries; without such jumps that search follows every entry.
 Microprogram WithoutUntoldJumps(Microprogram program)
@@ -223,6 +237,7 @@ int main()
          // A sync takes more or less time from one run to the next: more pairs for a steady median.
          15},
         ConvertCheck("6553 commands, 60-byte comment lines", short60, folder.path),
+        InfoStartCheck(small),
         // The editor checks the program after every change.
         {"check 6553 commands",
          "decode every word once",
