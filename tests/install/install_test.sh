@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what lands there; the desktop entry
-# and the file type go through their validators where those are installed.
+# and the file type go through their validators where those are installed, the tree and the
+# Debian package made from it through Debian's checkers (debian_checks.sh).
 # Usage: install_test.sh CMAKE CPACK BUILD_DIR
 set -euo pipefail
 cmake=$1
@@ -20,7 +21,8 @@ expect() {
 }
 for f in bin/korvel bin/korvel-tool share/applications/korvel.desktop share/mime/packages/korvel.xml \
          share/icons/hicolor/scalable/apps/korvel.svg share/icons/hicolor/48x48/apps/korvel.png \
-         share/man/man1/korvel-tool.1 share/man/man1/korvel.1; do
+         share/man/man1/korvel-tool.1.gz share/man/man1/korvel.1.gz \
+         share/doc/korvel/copyright share/doc/korvel/changelog.gz; do
   expect "$f"
 done
 [[ -x "$prefix/bin/korvel" && -x "$prefix/bin/korvel-tool" ]] || { echo "programs not executable" >&2; failed=1; }
@@ -62,18 +64,22 @@ fi
 "$prefix/bin/korvel" --version | grep -q '^korvel ' || failed=1
 
 # The Debian package holds the same files.
+deb=
 if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
   if "$cpack" -G DEB -B "$prefix/deb" --config "$build/CPackConfig.cmake" >"$prefix/cpack.log" 2>&1; then
-    contents=$(dpkg-deb -c "$prefix"/deb/korvel_*.deb)
+    deb=$(echo "$prefix"/deb/korvel_*.deb)
+    contents=$(dpkg-deb -c "$deb")
     for f in usr/bin/korvel usr/bin/korvel-tool usr/share/applications/korvel.desktop usr/share/mime/packages/korvel.xml \
-             usr/share/man/man1/korvel-tool.1; do
+             usr/share/man/man1/korvel-tool.1.gz usr/share/doc/korvel/copyright; do
       grep -q "\./$f\$" <<<"$contents" || { echo "package lacks $f" >&2; failed=1; }
     done
-    dpkg-deb -f "$prefix"/deb/korvel_*.deb Depends | grep -q 'libqt6widgets6' || { echo "package lacks its dependencies" >&2; failed=1; }
+    dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || { echo "package lacks its dependencies" >&2; failed=1; }
   else
     cat "$prefix/cpack.log" >&2
     failed=1
   fi
 fi
+
+"$(dirname "$0")/debian_checks.sh" "$prefix" ${deb:+"$deb"} || failed=1
 
 exit $failed
