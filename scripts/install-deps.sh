@@ -10,7 +10,7 @@ packages=(
   clang libclang-rt-dev
   fonts-liberation fontconfig
   desktop-file-utils libxml2-utils shared-mime-info
-  lintian mandoc
+  lintian mandoc appstream
 )
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then

@@ -19,7 +19,8 @@ expect() {
     failed=1
   fi
 }
-for f in bin/korvel bin/korvel-tool share/applications/korvel.desktop share/mime/packages/korvel.xml \
+for f in bin/korvel bin/korvel-tool share/applications/com.vantor.korvel.desktop share/mime/packages/korvel.xml \
+         share/metainfo/com.vantor.korvel.metainfo.xml share/korvel/screenshots/main-window.png \
          share/icons/hicolor/scalable/apps/korvel.svg share/icons/hicolor/48x48/apps/korvel.png \
          share/man/man1/korvel-tool.1.gz share/man/man1/korvel.1.gz \
          share/doc/korvel/copyright share/doc/korvel/changelog.gz; do
@@ -27,9 +28,9 @@ for f in bin/korvel bin/korvel-tool share/applications/korvel.desktop share/mime
 done
 [[ -x "$prefix/bin/korvel" && -x "$prefix/bin/korvel-tool" ]] || { echo "programs not executable" >&2; failed=1; }
 
-desktop="$prefix/share/applications/korvel.desktop"
+desktop="$prefix/share/applications/com.vantor.korvel.desktop"
 grep -qx 'MimeType=application/x-tessar-memory-image;' "$desktop" || { echo "desktop entry lacks the file type" >&2; failed=1; }
-grep -qx 'Categories=Development;Education;' "$desktop" || { echo "desktop entry lacks its categories" >&2; failed=1; }
+grep -qx 'Categories=Education;ComputerScience;' "$desktop" || { echo "desktop entry lacks its categories" >&2; failed=1; }
 if command -v desktop-file-validate >/dev/null; then
   # Hints are advice; errors and warnings fail.
   if desktop-file-validate "$desktop" | grep -v ': hint: '; then
@@ -69,7 +70,8 @@ if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
   if "$cpack" -G DEB -B "$prefix/deb" --config "$build/CPackConfig.cmake" >"$prefix/cpack.log" 2>&1; then
     deb=$(echo "$prefix"/deb/korvel_*.deb)
     contents=$(dpkg-deb -c "$deb")
-    for f in usr/bin/korvel usr/bin/korvel-tool usr/share/applications/korvel.desktop usr/share/mime/packages/korvel.xml \
+    for f in usr/bin/korvel usr/bin/korvel-tool usr/share/applications/com.vantor.korvel.desktop \
+             usr/share/metainfo/com.vantor.korvel.metainfo.xml usr/share/mime/packages/korvel.xml \
              usr/share/man/man1/korvel-tool.1.gz usr/share/doc/korvel/copyright; do
       grep -q "\./$f\$" <<<"$contents" || { echo "package lacks $f" >&2; failed=1; }
     done
