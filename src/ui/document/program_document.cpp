@@ -16,8 +16,6 @@ namespace {
 
 auto At(int index) { return static_cast<korvel::Microprogram::difference_type>(index); }
 
-const QString kOpenDataAdvice = QCoreApplication::translate("Korvel", "Open it in the custom editor (View > Custom editor, Ctrl+E).");
-
 }  // namespace
 
 void ProgramDocument::setCurrentEntry(int index)
@@ -31,7 +29,10 @@ void ProgramDocument::setCurrentEntry(int index)
 std::optional<QString> ProgramDocument::load(const QString& path)
 {
     korvel::ProgramLoadResult loaded = korvel::LoadProgramFile(ToPath(path), m_commentStyle);
-    if (!loaded.ok()) return LoadFailureReason(loaded.error, korvel::MemFileKind::Program, loaded.systemError, kOpenDataAdvice);
+    if (!loaded.ok()) {
+        return LoadFailureReason(loaded.error, korvel::MemFileKind::Program, loaded.systemError,
+                                 QCoreApplication::translate("Korvel", "Open it in the custom editor (View > Custom editor, Ctrl+E)."));
+    }
     reset(std::move(loaded.program), loaded.modified);
     return std::nullopt;
 }
