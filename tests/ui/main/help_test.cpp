@@ -1,5 +1,8 @@
+#include <set>
+
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -46,6 +49,51 @@ TEST_F(HelpTest, EveryGuidePageLinksOnlyToPagesThatExist)
             EXPECT_TRUE(QFile::exists(QStringLiteral(":/help/%1.html").arg(target))) << page << " -> " << target.toStdString();
         }
     }
+}
+
+// The guide's pages, in every edition, as the help window has them.
+QString GuidePage(const QString& edition, const char* page)
+{
+    QFile file(QStringLiteral(":/help/%1%2.html").arg(edition, QLatin1String(page)));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    return QString::fromUtf8(file.readAll());
+}
+
+// Every size range a page states ("1 to 255", "от 1 до 255", "between 1 and 255").
+std::set<int> StatedSizes(const QString& page)
+{
+    static const QRegularExpression range(QStringLiteral("(?:1 to|от 1 до|1 and) (\\d{3,})"));
+    std::set<int> sizes;
+    for (auto match = range.globalMatch(page); match.hasNext();) sizes.insert(match.next().captured(1).toInt());
+    return sizes;
+}
+
+TEST_F(HelpTest, TheGuideGivesTheSizesAndKeysTheEditorsTake)
+{
+    ShowMainWindow();
+    prompts.memorySizes = {std::nullopt, std::nullopt};  // both dialogs cancelled
+    Trigger(mainWindow(), "Changesize1");
+    Trigger(windows->customEditor(), "ChangeSize1");
+    ASSERT_EQ(prompts.memorySizeMaximums.size(), 2U);
+    const int commands = prompts.memorySizeMaximums[0];
+    const int bytes = prompts.memorySizeMaximums[1];
+    const struct {
+        const char* page;
+        std::set<int> sizes;
+    } pages[] = {{"glav", {commands}}, {"main_window", {commands}}, {"custom_editor", {bytes}}, {"files", {commands, bytes}}};
+    for (const QString& edition : {QString(), QStringLiteral("ru/"), QStringLiteral("en/")}) {
+        for (const auto& page : pages) {
+            EXPECT_EQ(StatedSizes(GuidePage(edition, page.page)), page.sizes) << edition.toStdString() << page.page;
+        }
+        // The hex field refuses what is not a hexadecimal digit, and the guide says no other.
+        EXPECT_FALSE(GuidePage(edition, "field_panel").contains(QStringLiteral("<code>G1</code>"))) << edition.toStdString();
+    }
+    auto& hex = Child<QLineEdit>(mainWindow(), "MaskEdit1");
+    const QString before = hex.text();
+    hex.setFocus();
+    hex.setCursorPosition(0);
+    QTest::keyClicks(&hex, QStringLiteral("GZ"));
+    EXPECT_EQ(hex.text(), before);
 }
 
 }  // namespace
