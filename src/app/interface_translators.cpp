@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 
 namespace {
 
@@ -26,6 +27,8 @@ InterfaceTranslators::InterfaceTranslators(InterfaceLanguage language) : m_langu
     const QString code = LanguageCode(language);
     if (code.isEmpty()) return;
     RegisterTranslations();
+    // Qt's file dialog names file types from the locale's data, not from the translations.
+    QLocale::setDefault(QLocale(language == InterfaceLanguage::Russian ? QLocale::Russian : QLocale::English));
     m_korvel = Install(QStringLiteral("korvel_") + code, QStringLiteral(":/i18n"));
     m_qt = Install(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
@@ -35,4 +38,5 @@ InterfaceTranslators::~InterfaceTranslators()
     for (const auto* translator : {m_korvel.get(), m_qt.get()}) {
         if (translator != nullptr) QCoreApplication::removeTranslator(const_cast<QTranslator*>(translator));
     }
+    QLocale::setDefault(m_previousLocale);
 }

@@ -2,12 +2,14 @@
 
 #include <memory>
 
+#include <QLocale>
 #include <QTranslator>
 
 #include "ui/shell/interface_language.h"
 
 // The translations of the chosen interface language, installed for as long as this lives:
-// Korvel's own texts, and Qt's (the standard buttons and dialogs) where the system has them.
+// Korvel's own texts, Qt's (the standard buttons and dialogs) where the system has them, and
+// the locale, in which the file dialog names file types.
 class InterfaceTranslators {
 public:
     explicit InterfaceTranslators(InterfaceLanguage language);
@@ -19,6 +21,7 @@ public:
 
 private:
     InterfaceLanguage m_language;
+    QLocale m_previousLocale;
     std::unique_ptr<QTranslator> m_korvel;
     std::unique_ptr<QTranslator> m_qt;
 };

@@ -7,6 +7,7 @@
 
 #include "ui/accessory/about_box.h"
 #include "ui/accessory/memory_size_dialog.h"
+#include "ui/widgets/interface_text.h"
 
 namespace {
 
@@ -78,7 +79,12 @@ void QtUserPrompts::showAbout(QWidget* parent)
 
 QString QtUserPrompts::askText(QWidget* parent, const QString& caption, const QString& prompt, const QString& text)
 {
-    bool accepted = false;
-    const QString answer = QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, text, &accepted);
-    return accepted ? answer : text;
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(text);
+    // Labelled as every other dialog of Korvel is, not in Qt's words.
+    dialog.setOkButtonText(Ui("OK"));
+    dialog.setCancelButtonText(Ui("Отмена"));
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : text;
 }

@@ -387,7 +387,7 @@ C</translation>
     </message>
     <message>
         <source>ОЗУ</source>
-        <translation>ОЗУ</translation>
+        <translation>RAM</translation>
     </message>
     <message>
         <source>Об авторе</source>
@@ -786,6 +786,210 @@ C</translation>
         <source>Триггеры</source>
         <comment>group</comment>
         <translation>Triggers</translation>
+    </message>
+    <message>
+        <source>Ничего</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Сдвиг влево</source>
+        <translation>Shift left</translation>
+    </message>
+    <message>
+        <source>Сдвиг вправо</source>
+        <translation>Shift right</translation>
+    </message>
+    <message>
+        <source>Обмен байтами</source>
+        <translation>Swap bytes</translation>
+    </message>
+    <message>
+        <source>Из Рг-пр.</source>
+        <translation>From flags reg.</translation>
+    </message>
+    <message>
+        <source>Из Рг-пр. с инв.</source>
+        <translation>From flags reg., inverted</translation>
+    </message>
+    <message>
+        <source>Вых. сдвиг. q0</source>
+        <translation>Shifter out q0</translation>
+    </message>
+    <message>
+        <source>С из Рг признаков</source>
+        <translation>C from flags register</translation>
+    </message>
+    <message>
+        <source>Знак слова (Nn)</source>
+        <translation>Word sign (Nn)</translation>
+    </message>
+    <message>
+        <source>Вых. перенос АЛУ (Cn)</source>
+        <translation>ALU carry out (Cn)</translation>
+    </message>
+    <message>
+        <source>Инв. N из  Рг-пр.</source>
+        <translation>Inv. N from  flags reg.</translation>
+    </message>
+    <message>
+        <source>Вых. сдвиг. qn</source>
+        <translation>Shifter out qn</translation>
+    </message>
+    <message>
+        <source>С из Рг-пр.</source>
+        <translation>C from flags reg.</translation>
+    </message>
+    <message>
+        <source>Инв. N из Рг-пр.</source>
+        <translation>Inv. N from flags reg.</translation>
+    </message>
+    <message>
+        <source>С8</source>
+        <translation>C8</translation>
+    </message>
+    <message>
+        <source>С16</source>
+        <translation>C16</translation>
+    </message>
+    <message>
+        <source>Выталк. вправо</source>
+        <translation>Shifted out right</translation>
+    </message>
+    <message>
+        <source>Выталк. влево</source>
+        <translation>Shifted out left</translation>
+    </message>
+    <message>
+        <source>Из младшего байта</source>
+        <translation>From the low byte</translation>
+    </message>
+    <message>
+        <source>Из старшего байта</source>
+        <translation>From the high byte</translation>
+    </message>
+    <message>
+        <source>Чтение слова (чет.)</source>
+        <translation>Read word (even)</translation>
+    </message>
+    <message>
+        <source>Хранение</source>
+        <translation>Hold</translation>
+    </message>
+    <message>
+        <source>Запись слова (чет.)</source>
+        <translation>Write word (even)</translation>
+    </message>
+    <message>
+        <source>Запись байта</source>
+        <translation>Write byte</translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Безусл. по адресу из РгМK</source>
+        <translation>Jump to the address in MCR</translation>
+    </message>
+    <message>
+        <source>Безусл. по адресу из ПНА КОП</source>
+        <translation>Jump to the opcode's start address</translation>
+    </message>
+    <message>
+        <source>Безусл. к подпрограмме по адресу из РгМК</source>
+        <translation>Call the subroutine at the address in MCR</translation>
+    </message>
+    <message>
+        <source>Безусл. возврат из подпрограммы</source>
+        <translation>Return from the subroutine</translation>
+    </message>
+    <message>
+        <source>Адрес  из Рг(Сч)АМК затолкнуть в стек и продолжить</source>
+        <translation>Push the address from MPC onto the stack and continue</translation>
+    </message>
+    <message>
+        <source>Загрузить Сч/РгА словом из РгМК и продолжить</source>
+        <translation>Load CNT/AR with the word from MCR and continue</translation>
+    </message>
+    <message>
+        <source>Продолжить с выталкиванием адреса из стека</source>
+        <translation>Continue, popping the address off the stack</translation>
+    </message>
+    <message>
+        <source>Усл. по адресу из  РгМК: 0-по адресу из РгМК,1-продолжить</source>
+        <translation>Cond. jump: 0 - to the address in MCR, 1 - continue</translation>
+    </message>
+    <message>
+        <source>Усл. к подпрог.: 0-к подпрог. по адресу из РгМК,1-продолжить</source>
+        <translation>Cond. call: 0 - the subroutine at the address in MCR, 1 - continue</translation>
+    </message>
+    <message>
+        <source>Усл. выход из подпрог.: 0-по адресу из стека с выталк., 1-продолжить с сохранением стека</source>
+        <translation>Cond. return: 0 - to the address on the stack, popping it, 1 - continue keeping the stack</translation>
+    </message>
+    <message>
+        <source>Усл. по адресу  из стека: 0-по адресу  из стека без выталк., 1-продолжить с выталк. из стека</source>
+        <translation>Cond. jump by the stack: 0 - to the address on the stack without popping, 1 - continue, popping the stack</translation>
+    </message>
+    <message>
+        <source>Повторить цикл: если Сч/РгА&lt;&gt;0, то по адресу из стека  (без выталк.) и уменьш. Сч/РгА, &lt;&gt;-вытолк. из стека и продолжить</source>
+        <translation>Repeat loop: if CNT/AR&lt;&gt;0, to the address on the stack (no pop) and decrement CNT/AR, else pop the stack and continue</translation>
+    </message>
+    <message>
+        <source>Повторить адрес из РгМК:  если Сч/РгА не равен 0, то по адресу из РгМК и уменьш. Сч/РгА, &lt;&gt; - продолжить</source>
+        <translation>Repeat at the MCR address: if CNT/AR is not 0, to the address in MCR and decrement CNT/AR, else continue</translation>
+    </message>
+    <message>
+        <source>Условный переход:0-по адресу из Сч/РгА, 1-по адресу из РгМК</source>
+        <translation>Cond. jump: 0 - to the address in CNT/AR, 1 - to the address in MCR</translation>
+    </message>
+    <message>
+        <source>Условный к подпрог.: 0-по адресу из Сч/РгА,1-по адресу из РгМК</source>
+        <translation>Cond. call: 0 - to the address in CNT/AR, 1 - to the address in MCR</translation>
+    </message>
+    <message>
+        <source>C (перенос)</source>
+        <translation>C (carry)</translation>
+    </message>
+    <message>
+        <source>V (переполнение)</source>
+        <translation>V (overflow)</translation>
+    </message>
+    <message>
+        <source>Z (нуль)</source>
+        <translation>Z (zero)</translation>
+    </message>
+    <message>
+        <source>N (знак)</source>
+        <translation>N (sign)</translation>
+    </message>
+    <message>
+        <source>Тг2</source>
+        <translation>T2</translation>
+    </message>
+    <message>
+        <source>Тг3</source>
+        <translation>T3</translation>
+    </message>
+    <message>
+        <source>Тг4</source>
+        <translation>T4</translation>
+    </message>
+    <message>
+        <source>РЗУ</source>
+        <translation>REG</translation>
+    </message>
+    <message>
+        <source>МК</source>
+        <translation>MC</translation>
+    </message>
+    <message>
+        <source>РОН</source>
+        <translation>CNT</translation>
+    </message>
+    <message>
+        <source>Запись</source>
+        <translation>Load</translation>
     </message>
 </context>
 </TS>

@@ -1238,5 +1238,298 @@ No pastes the %2 that fit; Cancel pastes nothing.</source>
         <comment>step</comment>
         <translation>ввод</translation>
     </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Unchecked</source>
+        <translation>Снят</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation>Установлен</translation>
+    </message>
+    <message>
+        <source>Grayed</source>
+        <translation>Не определён</translation>
+    </message>
+    <message>
+        <source>Inc</source>
+        <translation>Увел.</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Умен.</translation>
+    </message>
+    <message>
+        <source>DEC</source>
+        <translation>Уменьш.</translation>
+    </message>
+    <message>
+        <source>INC</source>
+        <translation>Увелич.</translation>
+    </message>
+    <message>
+        <source>A xor B</source>
+        <translation>A искл. или B</translation>
+    </message>
+    <message>
+        <source>A or B</source>
+        <translation>A или B</translation>
+    </message>
+    <message>
+        <source>A and B</source>
+        <translation>A и B</translation>
+    </message>
+    <message>
+        <source>Разрешение данных из РЗУ на первуй вход АЛУ</source>
+        <translation>Разрешение данных из РЗУ на первый вход АЛУ</translation>
+    </message>
+    <message>
+        <source>Из микрокаманды (константа)</source>
+        <translation>Из микрокоманды (константа)</translation>
+    </message>
+    <message>
+        <source>Выбор младшего или старшего байта как источника для признаков N,VиZ</source>
+        <translation>Выбор младшего или старшего байта как источника для признаков N, V и Z</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <comment>column</comment>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>RegAddrB</source>
+        <comment>column</comment>
+        <translation>Адрес B</translation>
+    </message>
+    <message>
+        <source>RegAddrA</source>
+        <comment>column</comment>
+        <translation>Адрес A</translation>
+    </message>
+    <message>
+        <source>AddrAFromWord</source>
+        <comment>column</comment>
+        <translation>A из МК</translation>
+    </message>
+    <message>
+        <source>AddrBFromWord</source>
+        <comment>column</comment>
+        <translation>B из МК</translation>
+    </message>
+    <message>
+        <source>RegWriteLow</source>
+        <comment>column</comment>
+        <translation>Зап. мл.</translation>
+    </message>
+    <message>
+        <source>RegWriteHigh</source>
+        <comment>column</comment>
+        <translation>Зап. ст.</translation>
+    </message>
+    <message>
+        <source>SEnable</source>
+        <comment>column</comment>
+        <translation>Вход S</translation>
+    </message>
+    <message>
+        <source>RSource</source>
+        <comment>column</comment>
+        <translation>Вход R</translation>
+    </message>
+    <message>
+        <source>SignExtend</source>
+        <comment>column</comment>
+        <translation>Расш. знака</translation>
+    </message>
+    <message>
+        <source>AluFunc</source>
+        <comment>column</comment>
+        <translation>Функция АЛУ</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <comment>column</comment>
+        <translation>Сдвигатель</translation>
+    </message>
+    <message>
+        <source>CarryInSel</source>
+        <comment>column</comment>
+        <translation>Вх. перенос</translation>
+    </message>
+    <message>
+        <source>ShiftIn</source>
+        <comment>column</comment>
+        <translation>Вдвиг. бит</translation>
+    </message>
+    <message>
+        <source>InitCond</source>
+        <comment>column</comment>
+        <translation>НУ</translation>
+    </message>
+    <message>
+        <source>CarryFlagSel</source>
+        <comment>column</comment>
+        <translation>Признак C</translation>
+    </message>
+    <message>
+        <source>NvzSource</source>
+        <comment>column</comment>
+        <translation>Источник N, V, Z</translation>
+    </message>
+    <message>
+        <source>Trig4</source>
+        <comment>column</comment>
+        <translation>Тг4</translation>
+    </message>
+    <message>
+        <source>Trig3</source>
+        <comment>column</comment>
+        <translation>Тг3</translation>
+    </message>
+    <message>
+        <source>Trig2</source>
+        <comment>column</comment>
+        <translation>Тг2</translation>
+    </message>
+    <message>
+        <source>Trig1</source>
+        <comment>column</comment>
+        <translation>Тг1</translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <comment>column</comment>
+        <translation>Константа</translation>
+    </message>
+    <message>
+        <source>JumpType</source>
+        <comment>column</comment>
+        <translation>Тип перехода</translation>
+    </message>
+    <message>
+        <source>ModOpcode</source>
+        <comment>column</comment>
+        <translation>Мод. по КОП</translation>
+    </message>
+    <message>
+        <source>ModCounter</source>
+        <comment>column</comment>
+        <translation>Мод. по СА</translation>
+    </message>
+    <message>
+        <source>ModPrefix</source>
+        <comment>column</comment>
+        <translation>Мод. по префиксу</translation>
+    </message>
+    <message>
+        <source>RamOp</source>
+        <comment>column</comment>
+        <translation>Операция ОЗУ</translation>
+    </message>
+    <message>
+        <source>RamStart</source>
+        <comment>column</comment>
+        <translation>Начало ОЗУ</translation>
+    </message>
+    <message>
+        <source>RamEnd</source>
+        <comment>column</comment>
+        <translation>Конец ОЗУ</translation>
+    </message>
+    <message>
+        <source>Trig2FromAddr</source>
+        <comment>column</comment>
+        <translation>Тг2 по адресу</translation>
+    </message>
+    <message>
+        <source>CounterCounts</source>
+        <comment>column</comment>
+        <translation>Счёт</translation>
+    </message>
+    <message>
+        <source>CounterUp</source>
+        <comment>column</comment>
+        <translation>Направление</translation>
+    </message>
+    <message>
+        <source>OpcodeWrite</source>
+        <comment>column</comment>
+        <translation>Зап. КОП</translation>
+    </message>
+    <message>
+        <source>CounterLoad</source>
+        <comment>column</comment>
+        <translation>Загр. СА</translation>
+    </message>
+    <message>
+        <source>RamDataWrite</source>
+        <comment>column</comment>
+        <translation>Зап. РгД</translation>
+    </message>
+    <message>
+        <source>RamAddrWrite</source>
+        <comment>column</comment>
+        <translation>Зап. РгА</translation>
+    </message>
+    <message>
+        <source>FlagN</source>
+        <comment>column</comment>
+        <translation>Призн. N</translation>
+    </message>
+    <message>
+        <source>FlagZ</source>
+        <comment>column</comment>
+        <translation>Призн. Z</translation>
+    </message>
+    <message>
+        <source>FlagV</source>
+        <comment>column</comment>
+        <translation>Призн. V</translation>
+    </message>
+    <message>
+        <source>FlagC</source>
+        <comment>column</comment>
+        <translation>Призн. C</translation>
+    </message>
+    <message>
+        <source>CondInvert</source>
+        <comment>column</comment>
+        <translation>Инв. условия</translation>
+    </message>
+    <message>
+        <source>JumpCond</source>
+        <comment>column</comment>
+        <translation>Условие</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Диск</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестный</translation>
+    </message>
+</context>
+<context>
+    <name>QLocale</name>
+    <message>
+        <source>bytes</source>
+        <translation>байт</translation>
+    </message>
 </context>
 </TS>

@@ -35,13 +35,19 @@ int FullViewModel::columnCount(const QModelIndex& parent) const
 QVariant FullViewModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || role != Qt::DisplayRole || !m_document.contains(index.row())) return {};
-    return QString::fromStdString(korvel::FullViewCellText(m_document.entry(index.row()).word, index.row(), index.column() + 1));
+    return ShownText(korvel::FullViewCellText(m_document.entry(index.row()).word, index.row(), index.column() + 1));
+}
+
+QString FullViewModel::ShownText(const std::string& text)
+{
+    return Ui(text.c_str());
 }
 
 QVariant FullViewModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal) {
-        if (role == Qt::DisplayRole) return Utf8(korvel::FullViewColumnName(section + 1));
+        // The names are the fields' own, which the source text and the tables use too.
+        if (role == Qt::DisplayRole) return Ui(korvel::FullViewColumnName(section + 1).data(), "column");
         if (role == Qt::ToolTipRole) return Ui(Utf8(korvel::FullViewColumnTitle(section + 1)));
         return {};
     }

@@ -3,6 +3,8 @@
 #include <QAbstractTableModel>
 #include <QIcon>
 
+#include <string>
+
 #include "ui/document/entry_rows_model.h"
 
 class ProgramDocument;
@@ -22,6 +24,9 @@ public:
     [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
     [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // A value text of the core as a cell shows it: in the interface's language.
+    [[nodiscard]] static QString ShownText(const std::string& text);
 
 private:
     ProgramDocument& m_document;

@@ -1,6 +1,7 @@
 #include "ui/main/field_group.h"
 
 #include <memory>
+#include <string>
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -73,7 +74,8 @@ QComboBox* FieldGroup::addList(QComboBox* list, const char* name, QRect place, T
     this->place(list, name, place, hint);
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(items.size()));
-    for (const std::string_view item : items) texts.append(Utf8(item));
+    // The values in the interface's language; the core keeps its own texts for the tool and CSV.
+    for (const std::string_view item : items) texts.append(Ui(std::string(item).c_str()));
     // All at once: the list's model takes them in one insertion rather than one per text.
     list->addItems(texts);
     list->setAccessibleName(label != nullptr ? label->text() : Ui(hint));

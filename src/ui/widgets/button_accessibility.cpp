@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 
 #include "model/field_texts.h"
+#include "ui/widgets/interface_text.h"
 #include "ui/widgets/speed_button.h"
 #include "ui/widgets/trigger_button.h"
 
@@ -40,7 +41,7 @@ public:
     [[nodiscard]] QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value && m_trigger != nullptr) {
-            return QString::fromUtf8(korvel::texts::TriggerStateText(m_trigger->state()).data());
+            return Ui(korvel::texts::TriggerStateText(m_trigger->state()).data());
         }
         return QAccessibleWidget::text(t);
     }

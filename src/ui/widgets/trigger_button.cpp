@@ -7,6 +7,7 @@
 #include "ui/widgets/button_accessibility.h"
 #include "ui/widgets/button_frame.h"
 #include "ui/widgets/focus_frame.h"
+#include "ui/widgets/interface_text.h"
 #include "ui/widgets/picture_clip.h"
 
 TriggerButton::TriggerButton(int trigger, QWidget* parent) : QAbstractButton(parent), m_trigger(trigger)
@@ -22,7 +23,7 @@ void TriggerButton::setState(korvel::TriggerState state)
     if (state == m_state) return;
     m_state = state;
     update();
-    QAccessibleValueChangeEvent changed(this, QString::fromUtf8(korvel::texts::TriggerStateText(state).data()));
+    QAccessibleValueChangeEvent changed(this, Ui(korvel::texts::TriggerStateText(state).data()));
     QAccessible::updateAccessibility(&changed);
 }
 

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,8 +17,9 @@
 #include <QTreeView>
 
 #include "korvel_fixture.h"
+#include "memory_files.h"
 #include "temp_folder.h"
-#include "model/field_texts.h"
+#include "model/command_word.h"
 #include "ui/main/check_window.h"
 #include "ui/shell/file_actions.h"
 #include "ui/shell/interface_language.h"
@@ -42,6 +44,9 @@ void CollectTexts(QWidget& window, std::set<QWidget*>& seen, std::set<QString>& 
         if (const auto* button = qobject_cast<QAbstractButton*>(widget)) add(button->text());
         if (const auto* label = qobject_cast<QLabel*>(widget)) add(label->text());
         if (const auto* group = qobject_cast<QGroupBox*>(widget)) add(group->title());
+        if (const auto* list = qobject_cast<QComboBox*>(widget)) {
+            for (int item = 0; item < list->count(); ++item) add(list->itemText(item));
+        }
         for (QAction* action : widget->actions()) {
             add(action->text());
             add(action->statusTip());
@@ -50,38 +55,13 @@ void CollectTexts(QWidget& window, std::set<QWidget*>& seen, std::set<QString>& 
     }
 }
 
-// The texts that are the same in every language: the field values of the model, the names of
-// the product, its maker and the model processor, the languages' own names, and the legends
-// of the calculator's and the flags' keys.
+// The texts that are the same in every language: the names of the product and its maker, the
+// languages' own names, the legends of the calculator's and the flags' keys, and numbers.
 bool SameInEveryLanguage(const QString& text)
 {
-    static const std::set<QString> kept = [] {
-        std::set<QString> names{"Korvel", "Korvel by Vantor Inc.", "Korvel by Vantor Inc.[*]", "Русский", "English", "A:", "B:",
-                                "MSpn :", "MSp0 :", "DAT", "ADR", "MC", "MR", "MS", "M+", "CE", "C", "N", "V", "Z", "sqrt",
-                                "1/x", "+/-", "Alt+Left", "Alt+Right", "Alt+Up"};
-        const auto addAll = [&names](const auto& list) {
-            for (const std::string_view item : list) names.insert(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
-        };
-        namespace t = korvel::texts;
-        addAll(t::kRegisterAddress);
-        addAll(t::kAddressSource);
-        addAll(t::kRSource);
-        addAll(t::kAluFunc);
-        addAll(t::kShifter);
-        addAll(t::kCarryInSel);
-        addAll(t::kShiftInRight);
-        addAll(t::kCarryFlagSel);
-        addAll(t::kNvzSource);
-        addAll(t::kJumpType);
-        addAll(t::kRamOp);
-        addAll(t::kJumpCond);
-        for (const auto mode : {korvel::CounterMode::Decrement, korvel::CounterMode::Increment, korvel::CounterMode::Hold,
-                                korvel::CounterMode::Load}) {
-            addAll(std::array{t::CounterModeText(mode)});
-        }
-        addAll(std::array{t::YesNoText(false), t::YesNoText(true)});
-        return names;
-    }();
+    static const std::set<QString> kept{"Korvel", "Korvel by Vantor Inc.", "Korvel by Vantor Inc.[*]", "Русский", "English", "A:", "B:",
+                                        "MSpn :", "MSp0 :", "DAT", "ADR", "MC", "MR", "MS", "M+", "CE", "C", "N", "V", "Z", "sqrt",
+                                        "1/x", "+/-", "Alt+Left", "Alt+Right", "Alt+Up"};
     static const QRegularExpression number(QStringLiteral("^[\\d\\s%&.,:;=+*/()\\-\\[\\]h]*$"));
     return kept.count(text) > 0 || number.match(text).hasMatch();
 }
@@ -118,7 +98,11 @@ protected:
             texts.insert(findings.index(row, FindingListModel::MessageColumn).data().toString());
         }
         const QAbstractItemModel& grid = *windows->fullView().grid().model();
-        for (int column = 0; column < grid.columnCount(); ++column) texts.insert(grid.headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString());
+        for (int column = 0; column < grid.columnCount(); ++column) {
+            texts.insert(grid.headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString());
+            texts.insert(grid.headerData(column, Qt::Horizontal).toString());
+            for (int row = 0; row < grid.rowCount(); ++row) texts.insert(grid.index(row, column).data().toString());
+        }
         for (int entry = 0; entry < 4; ++entry) {
             mainWindow().document().setCurrentEntry(entry);
             texts.insert(Child<QLabel>(mainWindow(), "CheckStatus").text());
@@ -133,10 +117,10 @@ TEST_F(InterfaceLanguageTest, EachLanguageShowsEveryInterfaceTextInIt)
     static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
     static const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{2,}"));
     // Names, file name extensions and hexadecimal numbers are written in Latin letters in Russian too.
-    // So are the names of the checks and of the fields, which the findings name.
+    // So are the names of the checks and of the fields, which the findings name, and of the signals.
     static const QRegularExpression latinNames(QStringLiteral("Korvel|Vantor Inc\\.|Tessar|RML|MEM|CSV|Intel HEX|CT5\\.2|\\.[a-z]+\\b|"
                                                               "\\bunreachable\\b|\\b[a-z]+(-[a-z]+)+\\b|\\b[A-Z][a-z]+[A-Z][A-Za-z]*\\b|"
-                                                              "\\b0x[0-9A-F]+\\b|\\b[0-9A-F]+h\\b|\\b[0-9A-F]{2}\\b|\\b[A-Z]\\b|\\[\\*\\]"));
+                                                              "\\b(?:Nn|Vn|Cn|qn|SSYN)\\b|\\b0x[0-9A-F]+\\b|\\b[0-9A-F]+h\\b|\\b[0-9A-F]{2}\\b|\\b[A-Z]\\b|\\[\\*\\]"));
     for (const InterfaceLanguage language : {InterfaceLanguage::Russian, InterfaceLanguage::English}) {
         QStringList foreign;
         for (const QString& text : TextsIn(language)) {
@@ -148,10 +132,15 @@ TEST_F(InterfaceLanguageTest, EachLanguageShowsEveryInterfaceTextInIt)
             if (wrong) foreign << text;
         }
         EXPECT_TRUE(foreign.isEmpty()) << LanguageCode(language).toStdString() << ": " << foreign.join(QStringLiteral(" | ")).toStdString();
-        // A field value that is also a caption ("ОЗУ", the RAM group's) stays the value.
+        // A field value that is also a caption ("ОЗУ", the RAM group's) reads as the value, as
+        // the full view shows it.
         const char* sourceButtons[] = {"SpeedButton29", "SpeedButton30", "SpeedButton31", "SpeedButton32"};
         for (std::size_t value = 0; value < std::size(sourceButtons); ++value) {
-            EXPECT_EQ(Child<QAbstractButton>(mainWindow(), sourceButtons[value]).text().toStdString(), korvel::texts::kRSource[value]);
+            korvel::CommandWord word = korvel::kEmptyCommandWord;
+            word[1] = static_cast<std::uint8_t>((word[1] & ~0x60) | value << 5);
+            mainWindow().document().setWord(0, word);
+            EXPECT_EQ(Child<QAbstractButton>(mainWindow(), sourceButtons[value]).text(),
+                      windows->fullView().grid().model()->index(0, 7).data().toString());
         }
     }
 }
@@ -194,7 +183,8 @@ TEST_F(InterfaceLanguageTest, TheCoresMessagesSpeakTheLanguage)
     const struct {
         InterfaceLanguage language;
         QString heading;
-        std::vector<QString> openReasons;  // a file that does not exist, a named pipe
+        // a file that does not exist, a named pipe, a data image in the main window, a program in the custom editor
+        std::vector<QString> openReasons;
         QString finding;
         QString saveFailure;
         QString textError;
@@ -202,12 +192,16 @@ TEST_F(InterfaceLanguageTest, TheCoresMessagesSpeakTheLanguage)
         QString exportError;
     } cases[] = {
         {InterfaceLanguage::Original, QStringLiteral("Can not open"),
-         {QStringLiteral("The file does not exist."), QStringLiteral("The file is a named pipe, not a regular file.")},
+         {QStringLiteral("The file does not exist."), QStringLiteral("The file is a named pipe, not a regular file."),
+          QStringLiteral("The file is a data image, not a program. Open it in the custom editor (View > Custom editor, Ctrl+E)."),
+          QStringLiteral("The file is a program, not a data image. Open it in the main window (File > Open).")},
          QStringLiteral("error: jump-past-end: entry 0: JumpType 1 jumps"), QStringLiteral("The folder does not exist."),
          QStringLiteral("Line 2: \"xyz\" is not a hexadecimal byte."), QStringLiteral("Line 1: the checksum must be B6, not AA."),
          QStringLiteral("An image without bytes makes no C array.")},
         {InterfaceLanguage::Russian, QStringLiteral("Не удаётся открыть"),
-         {QStringLiteral("Файла нет."), QStringLiteral("Это именованный канал, а не обычный файл.")},
+         {QStringLiteral("Файла нет."), QStringLiteral("Это именованный канал, а не обычный файл."),
+          QStringLiteral("Файл — образ данных, а не программа. Откройте его в редакторе дампа (Вид > Редактор дампа, Ctrl+E)."),
+          QStringLiteral("Файл — программа, а не образ данных. Откройте его в главном окне (Файл > Открыть).")},
          QStringLiteral("ошибка: jump-past-end: команда 0: тип перехода 1 ведёт"), QStringLiteral("Такой папки нет."),
          QStringLiteral("Строка 2: \"xyz\" — не шестнадцатеричный байт."),
          QStringLiteral("Строка 1: контрольная сумма должна быть B6, а не AA."),
@@ -216,6 +210,8 @@ TEST_F(InterfaceLanguageTest, TheCoresMessagesSpeakTheLanguage)
     WriteBytes(ToPath(Path(QStringLiteral("bad.hex"))), ":0400000010111213AA\r\n:00000001FF\r\n");
     const QString pipe = Path(QStringLiteral("pipe.mem"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString data = WriteDataFile(Path(QStringLiteral("data.mem")), {1, 2, 3});
+    const QString programFile = WriteProgramFile(Path(QStringLiteral("program.mem")), {"a"});
     for (const auto& c : cases) {
         EndRun();
         {
@@ -226,11 +222,13 @@ TEST_F(InterfaceLanguageTest, TheCoresMessagesSpeakTheLanguage)
         ShowMainWindow();
         prompts.messages.clear();
         prompts.messageDetails.clear();
-        for (const QString& unreadable : {missing, pipe}) {
+        for (const QString& unreadable : {missing, pipe, data}) {
             prompts.openFiles.push_back(unreadable);
             Trigger(mainWindow(), "Open1");
         }
-        ASSERT_EQ(prompts.messages.size(), 2U);
+        prompts.openFiles.push_back(programFile);
+        Trigger(windows->customEditor(), "Open1");
+        ASSERT_EQ(prompts.messages.size(), 4U);
         EXPECT_TRUE(prompts.messages[0].startsWith(c.heading)) << prompts.messages[0].toStdString();
         EXPECT_EQ(prompts.messageDetails, c.openReasons);
         mainWindow().document().reset({{korvel::SharedString(""), korvel::ParseCommandHex("00-00-00-00-00-00-00-00-01-09")}}, false);
