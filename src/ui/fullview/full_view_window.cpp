@@ -1,13 +1,18 @@
 #include "ui/fullview/full_view_window.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
 
 #include <QAction>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "model/full_view_columns.h"
 #include "ui/document/program_document.h"
 #include "ui/fullview/full_view_model.h"
 #include "ui/shell/program_clipboard.h"
@@ -92,7 +97,7 @@ void FullViewWindow::copyMarkedRows()
     CopyProgramRows(m_document.program(), rows);
 }
 
-// The stored widths, as many as there are columns, else each column as wide as its content.
+// The stored widths, as many as there are columns, else each column as wide as its widest text.
 void FullViewWindow::restoreColumnWidths()
 {
     const QStringList stored = m_satellite->storage().readString(kColumnWidths).split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -104,7 +109,35 @@ void FullViewWindow::restoreColumnWidths()
             header.resizeSection(column, ok ? std::clamp(width, header.minimumSectionSize(), 2000) : header.defaultSectionSize());
         }
     } else {
-        m_grid->resizeColumnsToContents();
+        fitColumnsToEveryText();
+    }
+}
+
+// Every field lies within one byte of the word, so setting each byte of the empty word in turn
+// to each of its values meets every text of every column, whatever program is open now or later.
+void FullViewWindow::fitColumnsToEveryText()
+{
+    QHeaderView& header = *m_grid->horizontalHeader();
+    std::vector<std::set<std::string>> texts(static_cast<std::size_t>(header.count()));
+    for (std::size_t byte = 0; byte < korvel::kCommandWordSize; ++byte) {
+        for (int value = 0; value <= 0xFF; ++value) {
+            korvel::CommandWord word = korvel::kEmptyCommandWord;
+            word[byte] = static_cast<std::uint8_t>(value);
+            for (std::size_t column = 0; column < texts.size(); ++column) {
+                texts[column].insert(korvel::FullViewCellText(word, 0, static_cast<int>(column) + 1));
+            }
+        }
+    }
+    // The cell's text margins, as the item views' style draws them, the grid line, and a pixel
+    // the text layout rounds up by.
+    const int margins = 2 * (m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 1) + 2;
+    const QFontMetrics metrics(m_grid->font());
+    for (int column = 0; column < header.count(); ++column) {
+        int width = header.sectionSizeHint(column);
+        for (const std::string& text : texts[static_cast<std::size_t>(column)]) {
+            width = std::max(width, metrics.horizontalAdvance(FullViewModel::ShownText(text)) + margins);
+        }
+        header.resizeSection(column, width);
     }
 }
 

@@ -10,7 +10,8 @@ class SatelliteBehaviour;
 
 // The full view: every command of the microprogram decoded field by field, always the current
 // program. Its current row is the main window's current entry, either way; Ctrl+C copies the
-// marked rows as the command list's Copy does. The columns' widths are kept in the settings.
+// marked rows as the command list's Copy does. Each column is as wide as the widest text it
+// can show, unless the user has set its width, which the settings keep.
 class FullViewWindow : public QWidget {
     Q_OBJECT
 
@@ -25,6 +26,7 @@ private:
     void followCurrentEntry();
     void copyMarkedRows();
     void restoreColumnWidths();
+    void fitColumnsToEveryText();
     void saveColumnWidths();
 
     ProgramDocument& m_document;

@@ -10,6 +10,7 @@
 #include "formats/word_text.h"
 #include "program/comment_line.h"
 #include "korvel_fixture.h"
+#include "ui/shell/interface_language.h"
 
 namespace {
 
@@ -147,6 +148,32 @@ TEST_F(FullViewTest, ColumnsFitTheirContentOnceThenKeepTheUsersWidths)
     StartRun();
     ShowFullView();
     EXPECT_EQ(grid().horizontalHeader()->sectionSize(10), 177);
+}
+
+// A program opened after the view was first shown still fits: every byte of entry i is i, which
+// gives every field each of its values somewhere, in each language's texts.
+TEST_F(FullViewTest, ColumnsFitEveryValueOfTheirFieldWhicheverProgramCameFirst)
+{
+    for (const InterfaceLanguage language : {InterfaceLanguage::Original, InterfaceLanguage::Russian, InterfaceLanguage::English}) {
+        EndRun();
+        {
+            QSettings stored(Path(QStringLiteral("settings.ini")), QSettings::IniFormat);
+            stored.clear();
+            StoreLanguage(stored, language);
+        }
+        StartRun();
+        document().reset(Numbered(1), false);
+        ShowFullView();
+        korvel::Microprogram every = korvel::MakeEmptyProgram(256);
+        for (std::size_t i = 0; i < every.size(); ++i) every[i].word.fill(static_cast<std::uint8_t>(i));
+        document().reset(every, false);
+        grid().horizontalHeader()->setResizeContentsPrecision(-1);
+        grid().verticalHeader()->setResizeContentsPrecision(-1);
+        for (int column = 0; column < model().columnCount(); ++column) {
+            EXPECT_GE(grid().horizontalHeader()->sectionSize(column), static_cast<QAbstractItemView&>(grid()).sizeHintForColumn(column))
+                << LanguageCode(language).toStdString() << " " << model().headerData(column, Qt::Horizontal).toString().toStdString();
+        }
+    }
 }
 
 TEST_F(FullViewTest, FullListShowsAndHidesTheViewWithItsCheckInStep)
