@@ -43,39 +43,48 @@ std::optional<Arguments> ParseArguments(std::span<const std::string> words, std:
                                         std::span<const std::string_view> taken, std::string& mistake)
 {
     Arguments parsed;
+    // The first mistake is kept, but the words are read on: a later help request still counts.
+    std::string firstMistake;
+    const auto fail = [&firstMistake](std::string what) {
+        if (firstMistake.empty()) firstMistake = std::move(what);
+    };
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
-        if (word.size() < 2 || word[0] != '-') {
+        if (optionsEnded || word.size() < 2 || word[0] != '-') {
             parsed.files.push_back(word);
+            continue;
+        }
+        if (word == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (word == "-h" || word == "--help") {
+            parsed.helpAsked = true;
             continue;
         }
         const std::size_t equals = word.find('=');
         const std::string name = word.substr(0, equals);
         const auto option = std::find_if(std::begin(kOptions), std::end(kOptions), [&](const Option& o) { return o.name == name; });
         if (option == std::end(kOptions)) {
-            mistake = "unknown option " + name;
-            return std::nullopt;
+            fail("unknown option " + name);
+            continue;
         }
-        if (std::find(taken.begin(), taken.end(), option->name) == taken.end()) {
-            mistake = std::string(command) + " does not take " + name;
-            return std::nullopt;
-        }
+        if (std::find(taken.begin(), taken.end(), option->name) == taken.end()) fail(std::string(command) + " does not take " + name);
         if (!option->valued) {
-            if (equals != std::string::npos) {
-                mistake = name + " takes no value";
-                return std::nullopt;
-            }
+            if (equals != std::string::npos) fail(name + " takes no value");
             parsed.add(name, {});
         } else if (equals != std::string::npos) {
             parsed.add(name, word.substr(equals + 1));
         } else if (i + 1 < words.size()) {
             parsed.add(name, words[++i]);
         } else {
-            mistake = name + " needs a value";
-            return std::nullopt;
+            fail(name + " needs a value");
         }
     }
-    return parsed;
+    if (parsed.helpAsked || firstMistake.empty()) return parsed;
+    mistake = firstMistake;
+    return std::nullopt;
 }
 
 }  // namespace korvel::tool

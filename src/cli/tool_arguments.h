@@ -13,6 +13,8 @@ namespace korvel::tool {
 class Arguments {
 public:
     std::vector<std::string> files;
+    // -h or --help stood where an option may: the rest is not checked.
+    bool helpAsked = false;
 
     [[nodiscard]] bool has(std::string_view option) const;
     // The value given last, for an option given once or more.
@@ -27,8 +29,10 @@ private:
 };
 
 // Splits the words into file names and options: "--name value", "--name=value" or "--name"
-// alone for a flag; "-" is a file name (standard output). Only the options taken count; any
-// other option, or one without its value, is a mistake, worded in mistake.
+// alone for a flag; "-" is a file name (standard output), and every word after "--" is one.
+// Only the options taken count; any other option, or one without its value, is a mistake,
+// worded in mistake, unless -h or --help stands where an option may (not as an option's value
+// nor after "--"): then helpAsked is set instead.
 [[nodiscard]] std::optional<Arguments> ParseArguments(std::span<const std::string> words, std::string_view command,
                                                       std::span<const std::string_view> taken, std::string& mistake);
 

@@ -77,7 +77,8 @@ const std::vector<Command>& Commands()
 }
 
 constexpr std::string_view kUsageEnd =
-    "An OUTPUT of \"-\" is standard output.\n"
+    "An OUTPUT of \"-\" is standard output. After \"--\" every word is a file name,\n"
+    "so a name may begin with \"-\"; -h and --help count only where an option may stand.\n"
     "Comments are read from the .RML file beside PROGRAM; with --new-rml-style from the\n"
     "program file itself unless a .RML file lies beside it.\n"
     "lint and diff read the comments from the .RML file, else from the program file.\n"
@@ -128,12 +129,18 @@ std::string FileCountMistake(const Command& command, std::size_t given)
 int RunTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err, int outDescriptor)
 {
     StandardOutput standardOutput(out, outDescriptor, err);
-    const auto asksForHelp = [](const std::string& word) { return word == "--help" || word == "-h"; };
-    const auto command = arguments.empty() ? Commands().end()
-                                           : std::find_if(Commands().begin(), Commands().end(),
-                                                          [&](const Command& c) { return c.name == arguments[0]; });
-    if (std::any_of(arguments.begin(), arguments.end(), asksForHelp) || (arguments.size() == 1 && arguments[0] == "help")) {
-        if (command != Commands().end()) {
+    if (arguments.empty()) return GeneralMistake(err, "no command given");
+    const auto command =
+        std::find_if(Commands().begin(), Commands().end(), [&](const Command& c) { return c.name == arguments[0]; });
+    const bool known = command != Commands().end();
+    // An unknown command takes no option, but a help request after it still gives the usage.
+    const std::span<const std::string_view> taken = known ? std::span(command->options) : std::span<const std::string_view>();
+    std::string mistake;
+    const auto args = ParseArguments(std::span(arguments).subspan(1), arguments[0], taken, mistake);
+    const bool helpFirst =
+        arguments[0] == "--help" || arguments[0] == "-h" || (arguments.size() == 1 && arguments[0] == "help");
+    if (helpFirst || (args && args->helpAsked)) {
+        if (known) {
             standardOutput.stream() << "Usage:\n";
             WriteCommandUsage(standardOutput.stream(), *command);
         } else {
@@ -141,12 +148,9 @@ int RunTool(const std::vector<std::string>& arguments, std::ostream& out, std::o
         }
         return standardOutput.flush() ? kSuccess : kFileError;
     }
-    if (arguments.empty()) return GeneralMistake(err, "no command given");
-    if (command == Commands().end()) return GeneralMistake(err, "unknown command \"" + arguments[0] + "\"");
+    if (!known) return GeneralMistake(err, "unknown command \"" + arguments[0] + "\"");
 
     CommandIo io{standardOutput, err, command->synopsis};
-    std::string mistake;
-    const auto args = ParseArguments(std::span(arguments).subspan(1), command->name, command->options, mistake);
     if (!args) return io.mistake(mistake);
     if (args->files.size() < command->fewestFiles || args->files.size() > command->mostFiles) {
         return io.mistake(FileCountMistake(*command, args->files.size()));
