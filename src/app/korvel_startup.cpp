@@ -10,7 +10,6 @@
 #include "app/qt_user_prompts.h"
 #include "app/settings_file.h"
 #include "ui/document/file_names.h"
-#include "ui/widgets/interface_text.h"
 
 namespace {
 
@@ -51,10 +50,7 @@ int RunKorvel(int argc, char** argv, const std::function<void(QWidget& mainWindo
         KorvelWindows windows(prompts, settings.settings());
         if (watchMainWindow) watchMainWindow(windows.mainWindow);
         windows.router.openAtStartup(commandLine.files);
-        if (!settings.problem().isEmpty()) {
-            windows.mainWindow.showStatusNote(Ui("Настройки не прочитаны, взяты исходные: %1 %2")
-                                                  .arg(FromPath(SettingsFile::UserFile()), settings.problem()));
-        }
+        if (!settings.problem().isEmpty()) windows.mainWindow.showStatusNote(settings.statusNote());
         status = QApplication::exec();
     }
     // The windows have written their settings as they went.

@@ -370,8 +370,8 @@ C</translation>
         <translation>Options</translation>
     </message>
     <message>
-        <source>Настройки не прочитаны, взяты исходные: %1 %2</source>
-        <translation>Settings not read, defaults used: %1 %2</translation>
+        <source>Настройки не прочитаны, взяты исходные и не будут сохранены: %1 %2</source>
+        <translation>Settings not read, defaults used, and they will not be kept: %1 %2</translation>
     </message>
     <message>
         <source>Начало операции с ОЗУ</source>

@@ -830,6 +830,10 @@ No pastes the %2 that fit; Cancel pastes nothing.</source>
         <translation>Это сокет, а не обычный файл.</translation>
     </message>
     <message>
+        <source>The file has a syntax error.</source>
+        <translation>В файле синтаксическая ошибка.</translation>
+    </message>
+    <message>
         <source>The file is larger than any settings are.</source>
         <translation>Файл больше, чем бывает файл настроек.</translation>
     </message>

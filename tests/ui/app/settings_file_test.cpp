@@ -6,6 +6,7 @@
 #include <QSettings>
 
 #include "app/settings_file.h"
+#include "ui/document/file_names.h"
 #include "korvel_fixture.h"
 #include "ui/shell/file_actions.h"
 #include "temp_folder.h"
@@ -49,6 +50,53 @@ TEST(SettingsFileTest, APipeOrADeviceIsNeitherReadNorWritten)
     EXPECT_TRUE(std::filesystem::is_symlink(device));
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/zero"));
     ::alarm(0);
+}
+
+// A file of nearly the largest size is read and written back whole, however much it grows.
+TEST(SettingsFileTest, ALargeFileIsWrittenBackWhole)
+{
+    TempFolder folder;
+    const auto user = folder / "Korvel.conf";
+    const std::string big((std::size_t{16} << 20) - 64, 'x');
+    WriteBytes(user, "[1.5]\nBig=" + big + "\nZLast=kept\n");
+    {
+        SettingsFile settings(user);
+        ASSERT_TRUE(settings.problem().isEmpty()) << settings.problem().toStdString();
+        settings.settings().setValue(QStringLiteral("1.5/Added"), QString(200, QLatin1Char('y')));
+        EXPECT_TRUE(settings.store());
+    }
+    ASSERT_GT(std::filesystem::file_size(user), std::uint64_t{16} << 20);
+    const QSettings written(FromPath(user), QSettings::IniFormat);
+    EXPECT_EQ(written.status(), QSettings::NoError);
+    EXPECT_EQ(written.value(QStringLiteral("1.5/Big")).toString().size(), static_cast<qsizetype>(big.size()));
+    EXPECT_EQ(written.value(QStringLiteral("1.5/ZLast")).toString(), QStringLiteral("kept"));
+    EXPECT_EQ(written.value(QStringLiteral("1.5/Added")).toString().size(), 200);
+}
+
+// A file that cannot be used whole is left as it is, and the note says the run's settings
+// will not be kept.
+TEST(SettingsFileTest, AFileNotReadWholeIsNeverWrittenOver)
+{
+    TempFolder folder;
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"unclosed section", "[1.5\nKey=old\n"},
+        {"too large", std::string((std::size_t{16} << 20) + 1, '#')},
+    };
+    for (const Case& c : cases) {
+        const auto user = folder / "Korvel.conf";
+        WriteBytes(user, c.bytes);
+        SettingsFile settings(user);
+        EXPECT_FALSE(settings.problem().isEmpty()) << c.name;
+        EXPECT_TRUE(settings.statusNote().contains(QStringLiteral("не будут сохранены"))) << c.name;
+        EXPECT_TRUE(settings.settings().allKeys().isEmpty()) << c.name;
+        settings.settings().setValue(QStringLiteral("1.5/Key"), QStringLiteral("new"));
+        EXPECT_FALSE(settings.store()) << c.name;
+        EXPECT_TRUE(ReadBytes(user) == c.bytes) << c.name;
+    }
 }
 
 class StoredSettingsTest : public KorvelFixture {};
