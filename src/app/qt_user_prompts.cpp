@@ -12,10 +12,12 @@
 namespace {
 
 QMessageBox::StandardButton ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text,
-                                    const QString& detail, QMessageBox::StandardButtons buttons)
+                                    const QString& detail, QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
 {
     QMessageBox box(icon, caption, text, buttons, parent);
     box.setInformativeText(detail);
+    if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -34,9 +36,14 @@ std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& r
 
 }  // namespace
 
-UserPrompts::Answer QtUserPrompts::askYesNoCancel(QWidget* parent, const QString& caption, const QString& text)
+UserPrompts::Answer QtUserPrompts::askYesNoCancel(QWidget* parent, const QString& caption, const QString& text,
+                                                  Answer defaultAnswer)
 {
-    switch (ShowBox(parent, QMessageBox::NoIcon, caption, text, {}, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    const QMessageBox::StandardButton defaultButton = defaultAnswer == Answer::Yes  ? QMessageBox::Yes
+                                                      : defaultAnswer == Answer::No ? QMessageBox::No
+                                                                                    : QMessageBox::Cancel;
+    switch (ShowBox(parent, QMessageBox::NoIcon, caption, text, {}, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                    defaultButton)) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     default: return Answer::Cancel;

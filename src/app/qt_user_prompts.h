@@ -5,7 +5,7 @@
 // The real dialogs.
 class QtUserPrompts : public UserPrompts {
 public:
-    Answer askYesNoCancel(QWidget* parent, const QString& caption, const QString& text) override;
+    Answer askYesNoCancel(QWidget* parent, const QString& caption, const QString& text, Answer defaultAnswer) override;
     void showMessage(QWidget* parent, const QString& text, const QString& detail) override;
     void showError(QWidget* parent, const QString& text, const QString& detail) override;
     std::optional<QString> chooseFileToOpen(QWidget* parent, const FileDialogRequest& request) override;

@@ -22,7 +22,7 @@ namespace {
 // run ends with what the box said.
 class NoOneThere : public UserPrompts {
 public:
-    Answer askYesNoCancel(QWidget*, const QString&, const QString& text) override { Stop(text); }
+    Answer askYesNoCancel(QWidget*, const QString&, const QString& text, Answer) override { Stop(text); }
     void showMessage(QWidget*, const QString& text, const QString& detail) override { Stop(text + ' ' + detail); }
     void showError(QWidget*, const QString& text, const QString& detail) override { Stop(text + ' ' + detail); }
     std::optional<QString> chooseFileToOpen(QWidget*, const FileDialogRequest& request) override { Stop(request.title); }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 
 #include "files/memory_image.h"
@@ -59,7 +60,15 @@ FileFingerprint TakeFingerprint(const std::filesystem::path& path)
 {
     FileFingerprint fingerprint;
     struct stat status {};
-    if (::stat(path.c_str(), &status) == -1) return fingerprint;
+    if (::stat(path.c_str(), &status) == -1) {
+        // Only a name that leads nowhere is missing; a link loop, a name too long or a folder
+        // that may not be entered is something there that cannot be looked at, told by why.
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR) return fingerprint;
+        fingerprint.exists = true;
+        fingerprint.digest = std::uint64_t{0x84222325CBF29CE4} ^ static_cast<unsigned>(error);
+        return fingerprint;
+    }
     fingerprint.exists = true;
     fingerprint.regular = S_ISREG(status.st_mode);
     fingerprint.modified = std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec;

@@ -6,7 +6,7 @@
 namespace korvel {
 
 // What a file holds, as far as a watcher needs to tell another program's change: whether it
-// is there and a regular file, its size and time, and a digest of its first bytes. Taken the
+// is there (a link loop is there, though it cannot be read) and a regular file, its size and time, and a digest of its first bytes. Taken the
 // way the loader reads: nothing but a regular file is opened, the open never waits, and no
 // more than kFingerprintBytes are read, so that a pipe, a device or a huge file put under the
 // name cannot stop or swamp the program that looks.

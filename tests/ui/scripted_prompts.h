@@ -23,9 +23,10 @@ public:
     std::deque<std::optional<int>> memorySizes;
     std::deque<QString> texts;
 
-    // What was asked and told, in order; captions and details run in step with their boxes.
+    // What was asked and told, in order; captions, defaults and details run in step with their boxes.
     std::vector<QString> questions;
     std::vector<QString> questionCaptions;
+    std::vector<Answer> questionDefaults;
     std::vector<QString> messages;
     std::vector<QString> messageDetails;
     std::vector<QString> errors;
@@ -39,10 +40,11 @@ public:
     std::function<void()> whileAsking;
     int mostQuestionsOpen = 0;
 
-    Answer askYesNoCancel(QWidget*, const QString& caption, const QString& text) override
+    Answer askYesNoCancel(QWidget*, const QString& caption, const QString& text, Answer defaultAnswer) override
     {
         questions.push_back(text);
         questionCaptions.push_back(caption);
+        questionDefaults.push_back(defaultAnswer);
         ++m_questionsOpen;
         mostQuestionsOpen = std::max(mostQuestionsOpen, m_questionsOpen);
         if (whileAsking) std::exchange(whileAsking, {})();

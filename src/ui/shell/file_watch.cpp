@@ -14,10 +14,10 @@
 
 namespace {
 
-// A program writing a file may report several changes in a row: the file is looked at once
-// they have settled, and again until its size and time have stayed the same for a while.
-constexpr int kSettleMilliseconds = 100;
-constexpr int kStillMilliseconds = 250;
+// A program writing a file may report many changes in a row: the file is looked at only once
+// this long has passed with no change reported, and again after as long until two looks agree,
+// so that a file that keeps changing brings one look, and one question, when it stops.
+constexpr int kQuietMilliseconds = 300;
 
 }  // namespace
 
@@ -29,15 +29,15 @@ FileWatch::FileWatch(UserPrompts& prompts, QWidget& window, EditorDocument& docu
       m_files(files),
       m_place(std::move(place)),
       m_watcher(new QFileSystemWatcher(this)),
-      m_settle(new QTimer(this))
+      m_quiet(new QTimer(this))
 {
-    m_settle->setSingleShot(true);
-    connect(m_settle, &QTimer::timeout, this, &FileWatch::check);
+    m_quiet->setSingleShot(true);
+    connect(m_quiet, &QTimer::timeout, this, &FileWatch::check);
     // A file renamed over the watched one ends the watch on the old file; its folder tells
-    // of the new one, and of a file that comes back.
-    const auto settle = [this] { m_settle->start(kSettleMilliseconds); };
-    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, settle);
-    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, settle);
+    // of the new one, and of a file that comes back. Every report starts the quiet time anew.
+    const auto waitForQuiet = [this] { m_quiet->start(kQuietMilliseconds); };
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, waitForQuiet);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, waitForQuiet);
 
     connect(&files, &FileActions::syncedWithFile, this, &FileWatch::follow);
     connect(&document, &EditorDocument::fileNameChanged, this, [this](const QString& name) {
@@ -85,7 +85,7 @@ void FileWatch::follow(const QString& path)
 void FileWatch::stopFollowing()
 {
     m_path.clear();
-    m_settle->stop();
+    m_quiet->stop();
     if (!m_watcher->files().isEmpty()) m_watcher->removePaths(m_watcher->files());
     if (!m_watcher->directories().isEmpty()) m_watcher->removePaths(m_watcher->directories());
 }
@@ -108,7 +108,7 @@ void FileWatch::check()
     if (m_path.isEmpty()) return;
     if (m_asking) {
         // Looked at again once the question is answered.
-        m_settle->start(kSettleMilliseconds);
+        m_quiet->start(kQuietMilliseconds);
         return;
     }
     watchPaths();
@@ -116,7 +116,7 @@ void FileWatch::check()
     if (!now.sameSizesAndTimes(m_lastLook)) {
         // Still being written, perhaps: looked at again once it has kept still.
         m_lastLook = now;
-        m_settle->start(kStillMilliseconds);
+        m_quiet->start(kQuietMilliseconds);
         return;
     }
     const QString name = NameWithoutFolder(m_path);
@@ -147,11 +147,13 @@ void FileWatch::check()
         return;
     }
     m_asking = true;
+    // Enter, or a key typed into the box meant for the editor, keeps the user's changes.
     const UserPrompts::Answer answer = m_prompts.askYesNoCancel(
         &m_window, m_files.editorName(),
         Ui("The file %1 has changed on disk. Yes reads it again and your changes are lost; No keeps your changes, "
            "and Save asks before writing over the file.")
-            .arg(name));
+            .arg(name),
+        UserPrompts::Answer::No);
     m_asking = false;
     if (answer == UserPrompts::Answer::Yes) {
         reload(now);

@@ -22,7 +22,8 @@ class UserPrompts;
 // still for a moment, so that a file whose writer is not done is never read. An unmodified
 // document is then read again (a file that cannot be read leaves it as it was, unmodified);
 // a modified one asks first, and a Save over a file that changed meanwhile asks before
-// writing over it. What the editor itself saves never counts as a change. A file that
+// writing over it; the question's default keeps the changes. What the editor itself saves
+// never counts as a change. A file that
 // disappears counts as a change of the document, so that closing asks about it and Save
 // writes it again. The files are looked at as the loader reads them: nothing but a regular
 // file is opened, never waiting, and only its first bytes are read.
@@ -79,7 +80,7 @@ private:
     Place m_place;
     std::function<QStringList(const QString&)> m_companions;
     QFileSystemWatcher* m_watcher;
-    QTimer* m_settle;
+    QTimer* m_quiet;
     QString m_path;
     Contents m_known;                // what the document was read from or saved as
     Contents m_lastLook;             // what the last look saw, to tell when the file is still

@@ -26,8 +26,9 @@ public:
     virtual ~UserPrompts() = default;
 
     // A question with Yes, No and Cancel and no icon, under the caption of the editor that
-    // asks; closing the box answers Cancel.
-    virtual Answer askYesNoCancel(QWidget* parent, const QString& caption, const QString& text) = 0;
+    // asks; Enter gives the default answer, closing the box answers Cancel.
+    virtual Answer askYesNoCancel(QWidget* parent, const QString& caption, const QString& text,
+                                  Answer defaultAnswer = Answer::Yes) = 0;
     // A plain message with an OK button and no icon. The detail, when there is one, says why,
     // in smaller type under the message.
     virtual void showMessage(QWidget* parent, const QString& text, const QString& detail = {}) = 0;

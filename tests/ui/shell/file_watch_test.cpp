@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include "korvel_fixture.h"
@@ -346,6 +347,43 @@ TEST_F(HostileFileTest, AHalfWrittenFileIsReadOnceItIsComplete)
     EXPECT_EQ(Comment(3), QStringLiteral("new three"));
     EXPECT_FALSE(document().isModified());
     EXPECT_TRUE(prompts.questions.empty());
+}
+
+// While the comment file keeps turning into something else faster than the quiet time, the
+// watch neither reads nor asks; once it keeps still, one question, whose default keeps the
+// user's changes.
+TEST_F(HostileFileTest, AFileThatKeepsChangingIsAskedAboutOnceWhenStill)
+{
+    const std::filesystem::path comments = ToPath(Path(QStringLiteral("prog.RML")));
+    // A link loop right before nothing: both lead nowhere, but only one is missing.
+    const std::function<void()> kinds[] = {
+        [&] { WriteBytes(comments, "theirs\r\n"); },
+        [&] { ASSERT_EQ(::mkfifo(comments.c_str(), 0600), 0); },
+        [&] { std::filesystem::create_symlink(comments.filename(), comments); },
+        [] {},
+        [&] { std::filesystem::create_directory(comments); },
+    };
+    Insert();
+    std::size_t turns = 0;
+    QTimer turner;
+    QObject::connect(&turner, &QTimer::timeout, [&] {
+        std::filesystem::remove_all(comments);
+        kinds[turns++ % std::size(kinds)]();
+    });
+    QSignalSpy checked(&mainWindow().fileWatch(), &FileWatch::checked);
+    turner.start(150);
+    QTest::qWait(2000);
+    turner.stop();
+    EXPECT_TRUE(checked.isEmpty());
+    EXPECT_TRUE(prompts.questions.empty());
+
+    prompts.answers.push_back(UserPrompts::Answer::No);
+    EXPECT_EQ(NextCheck(mainWindow().fileWatch()), Outcome::Kept);
+    EXPECT_EQ(prompts.questionDefaults, std::vector<UserPrompts::Answer>{UserPrompts::Answer::No});
+    EXPECT_FALSE(checked.wait(1000));
+    EXPECT_EQ(prompts.questions.size(), 1U);
+    EXPECT_EQ(document().size(), 5);
+    EXPECT_TRUE(document().isModified());
 }
 
 }  // namespace
