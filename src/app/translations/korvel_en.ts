@@ -566,6 +566,14 @@ C</translation>
         <translation>The characters “%1” cannot be saved in a comment: code page 1251 lacks them</translation>
     </message>
     <message>
+        <source>Следующее сохранение перенесёт комментарии из файла MEM в файл RML</source>
+        <translation>The next save moves the comments from the MEM file into the RML file</translation>
+    </message>
+    <message>
+        <source>Следующее сохранение перенесёт комментарии из файла RML в сам файл MEM</source>
+        <translation>The next save moves the comments from the RML file into the MEM file itself</translation>
+    </message>
+    <message>
         <source>Содержание справки</source>
         <translation>Help contents</translation>
     </message>

@@ -42,6 +42,11 @@ public:
     [[nodiscard]] virtual int largestSize() const = 0;
     // Whether there is anything Save could write: a program needs a command.
     [[nodiscard]] virtual bool hasContents() const { return true; }
+    // Whether Save would change the file although the contents are as read, because the file
+    // is not in the form the editor writes (a program's comments in the other style); Save is
+    // offered for that too. rewriteDueChecked tells after each load, save, New and change of
+    // that form.
+    [[nodiscard]] virtual bool isRewriteDue() const { return false; }
 
     // Where Save writes; empty for an untitled document.
     [[nodiscard]] const QString& fileName() const { return m_fileName; }
@@ -73,6 +78,7 @@ signals:
     void diskStateChanged(EditorDocument::DiskState state);
     // The number of entries or bytes changed.
     void sizeChanged(int size);
+    void rewriteDueChecked(bool due);
 
 protected:
     // The name of a step of the history, as Undo and Redo show it, in the interface's language.

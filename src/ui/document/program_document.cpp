@@ -26,6 +26,19 @@ void ProgramDocument::setCurrentEntry(int index)
     emit currentEntryChanged(index);
 }
 
+void ProgramDocument::setCommentStyle(korvel::CommentStyle style)
+{
+    if (style == m_commentStyle) return;
+    m_commentStyle = style;
+    emit rewriteDueChecked(isRewriteDue());
+}
+
+void ProgramDocument::setFileStyle(std::optional<korvel::CommentStyle> style)
+{
+    m_fileStyle = style;
+    emit rewriteDueChecked(isRewriteDue());
+}
+
 std::optional<QString> ProgramDocument::load(const QString& path)
 {
     korvel::ProgramLoadResult loaded = korvel::LoadProgramFile(ToPath(path), m_commentStyle);
@@ -33,7 +46,10 @@ std::optional<QString> ProgramDocument::load(const QString& path)
         return LoadFailureReason(loaded.error, korvel::MemFileKind::Program, loaded.systemError,
                                  QCoreApplication::translate("Korvel", "Open it in the custom editor (View > Custom editor, Ctrl+E)."));
     }
-    reset(std::move(loaded.program), loaded.modified);
+    // Opening changes nothing: comments read from a .RML file in new style only make the next
+    // save move them, which isRewriteDue tells.
+    reset(std::move(loaded.program), false);
+    setFileStyle(loaded.modified ? korvel::CommentStyle::Old : m_commentStyle);
     return std::nullopt;
 }
 
@@ -42,7 +58,9 @@ std::optional<SaveFailure> ProgramDocument::save(const QString& path)
     const korvel::SaveResult saved = korvel::SaveProgramFile(ToPath(path), m_program, m_commentStyle);
     const QString reason = QString::fromStdString(korvel::DescribeSaveError(saved, InterfacePhrase));
     switch (saved.error) {
-    case korvel::SaveError::None: return std::nullopt;
+    case korvel::SaveError::None:
+        setFileStyle(m_commentStyle);
+        return std::nullopt;
     case korvel::SaveError::ProgramFile: return SaveFailure{CannotSaveMessage(path), reason, false};
     case korvel::SaveError::CommentFileCreate:
         return SaveFailure{QCoreApplication::translate("Korvel", "Cannot create file %1.").arg(FromPath(saved.commentFile)), reason, true};
@@ -54,6 +72,7 @@ std::optional<SaveFailure> ProgramDocument::save(const QString& path)
 void ProgramDocument::makeNew(int size)
 {
     reset(korvel::MakeEmptyProgram(static_cast<std::size_t>(std::max(0, size))), false);
+    setFileStyle(std::nullopt);
 }
 
 void ProgramDocument::reset(korvel::Microprogram program, bool modified)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "files/program_file.h"
@@ -48,7 +49,9 @@ public:
     // Where Open reads the comments from and Save writes them: the .RML file beside the
     // program (old style) or the program file's tail (new style).
     [[nodiscard]] korvel::CommentStyle commentStyle() const { return m_commentStyle; }
-    void setCommentStyle(korvel::CommentStyle style) { m_commentStyle = style; }
+    void setCommentStyle(korvel::CommentStyle style);
+    // The file keeps its comments in the other style: the next save moves them.
+    [[nodiscard]] bool isRewriteDue() const override { return m_fileStyle && *m_fileStyle != m_commentStyle; }
 
     [[nodiscard]] std::optional<QString> load(const QString& path) override;
     [[nodiscard]] std::optional<SaveFailure> save(const QString& path) override;
@@ -97,9 +100,12 @@ private:
     void pushSetEntry(const QString& name, int index, korvel::ProgramEntry after, Edit edit);
     void pushSplice(const QString& name, int first, int count, std::vector<korvel::ProgramEntry> entries, int currentAfter);
     void finishChange(const ProgramChange& change, int current);
+    void setFileStyle(std::optional<korvel::CommentStyle> style);
 
     korvel::Microprogram m_program;
     korvel::CopyBuffer m_copyBuffer;
     int m_current = -1;
     korvel::CommentStyle m_commentStyle = korvel::CommentStyle::Old;
+    // Where the file read or saved keeps its comments; nothing for a new program.
+    std::optional<korvel::CommentStyle> m_fileStyle;
 };

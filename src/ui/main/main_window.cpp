@@ -174,6 +174,12 @@ void MainWindow::createOptionsAndHelpMenus()
     });
     // The next save writes the comments elsewhere, so the program counts as changed.
     connect(m_newRmlStyle, &QAction::triggered, &m_document, &EditorDocument::markModifiedWithoutChange);
+    connect(&m_document, &EditorDocument::rewriteDueChecked, this, [this](bool due) {
+        if (!due) return;
+        showStatusNote(m_document.commentStyle() == korvel::CommentStyle::New
+                           ? Ui("Следующее сохранение перенесёт комментарии из файла RML в сам файл MEM")
+                           : Ui("Следующее сохранение перенесёт комментарии из файла MEM в файл RML"));
+    });
     AddLanguageMenu(*options, m_settings, [this](const QString& note) { showStatusNote(note); });
 
     QMenu* help = AddMenu(*menuBar(), "Help1", "&Help", "Справка");

@@ -37,6 +37,7 @@ FileActions::FileActions(UserPrompts& prompts, QWidget& window, EditorDocument& 
     // Save and Save As follow the document at once, so that their keys act on what is there now.
     connect(&document, &EditorDocument::modifiedChanged, this, &FileActions::updateActions);
     connect(&document, &EditorDocument::sizeChanged, this, &FileActions::updateActions);
+    connect(&document, &EditorDocument::rewriteDueChecked, this, &FileActions::updateActions);
 }
 
 QMenu* FileActions::createFileMenu(QMenuBar& bar, const std::function<void(QMenu&)>& addExchangeItems)
@@ -78,7 +79,7 @@ QAction* FileActions::createChangeSizeItem(QMenu& edit, const char* name, const 
 void FileActions::updateActions()
 {
     const bool hasContents = m_document.hasContents();
-    if (m_save != nullptr) m_save->setEnabled(hasContents && m_document.isModified());
+    if (m_save != nullptr) m_save->setEnabled(hasContents && (m_document.isModified() || m_document.isRewriteDue()));
     if (m_saveAs != nullptr) m_saveAs->setEnabled(hasContents);
 }
 

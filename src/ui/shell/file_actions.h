@@ -58,8 +58,8 @@ public:
     QAction* createLoadLastItem(QMenu& options);
     // The Change size item: asks the new size, the current one preset.
     QAction* createChangeSizeItem(QMenu& edit, const char* name, const char* caption, const char* hint);
-    // Save is enabled while there are unsaved changes and something to write, Save As while
-    // there is something to write.
+    // Save is enabled while there is something to write and unsaved changes or a file that
+    // the save would rewrite in another form, Save As while there is something to write.
     void updateActions();
 
     [[nodiscard]] const QString& editorName() const { return m_editorName; }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QStatusBar>
 
 #include "program/comment_line.h"
 #include "files/data_file.h"
@@ -149,6 +150,50 @@ TEST_F(SafeFilesTest, TheCommentStyleChosenInTheMenuDecidesWhereSaveWritesCommen
     ASSERT_EQ(mainWindow().fileActions().save(), SaveOutcome::Saved);
     EXPECT_FALSE(inProgramFile());
     EXPECT_NE(ReadBytes(FilePath(QStringLiteral("P.RML"))).find("changed"), std::string::npos);
+}
+
+// Opening changes nothing, whatever style the file is in: Save is offered while the file is in
+// the other style, the status line says so, and closing asks nothing; Save then moves the
+// comments.
+TEST_F(SafeFilesTest, OpeningAFileInTheOtherStyleChangesNothingButSaveMovesTheComments)
+{
+    struct Case {
+        CommentStyle chosen;
+        CommentStyle file;
+        bool rewriteDue;
+    };
+    const Case cases[] = {
+        {CommentStyle::New, CommentStyle::Old, true},
+        {CommentStyle::Old, CommentStyle::Old, false},
+        {CommentStyle::New, CommentStyle::New, false},
+        {CommentStyle::Old, CommentStyle::New, false},
+    };
+    ShowMainWindow();
+    QAction& save = Child<QAction>(mainWindow(), "Save1");
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.chosen == CommentStyle::New ? "new" : "old") + " chosen, " +
+                                 (c.file == CommentStyle::New ? "new" : "old") + " file";
+        std::filesystem::remove(FilePath(QStringLiteral("P.RML")));
+        SetStyle(c.chosen);
+        Child<QStatusBar>(mainWindow(), "StatusBar").clearMessage();
+        OpenProgram(SaveProgram(QStringLiteral("P.MEM"), c.file));
+        EXPECT_FALSE(mainWindow().document().isModified()) << what;
+        EXPECT_FALSE(ShownTitle(mainWindow()).contains(QLatin1Char('*'))) << what;
+        EXPECT_EQ(save.isEnabled(), c.rewriteDue) << what;
+        const QString note = Child<QStatusBar>(mainWindow(), "StatusBar").currentMessage();
+        EXPECT_EQ(note.contains(QStringLiteral("Следующее сохранение")), c.rewriteDue) << what << note.toStdString();
+        EXPECT_TRUE(mainWindow().fileActions().querySave()) << what;
+        EXPECT_TRUE(prompts.questions.empty()) << what;
+    }
+
+    SetStyle(CommentStyle::New);
+    OpenProgram(SaveProgram(QStringLiteral("P.MEM"), CommentStyle::Old));
+    ASSERT_TRUE(save.isEnabled());
+    QTest::keyClick(Control<QWidget>("ListBox1"), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(std::filesystem::exists(FilePath(QStringLiteral("P.RML"))));
+    EXPECT_NE(ReadBytes(FilePath(QStringLiteral("P.MEM"))).find("second"), std::string::npos);
+    EXPECT_FALSE(save.isEnabled());
+    EXPECT_FALSE(mainWindow().document().isModified());
 }
 
 // A program whose name leaves no room for a .RML name beside it has no comment file: it opens
