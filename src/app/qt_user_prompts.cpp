@@ -4,45 +4,88 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScreen>
 
 #include "ui/accessory/about_box.h"
 #include "ui/accessory/memory_size_dialog.h"
+#include "ui/document/file_messages.h"
 #include "ui/widgets/interface_text.h"
 
 namespace {
 
-QMessageBox::StandardButton ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text,
-                                    const QString& detail, QMessageBox::StandardButtons buttons,
+// Wide enough for the name, size, type and date columns of the detail view.
+constexpr QSize kFileDialogSize(780, 460);
+
+// A save dialog that refuses a file the request rules out before it asks about replacing it,
+// and stays open for another choice.
+class CheckedFileDialog : public QFileDialog {
+public:
+    CheckedFileDialog(QWidget* parent, UserPrompts& prompts, const FileDialogRequest& request)
+        : QFileDialog(parent, request.title, request.directory, request.filter), m_prompts(prompts), m_refusal(request.refusal)
+    {
+    }
+
+    void accept() override
+    {
+        const QStringList chosen = selectedFiles();
+        if (m_refusal && !chosen.isEmpty()) {
+            if (const std::optional<QString> reason = m_refusal(chosen.constFirst())) {
+                m_prompts.showMessage(this, CannotSaveMessage(chosen.constFirst()), *reason);
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    UserPrompts& m_prompts;
+    std::function<std::optional<QString>(const QString&)> m_refusal;
+};
+
+QMessageBox::StandardButton ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QString& detail,
+                                    QMessageBox::StandardButtons buttons,
                                     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
 {
-    QMessageBox box(icon, caption, text, buttons, parent);
+    QMessageBox box(icon, QApplication::applicationName(), text, buttons, parent);
     box.setInformativeText(detail);
     if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
+}  // namespace
+
+std::optional<QString> QtUserPrompts::runFileDialog(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(parent, request.title, request.directory, request.filter);
+    CheckedFileDialog dialog(parent, *this, request);
+    // Our own dialog, so that the refusal comes first and the size is ours to give.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (!m_fileDialogState.isEmpty()) {
+        // The state holds a folder too; the request's comes first.
+        dialog.restoreState(m_fileDialogState);
+        if (!request.directory.isEmpty()) dialog.setDirectory(request.directory);
+    }
+    const QRect area = (parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    dialog.resize((m_fileDialogSize.isValid() ? m_fileDialogSize : kFileDialogSize).boundedTo(area.size()));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     dialog.setOption(QFileDialog::ReadOnly, false);
     if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const int result = dialog.exec();
+    // The size and columns the user gave the dialog stay for the next one.
+    m_fileDialogSize = dialog.size();
+    m_fileDialogState = dialog.saveState();
+    if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
 
-}  // namespace
-
-UserPrompts::Answer QtUserPrompts::askYesNoCancel(QWidget* parent, const QString& caption, const QString& text,
-                                                  Answer defaultAnswer)
+UserPrompts::Answer QtUserPrompts::askYesNoCancel(QWidget* parent, const QString& text, Answer defaultAnswer)
 {
     const QMessageBox::StandardButton defaultButton = defaultAnswer == Answer::Yes  ? QMessageBox::Yes
                                                       : defaultAnswer == Answer::No ? QMessageBox::No
                                                                                     : QMessageBox::Cancel;
-    switch (ShowBox(parent, QMessageBox::NoIcon, caption, text, {}, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+    switch (ShowBox(parent, QMessageBox::Question, text, {}, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                     defaultButton)) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
@@ -52,22 +95,22 @@ UserPrompts::Answer QtUserPrompts::askYesNoCancel(QWidget* parent, const QString
 
 void QtUserPrompts::showMessage(QWidget* parent, const QString& text, const QString& detail)
 {
-    ShowBox(parent, QMessageBox::NoIcon, QApplication::applicationName(), text, detail, QMessageBox::Ok);
+    ShowBox(parent, QMessageBox::Warning, text, detail, QMessageBox::Ok);
 }
 
 void QtUserPrompts::showError(QWidget* parent, const QString& text, const QString& detail)
 {
-    ShowBox(parent, QMessageBox::Critical, QApplication::applicationName(), text, detail, QMessageBox::Ok);
+    ShowBox(parent, QMessageBox::Critical, text, detail, QMessageBox::Ok);
 }
 
 std::optional<QString> QtUserPrompts::chooseFileToOpen(QWidget* parent, const FileDialogRequest& request)
 {
-    return RunFileDialog(parent, request, QFileDialog::AcceptOpen);
+    return runFileDialog(parent, request, QFileDialog::AcceptOpen);
 }
 
 std::optional<QString> QtUserPrompts::chooseFileToSave(QWidget* parent, const FileDialogRequest& request)
 {
-    return RunFileDialog(parent, request, QFileDialog::AcceptSave);
+    return runFileDialog(parent, request, QFileDialog::AcceptSave);
 }
 
 std::optional<int> QtUserPrompts::askMemorySize(QWidget* parent, std::optional<int> preset, int maximum)
@@ -84,10 +127,10 @@ void QtUserPrompts::showAbout(QWidget* parent)
     about.exec();
 }
 
-QString QtUserPrompts::askText(QWidget* parent, const QString& caption, const QString& prompt, const QString& text)
+QString QtUserPrompts::askText(QWidget* parent, const QString& prompt, const QString& text)
 {
     QInputDialog dialog(parent);
-    dialog.setWindowTitle(caption);
+    dialog.setWindowTitle(QApplication::applicationName());
     dialog.setLabelText(prompt);
     dialog.setTextValue(text);
     // Labelled as every other dialog of Korvel is, not in Qt's words.

@@ -22,14 +22,14 @@ namespace {
 // run ends with what the box said.
 class NoOneThere : public UserPrompts {
 public:
-    Answer askYesNoCancel(QWidget*, const QString&, const QString& text, Answer) override { Stop(text); }
+    Answer askYesNoCancel(QWidget*, const QString& text, Answer) override { Stop(text); }
     void showMessage(QWidget*, const QString& text, const QString& detail) override { Stop(text + ' ' + detail); }
     void showError(QWidget*, const QString& text, const QString& detail) override { Stop(text + ' ' + detail); }
     std::optional<QString> chooseFileToOpen(QWidget*, const FileDialogRequest& request) override { Stop(request.title); }
     std::optional<QString> chooseFileToSave(QWidget*, const FileDialogRequest& request) override { Stop(request.title); }
     std::optional<int> askMemorySize(QWidget*, std::optional<int>, int) override { Stop(QStringLiteral("memory size")); }
     void showAbout(QWidget*) override { Stop(QStringLiteral("about")); }
-    QString askText(QWidget*, const QString&, const QString& prompt, const QString&) override { Stop(prompt); }
+    QString askText(QWidget*, const QString& prompt, const QString&) override { Stop(prompt); }
 
 private:
     [[noreturn]] static void Stop(const QString& text)

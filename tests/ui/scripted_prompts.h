@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QWidget>
 
 #include "ui/shell/user_prompts.h"
 
@@ -23,9 +24,10 @@ public:
     std::deque<std::optional<int>> memorySizes;
     std::deque<QString> texts;
 
-    // What was asked and told, in order; captions, defaults and details run in step with their boxes.
+    // What was asked and told, in order; the windows asked over, the defaults and the details
+    // run in step with their boxes.
     std::vector<QString> questions;
-    std::vector<QString> questionCaptions;
+    std::vector<const QWidget*> questionWindows;
     std::vector<Answer> questionDefaults;
     std::vector<QString> messages;
     std::vector<QString> messageDetails;
@@ -40,10 +42,10 @@ public:
     std::function<void()> whileAsking;
     int mostQuestionsOpen = 0;
 
-    Answer askYesNoCancel(QWidget*, const QString& caption, const QString& text, Answer defaultAnswer) override
+    Answer askYesNoCancel(QWidget* parent, const QString& text, Answer defaultAnswer) override
     {
         questions.push_back(text);
-        questionCaptions.push_back(caption);
+        questionWindows.push_back(parent != nullptr ? parent->window() : nullptr);
         questionDefaults.push_back(defaultAnswer);
         ++m_questionsOpen;
         mostQuestionsOpen = std::max(mostQuestionsOpen, m_questionsOpen);
@@ -78,7 +80,7 @@ public:
         return Next(memorySizes, std::optional<int>(), QStringLiteral("memory size"));
     }
     void showAbout(QWidget*) override { ++aboutBoxes; }
-    QString askText(QWidget*, const QString&, const QString& prompt, const QString& text) override
+    QString askText(QWidget*, const QString& prompt, const QString& text) override
     {
         return Next(texts, text, prompt);
     }

@@ -376,8 +376,8 @@
         <translation>Другое [%1]</translation>
     </message>
     <message>
-        <source>Custom []</source>
-        <translation>Другое []</translation>
+        <source>&amp;Custom...</source>
+        <translation>&amp;Другое...</translation>
     </message>
     <message>
         <source>Custom editor</source>

@@ -24,7 +24,7 @@ MemorySizeDialog::MemorySizeDialog(UserPrompts& prompts, int maximum, QWidget* p
     m_number->setGeometry(90, 34, 121, 24);
     m_number->setAccessibleName(label->text());
     m_number->setLeaveCheck(NumberEdit::LeaveCheck::KeyboardOnly);
-    connect(m_number, &NumberEdit::rangeError, this, [this] { m_prompts.showError(this, m_number->rangeMessage()); });
+    connect(m_number, &NumberEdit::rangeError, this, [this] { m_prompts.showMessage(this, m_number->rangeMessage()); });
     label->setBuddy(m_number);
 
     auto* ok = new QPushButton(Ui("OK"), this);
@@ -54,7 +54,7 @@ int MemorySizeDialog::value() const
 void MemorySizeDialog::acceptInRange()
 {
     if (!m_number->checkRange()) {
-        m_prompts.showError(this, m_number->rangeMessage());
+        m_prompts.showMessage(this, m_number->rangeMessage());
         m_number->setFocus();
         m_number->selectAll();
         return;

@@ -38,7 +38,7 @@ CustomEditorWindow::CustomEditorWindow(UserPrompts& prompts, QSettings& settings
                               {Ui("Open data"), Ui("Save data"),
                                Ui("Tessar MEM files (*.mem);;Any files (*.*)"), QStringLiteral("mem"), "Открыть файл",
                                "N4", "&Load last data on startup", "Автоматическая загрузка последнего файла при запуске"},
-                              Ui("Custom editor"), Ui("Custom editor"));
+                              Ui("Custom editor"));
     m_satellite->setCloseQuery([this] { return m_files->querySave(); });
 
     m_grid = new DumpGrid(document, this);
@@ -107,7 +107,7 @@ void CustomEditorWindow::createViewMenu()
         connect(preset, &QAction::triggered, this, [this, width] { m_document.setRowWidth(width); });
     }
     AddSeparator(*view, "N3");
-    m_customWidth = AddMenuItem(*view, "Custom1", "Custom []", MenuPicture::None, "Другое значение");
+    m_customWidth = AddMenuItem(*view, "Custom1", "&Custom...", MenuPicture::None, "Другое значение");
     m_customWidth->setCheckable(true);
     widths->addAction(m_customWidth);
     connect(view, &QMenu::aboutToShow, this, &CustomEditorWindow::checkRowWidth);
@@ -127,17 +127,18 @@ void CustomEditorWindow::checkRowWidth()
     for (const auto& [preset, width] : m_presetWidths) {
         if (width == m_document.rowWidth()) {
             preset->setChecked(true);
+            m_customWidth->setText(Ui("&Custom..."));
             return;
         }
     }
+    // Custom names the width in force when no preset gives it.
     m_customWidth->setText(Ui("Custom [%1]").arg(m_document.rowWidth()));
     m_customWidth->setChecked(true);
 }
 
 void CustomEditorWindow::askRowWidth()
 {
-    const QString answer = m_prompts.askText(this, QStringLiteral("ChangeSize"), Ui("Введите число байт на строку:"),
-                                             QString::number(m_document.rowWidth()));
+    const QString answer = m_prompts.askText(this, Ui("Введите число байт на строку:"), QString::number(m_document.rowWidth()));
     m_document.setRowWidth(korvel::RowWidthFromText(answer.toStdString(), m_document.size()));
 }
 

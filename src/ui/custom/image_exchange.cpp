@@ -22,7 +22,6 @@
 
 namespace {
 
-QString Caption() { return Ui("Custom editor"); }
 QString ImportFilter() { return Ui("Binary files (*.bin);;Intel HEX files (*.hex *.ihx);;Any files (*.*)"); }
 QString ExportFilter() { return Ui("Binary files (*.bin);;Intel HEX files (*.hex *.ihx);;C files (*.c *.h);;Any files (*.*)"); }
 
@@ -97,7 +96,7 @@ void ImageExchange::paste()
     }
     const int first = std::max(m_grid.currentByte(), 0);
     const int total = static_cast<int>(read.bytes.size());
-    const int count = CountToPaste(m_prompts, &m_window, Caption(), {first, total, m_document.size(), korvel::kMaxDataImageSize},
+    const int count = CountToPaste(m_prompts, &m_window, {first, total, m_document.size(), korvel::kMaxDataImageSize},
                                    {Ui("bytes"), Ui("byte"), Ui("image")});
     if (count < 0) return;
     read.bytes.resize(static_cast<std::size_t>(count));
@@ -109,7 +108,8 @@ std::optional<QString> ImageExchange::chooseFile(Direction direction, const QStr
                                                 QString& lastFile)
 {
     const bool exporting = direction == Direction::Export;
-    const FileDialogRequest request{title, filter, QStringLiteral("bin"), m_folder, lastFile, exporting};
+    FileDialogRequest request{title, filter, QStringLiteral("bin"), m_folder, lastFile, exporting};
+    if (exporting) request.refusal = RefuseInputs(DataImageFiles(m_document.fileName()));
     std::optional<QString> path =
         exporting ? m_prompts.chooseFileToSave(&m_window, request) : m_prompts.chooseFileToOpen(&m_window, request);
     if (path) {

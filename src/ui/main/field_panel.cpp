@@ -25,7 +25,7 @@ FieldPanel::FieldPanel(QWidget& form, ProgramDocument& document, UserPrompts& pr
                 [this, group](const QObject* control, bool typing) { controlEdited(*group, control, typing); });
     }
     connect(constant, &ConstantGroup::rangeError, this,
-            [this, &prompts](const QString& message) { prompts.showError(m_form.window(), message); });
+            [this, &prompts](const QString& message) { prompts.showMessage(m_form.window(), message); });
     connect(m_hex, &HexField::typed, this, &FieldPanel::hexTyped);
     connect(m_hex, &HexField::done, this, [this] { m_hex->showWord(word()); });
     connect(&document, &ProgramDocument::currentEntryChanged, this, &FieldPanel::showCurrentEntry);

@@ -55,7 +55,7 @@ MainWindow::MainWindow(UserPrompts& prompts, QSettings& settings, ProgramDocumen
                                Ui("Tessar MEM files (*.mem);;Any files (*.*)"), QStringLiteral("mem"),
                                "Открыть файл программы", "N5", "&Load last prog on startup",
                                "Автоматическая загрузка последней программы при запуске"},
-                              QStringLiteral("Korvel by Vantor Inc."), QStringLiteral("Korvel"));
+                              QStringLiteral("Korvel by Vantor Inc."));
     m_satellites = new SatelliteWindows(*this);
 
     createForm();

@@ -79,7 +79,7 @@ void ProgramExchange::pasteText()
     const int first = m_document.contains(current) ? current : m_document.size();
     const int lines = static_cast<int>(read.entries.size());
     const PasteSpace space{first, lines, m_document.size(), static_cast<int>(korvel::kMaxInsertableProgramSize)};
-    const int count = CountToPaste(m_prompts, &m_window, QApplication::applicationName(), space,
+    const int count = CountToPaste(m_prompts, &m_window, space,
                                    {Ui("commands"), Ui("entry"), Ui("program")});
     if (count < 0) return;
     read.entries.resize(static_cast<std::size_t>(count));
@@ -136,7 +136,9 @@ void ProgramExchange::importSource()
 
 void ProgramExchange::exportAs(const FileDialogRequest& request, QString& lastFileName, const std::string& bytes)
 {
-    const std::optional<QString> path = m_prompts.chooseFileToSave(&m_window, request);
+    FileDialogRequest checked = request;
+    checked.refusal = RefuseInputs(ProgramFiles(m_document.fileName()));
+    const std::optional<QString> path = m_prompts.chooseFileToSave(&m_window, checked);
     if (!path) return;
     exportFolder = QFileInfo(*path).absolutePath();
     lastFileName = *path;

@@ -19,6 +19,15 @@ std::vector<std::filesystem::path> DataImageFiles(const QString& fileName)
     return {ToPath(fileName)};
 }
 
+std::function<std::optional<QString>(const QString& path)> RefuseInputs(std::vector<std::filesystem::path> inputs)
+{
+    return [inputs = std::move(inputs)](const QString& path) -> std::optional<QString> {
+        const std::optional<std::string> reason = korvel::RefuseOutputOverInput(ToPath(path), inputs, InterfacePhrase);
+        if (!reason) return std::nullopt;
+        return QString::fromStdString(*reason);
+    };
+}
+
 bool WriteExport(UserPrompts& prompts, QWidget* parent, const QString& path, std::string_view bytes,
                  const std::vector<std::filesystem::path>& inputs)
 {

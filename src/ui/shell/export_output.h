@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +15,9 @@ class UserPrompts;
 // file and the comment file beside it, a data image's file; none for an untitled document.
 [[nodiscard]] std::vector<std::filesystem::path> ProgramFiles(const QString& fileName);
 [[nodiscard]] std::vector<std::filesystem::path> DataImageFiles(const QString& fileName);
+
+// Why an export may not go to the chosen file, for the save dialog: it is one of the inputs.
+[[nodiscard]] std::function<std::optional<QString>(const QString& path)> RefuseInputs(std::vector<std::filesystem::path> inputs);
 
 // Writes an export all or nothing, unless it is one of the inputs; a refusal or a failure is
 // shown as "Can not save" with the reason. True when it was written.

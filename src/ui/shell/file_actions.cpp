@@ -22,15 +22,13 @@ const QString kLoadLastCheck = QStringLiteral("Loadlastprogonstartup1.Checked");
 
 }  // namespace
 
-FileActions::FileActions(UserPrompts& prompts, QWidget& window, EditorDocument& document, Texts texts, QString title,
-                         QString editorName)
+FileActions::FileActions(UserPrompts& prompts, QWidget& window, EditorDocument& document, Texts texts, QString title)
     : QObject(&window),
       m_prompts(prompts),
       m_window(window),
       m_document(document),
       m_texts(std::move(texts)),
-      m_title(std::move(title)),
-      m_editorName(std::move(editorName))
+      m_title(std::move(title))
 {
     showFileName(QString());
     connect(&document, &EditorDocument::modifiedChanged, &window, &QWidget::setWindowModified);
@@ -87,7 +85,7 @@ bool FileActions::querySave()
 {
     if (!m_document.isModified()) return true;
     const QString question = Ui("Save changes to %1?").arg(NameWithoutFolder(m_document.fileName()));
-    switch (m_prompts.askYesNoCancel(&m_window, m_editorName, question)) {
+    switch (m_prompts.askYesNoCancel(&m_window, question)) {
     case UserPrompts::Answer::Yes: return save() == SaveOutcome::Saved;
     case UserPrompts::Answer::No: return true;
     case UserPrompts::Answer::Cancel: break;

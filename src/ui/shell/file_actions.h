@@ -48,8 +48,8 @@ public:
         const char* loadLastHint;
     };
 
-    // The editor's name heads its questions and is the start of the window title.
-    FileActions(UserPrompts& prompts, QWidget& window, EditorDocument& document, Texts texts, QString title, QString editorName);
+    // The title is the start of the window title.
+    FileActions(UserPrompts& prompts, QWidget& window, EditorDocument& document, Texts texts, QString title);
 
     // Builds the File menu in the menu bar; the editor adds its exchange items (export ...)
     // between two separators.
@@ -62,10 +62,8 @@ public:
     // the save would rewrite in another form, Save As while there is something to write.
     void updateActions();
 
-    [[nodiscard]] const QString& editorName() const { return m_editorName; }
-
     // The unsaved-changes question: "Save changes to %s?" with the file's name without its
-    // folder, captioned with the editor's name. Yes saves, and the command goes on only when
+    // folder, over the editor's window. Yes saves, and the command goes on only when
     // the save happened, so that work the user asked to keep is never lost; No goes on; Cancel
     // stops. True to go on.
     [[nodiscard]] bool querySave();
@@ -116,7 +114,6 @@ private:
     EditorDocument& m_document;
     Texts m_texts;
     QString m_title;
-    QString m_editorName;
     QString m_fileNamePart;
     std::vector<std::string> m_recentFiles;
     std::function<bool(const QString&)> m_mayOverwrite;

@@ -149,7 +149,7 @@ void FileWatch::check()
     m_asking = true;
     // Enter, or a key typed into the box meant for the editor, keeps the user's changes.
     const UserPrompts::Answer answer = m_prompts.askYesNoCancel(
-        &m_window, m_files.editorName(),
+        &m_window,
         Ui("The file %1 has changed on disk. Yes reads it again and your changes are lost; No keeps your changes, "
            "and Save asks before writing over the file.")
             .arg(name),
@@ -193,7 +193,7 @@ bool FileWatch::mayOverwrite(const QString& path)
     const QString question = Ui("The file %1 has changed on disk. Overwrite it?").arg(NameWithoutFolder(path));
     // A change seen meanwhile is looked at once this question is answered, not on top of it.
     m_asking = true;
-    const bool overwrite = m_prompts.askYesNoCancel(&m_window, m_files.editorName(), question) == UserPrompts::Answer::Yes;
+    const bool overwrite = m_prompts.askYesNoCancel(&m_window, question) == UserPrompts::Answer::Yes;
     m_asking = false;
     return overwrite;
 }

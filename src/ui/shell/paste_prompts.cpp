@@ -6,7 +6,7 @@
 #include "ui/widgets/interface_text.h"
 #include "ui/document/file_messages.h"
 
-int CountToPaste(UserPrompts& prompts, QWidget* parent, const QString& caption, const PasteSpace& space, const PasteTerms& terms)
+int CountToPaste(UserPrompts& prompts, QWidget* parent, const PasteSpace& space, const PasteTerms& terms)
 {
     const int room = space.size - space.first;
     const int grown = std::min(space.first + space.count, std::max(space.size, space.limit));
@@ -20,7 +20,7 @@ int CountToPaste(UserPrompts& prompts, QWidget* parent, const QString& caption, 
                                  .arg(terms.whole)
                                  .arg(room)
                                  .arg(grown);
-    switch (prompts.askYesNoCancel(parent, caption, question)) {
+    switch (prompts.askYesNoCancel(parent, question)) {
     case UserPrompts::Answer::Yes: return grown - space.first;
     case UserPrompts::Answer::No: return room;
     case UserPrompts::Answer::Cancel: break;

@@ -29,8 +29,7 @@ struct PasteTerms {
 // How many of the items to write: all when they fit; otherwise, when the document can grow,
 // the user says whether it grows to take them (Yes), takes those that fit (No) or nothing
 // (Cancel, -1).
-[[nodiscard]] int CountToPaste(UserPrompts& prompts, QWidget* parent, const QString& caption, const PasteSpace& space,
-                               const PasteTerms& terms);
+[[nodiscard]] int CountToPaste(UserPrompts& prompts, QWidget* parent, const PasteSpace& space, const PasteTerms& terms);
 
 // Nothing was pasted: the first unreadable lines with their numbers, as what they cannot be
 // read ("command words").

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <QString>
@@ -14,25 +15,29 @@ struct FileDialogRequest {
     QString directory;   // the folder the dialog starts in
     QString fileName;    // the file name it starts with, full path or name
     bool confirmOverwrite = true;  // save dialogs: ask before replacing an existing file
+    // Save dialogs: why the chosen file may not be written, or nothing. It is asked before the
+    // question about replacing the file, and a refused file leaves the dialog open.
+    std::function<std::optional<QString>(const QString& path)> refusal = {};
 };
 
 // Every modal interaction of the program goes through this interface: the application passes
-// real dialogs, tests pass scripted answers. Boxes carry the application title as caption
-// unless they are given one.
+// real dialogs, tests pass scripted answers. Every box is titled with the application's name,
+// whichever window asks (the box stands over that window), and its icon says what it is: a
+// question, a refusal, or a failure that ended the command.
 class UserPrompts {
 public:
     enum class Answer { Yes, No, Cancel };
 
     virtual ~UserPrompts() = default;
 
-    // A question with Yes, No and Cancel and no icon, under the caption of the editor that
-    // asks; Enter gives the default answer, closing the box answers Cancel.
-    virtual Answer askYesNoCancel(QWidget* parent, const QString& caption, const QString& text,
-                                  Answer defaultAnswer = Answer::Yes) = 0;
-    // A plain message with an OK button and no icon. The detail, when there is one, says why,
-    // in smaller type under the message.
+    // A question with Yes, No and Cancel and the question icon; Enter gives the default answer,
+    // closing the box answers Cancel.
+    virtual Answer askYesNoCancel(QWidget* parent, const QString& text, Answer defaultAnswer = Answer::Yes) = 0;
+    // A refusal or a failure (a file that cannot be opened, a value out of range) with the
+    // warning icon and an OK button. The detail, when there is one, says why, in smaller type
+    // under the message.
     virtual void showMessage(QWidget* parent, const QString& text, const QString& detail = {}) = 0;
-    // An error with the stop icon and an OK button, and the detail as with a message.
+    // A failure that abandoned the command, with the critical icon, and the detail as above.
     virtual void showError(QWidget* parent, const QString& text, const QString& detail = {}) = 0;
 
     // The chosen full path, or nothing when the dialog was cancelled.
@@ -47,5 +52,5 @@ public:
     virtual void showAbout(QWidget* parent) = 0;
 
     // An input box; Cancel gives back the offered text.
-    virtual QString askText(QWidget* parent, const QString& caption, const QString& prompt, const QString& text) = 0;
+    virtual QString askText(QWidget* parent, const QString& prompt, const QString& text) = 0;
 };

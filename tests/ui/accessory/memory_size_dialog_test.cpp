@@ -56,18 +56,18 @@ TEST_F(MemorySizeDialogTest, OutOfRangeOrEmptyValueKeepsTheDialogOpen)
     for (const QString& text : {QStringLiteral("256"), QString()}) {
         Type(text);
         QTest::keyClick(field, Qt::Key_Return);
-        ASSERT_EQ(prompts.errors.size(), 1U);
-        EXPECT_EQ(prompts.errors.back(), QStringLiteral("Value must be between 1 and 255."));
+        ASSERT_EQ(prompts.messages.size(), 1U);
+        EXPECT_EQ(prompts.messages.back(), QStringLiteral("Value must be between 1 and 255."));
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_TRUE(field->hasFocus());
         EXPECT_EQ(field->selectedText(), field->text());
-        prompts.errors.clear();
+        prompts.messages.clear();
     }
     Type(QStringLiteral("255"));
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.value(), 255);
-    EXPECT_TRUE(prompts.errors.empty());
+    EXPECT_TRUE(prompts.messages.empty());
 }
 
 TEST_F(MemorySizeDialogTest, TabbingAwayChecksTheRange)
@@ -75,7 +75,7 @@ TEST_F(MemorySizeDialogTest, TabbingAwayChecksTheRange)
     Type(QStringLiteral("300"));
     QTest::keyClick(field, Qt::Key_Tab);
     QCoreApplication::processEvents();
-    EXPECT_EQ(prompts.errors, std::vector<QString>{QStringLiteral("Value must be between 1 and 255.")});
+    EXPECT_EQ(prompts.messages, std::vector<QString>{QStringLiteral("Value must be between 1 and 255.")});
     EXPECT_TRUE(field->hasFocus());
 }
 
@@ -90,7 +90,7 @@ TEST_F(MemorySizeDialogTest, EscapeAndCancelButtonCancelWhateverTheField)
     Type(QStringLiteral("999"));
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_TRUE(prompts.errors.empty());
+    EXPECT_TRUE(prompts.messages.empty());
 }
 
 TEST_F(MemorySizeDialogTest, OnlyDigitsCanBeTyped)

@@ -305,6 +305,9 @@ TEST_F(CustomEditorTest, RowWidthPresetsAndCustomWidths)
     prompts.texts.push_back(QStringLiteral("abc"));
     Trigger(customEditor(), "Custom1");
     EXPECT_EQ(image().rowWidth(), 1);
+    // With a preset in force, Custom shows no width of its own.
+    OpenMenu(customEditor(), "View1");
+    EXPECT_EQ(Child<QAction>(customEditor(), "Custom1").text(), QStringLiteral("&Custom..."));
     prompts.texts.push_back(QStringLiteral("-4"));
     Trigger(customEditor(), "Custom1");
     EXPECT_EQ(image().rowWidth(), 1);

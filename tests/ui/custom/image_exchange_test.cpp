@@ -133,7 +133,7 @@ TEST_F(ImageExchangeTest, PasteOverwritesFromTheCurrentByteAndGrowsOnlyWhenAsked
     }
     EXPECT_EQ(prompts.questions.size(), 4U);
     EXPECT_TRUE(prompts.questions[0].startsWith(QStringLiteral("The clipboard holds 3 bytes; from byte 19 on, the image has room for 1.\n")));
-    EXPECT_EQ(prompts.questionCaptions[0], QStringLiteral("Custom editor"));
+    EXPECT_EQ(prompts.questionWindows[0], &customEditor());
 }
 
 TEST_F(ImageExchangeTest, UnreadableTextPastesNothingAndListsTheBadLines)

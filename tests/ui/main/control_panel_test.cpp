@@ -277,7 +277,7 @@ TEST_F(ControlPanelTest, ConstantListAndNumberFieldAgree)
 
     Control<QLineEdit>("MaskEdit1")->setFocus();  // leaving the field checks its range
     QCoreApplication::processEvents();
-    EXPECT_EQ(prompts.errors, std::vector<QString>{QStringLiteral("Value must be between 0 and 255.")});
+    EXPECT_EQ(prompts.messages, std::vector<QString>{QStringLiteral("Value must be between 0 and 255.")});
     EXPECT_TRUE(Control<NumberEdit>("RxCalcEdit1")->hasFocus());
 }
 

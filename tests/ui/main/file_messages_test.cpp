@@ -10,22 +10,19 @@ namespace {
 
 using korvel::MemFileKind;
 
-// One editor as the file messages see it: the kind of image it opens, the detail line it gives
-// a file of the other kind and the caption of its unsaved-changes question.
+// One editor as the file messages see it: the kind of image it opens and the detail line it
+// gives a file of the other kind.
 struct Editor {
     const char* name;
     MemFileKind kind;
     QString otherKindReason;
-    QString questionCaption;
 };
 
 const Editor kEditors[] = {
     {"main window", MemFileKind::Program,
-     QStringLiteral("The file is a data image, not a program. Open it in the custom editor (View > Custom editor, Ctrl+E)."),
-     QStringLiteral("Korvel")},
+     QStringLiteral("The file is a data image, not a program. Open it in the custom editor (View > Custom editor, Ctrl+E).")},
     {"custom editor", MemFileKind::Data,
-     QStringLiteral("The file is a program, not a data image. Open it in the main window (File > Open)."),
-     QStringLiteral("Custom editor")},
+     QStringLiteral("The file is a program, not a data image. Open it in the main window (File > Open).")},
 };
 
 // A memory image header with the kind byte as given, followed by the payload.
@@ -133,15 +130,15 @@ TEST_F(FileMessagesTest, FailedSavesKeepTheirMessagesAndNameTheReason)
     EXPECT_TRUE(prompts.AllAnswered());
 }
 
-TEST_F(FileMessagesTest, UnsavedChangesQuestionIsCaptionedWithTheEditorsName)
+TEST_F(FileMessagesTest, UnsavedChangesQuestionStandsOverItsEditor)
 {
     for (const Editor& editor : kEditors) {
         Document(editor).markModifiedWithoutChange();
         prompts.answers.push_back(UserPrompts::Answer::Cancel);
         Trigger(Window(editor), "New1");
-        ASSERT_EQ(prompts.questionCaptions.size(), prompts.questions.size());
+        ASSERT_EQ(prompts.questionWindows.size(), prompts.questions.size());
         EXPECT_EQ(prompts.questions.back(), QStringLiteral("Save changes to ?")) << editor.name;
-        EXPECT_EQ(prompts.questionCaptions.back(), editor.questionCaption) << editor.name;
+        EXPECT_EQ(prompts.questionWindows.back(), &Window(editor)) << editor.name;
     }
     EXPECT_TRUE(prompts.AllAnswered());
 }

@@ -112,7 +112,7 @@ TEST_F(FileWatchTest, ModifiedProgramAsksAndNoKeepsItsContentsUntilSaveAsksAgain
     EXPECT_EQ(prompts.questions,
               std::vector<QString>{QStringLiteral("The file prog.mem has changed on disk. Yes reads it again and your changes are lost; "
                                                   "No keeps your changes, and Save asks before writing over the file.")});
-    EXPECT_EQ(prompts.questionCaptions.back(), QStringLiteral("Korvel"));
+    EXPECT_EQ(prompts.questionWindows.back(), &mainWindow());
     EXPECT_EQ(document().size(), 5);
     EXPECT_TRUE(document().isModified());
 
@@ -208,12 +208,12 @@ TEST_F(FileWatchTest, DataImageIsReadAgainKeepingTheCurrentCell)
     EXPECT_EQ(customEditor().grid().currentByte(), 9);
     EXPECT_TRUE(Child<QStatusBar>(customEditor(), "StatusBar1").currentMessage().contains(QStringLiteral("data.mem")));
 
-    // Its question carries the custom editor's name.
+    // Its question stands over the custom editor.
     QTest::keyClicks(&customEditor().grid().cellEditor(), QStringLiteral("AB"));
     prompts.answers.push_back(UserPrompts::Answer::No);
     WriteDataFile(data, {1, 2, 3});
     EXPECT_EQ(NextCheck(customEditor().fileWatch()), Outcome::Kept);
-    EXPECT_EQ(prompts.questionCaptions, std::vector<QString>{QStringLiteral("Custom editor")});
+    EXPECT_EQ(prompts.questionWindows, std::vector<const QWidget*>{&customEditor()});
 }
 
 // The program shown stays as it was read, and unmodified: the user changed nothing. Once the
