@@ -84,6 +84,10 @@
         <translation>The clipboard holds no commands</translation>
     </message>
     <message>
+        <source>Вставка не выполнена: в программе уже %1 команд, больше не помещается</source>
+        <translation>Nothing inserted: the program holds %1 commands already, the most it can</translation>
+    </message>
+    <message>
         <source>Введите размер памяти :</source>
         <translation>Enter the memory size :</translation>
     </message>

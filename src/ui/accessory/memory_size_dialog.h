@@ -5,7 +5,7 @@
 class NumberEdit;
 class UserPrompts;
 
-// Asks for a number of memory cells from 1 to the maximum: 255 commands of a program, 65535
+// Asks for a number of memory cells from 1 to the maximum: 256 commands of a program, 65535
 // bytes of a data image.
 class MemorySizeDialog : public QDialog {
     Q_OBJECT

@@ -121,15 +121,16 @@ void ProgramDocument::pushSplice(const QString& name, int first, int count, std:
     undoStack().push(new SpliceCommand(*this, name, first, count, std::move(entries), m_current, currentAfter));
 }
 
-void ProgramDocument::insertCommand()
+bool ProgramDocument::insertCommand()
 {
-    if (m_program.size() >= korvel::kMaxInsertableProgramSize) return;
+    if (m_program.size() >= korvel::kMaxInsertableProgramSize) return false;
     const bool hasCurrent = contains(m_current);
     const int at = hasCurrent ? m_current : size();
     // The entry that was current stays current, one place down; the first entry of an empty
     // program becomes current at once.
     const int currentAfter = hasCurrent ? m_current + 1 : (m_program.empty() ? 0 : m_current);
     pushSplice(stepName("Insert"), at, 0, {korvel::MakeEmptyEntry()}, currentAfter);
+    return true;
 }
 
 void ProgramDocument::deleteCommand()

@@ -35,8 +35,8 @@ public:
     [[nodiscard]] const korvel::Microprogram& program() const { return m_program; }
     [[nodiscard]] int size() const override { return static_cast<int>(m_program.size()); }
     [[nodiscard]] bool hasContents() const override { return !m_program.empty(); }
-    // The memory-size dialog's range for a program.
-    [[nodiscard]] int largestSize() const override { return 255; }
+    // The memory-size dialog's range for a program: as many commands as Insert allows.
+    [[nodiscard]] int largestSize() const override { return static_cast<int>(korvel::kMaxInsertableProgramSize); }
     [[nodiscard]] bool contains(int index) const { return index >= 0 && index < size(); }
     [[nodiscard]] const korvel::ProgramEntry& entry(int index) const { return m_program[static_cast<std::size_t>(index)]; }
     [[nodiscard]] const korvel::CopyBuffer& copyBuffer() const { return m_copyBuffer; }
@@ -64,7 +64,8 @@ public:
     void setWord(int index, const korvel::CommandWord& word, Edit edit = Edit::Single);
     void setComment(int index, const korvel::SharedString& line, Edit edit = Edit::Single);
 
-    void insertCommand();
+    // False when the program is full and nothing was inserted.
+    bool insertCommand();
     void deleteCommand();
     void moveCommandUp();
     void moveCommandDown();

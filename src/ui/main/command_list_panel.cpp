@@ -52,7 +52,12 @@ void CommandListPanel::createEditButtons(QWidget& form)
         {m_moveDown, "SpeedButton15", 216, pictures::ButtonPicture::MoveDown, "Перемещение команды вниз",
          [this] { m_document.moveCommandDown(); }},
         {m_insert, "SpeedButton13", 251, pictures::ButtonPicture::Insert, "Вставка команды перед выделенной",
-         [this] { m_document.insertCommand(); }},
+         [this] {
+             if (!m_document.insertCommand()) {
+                 emit statusNote(Ui("Вставка не выполнена: в программе уже %1 команд, больше не помещается")
+                                     .arg(korvel::kMaxInsertableProgramSize));
+             }
+         }},
         {m_delete, "SpeedButton14", 279, pictures::ButtonPicture::Delete, "Удаление выделенной команды",
          [this] { m_document.deleteCommand(); }},
         {m_copy, "SpeedButton40", 314, pictures::ButtonPicture::Copy, "Копировать выделенные строки", [this] { copy(); }},

@@ -38,6 +38,8 @@ signals:
     void markingChanged();
     // Copy took these rows into the copy buffer.
     void entriesCopied(const std::vector<int>& rows);
+    // Why an edit button did nothing.
+    void statusNote(const QString& text);
 
 private:
     void createEditButtons(QWidget& form);

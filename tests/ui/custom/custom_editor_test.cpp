@@ -274,10 +274,10 @@ TEST_F(CustomEditorTest, ChangeSizeKeepsTheFirstBytes)
     EXPECT_EQ(prompts.memorySizePresets.back(), 40000);
     EXPECT_EQ(prompts.memorySizeMaximums.back(), 65535);
     EXPECT_EQ(image().size(), 65535);
-    // A program's dialog stays at 255 commands.
+    // A program's dialog stays at the 256 commands Insert allows.
     prompts.memorySizes.push_back(std::nullopt);
     Trigger(mainWindow(), "Changesize1");
-    EXPECT_EQ(prompts.memorySizeMaximums.back(), 255);
+    EXPECT_EQ(prompts.memorySizeMaximums.back(), 256);
 }
 
 TEST_F(CustomEditorTest, RowWidthPresetsAndCustomWidths)

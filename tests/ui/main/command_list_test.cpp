@@ -237,6 +237,34 @@ TEST_F(CommandListTest, ChangeSizeAppendsOrRemovesAndShowsTheCurrentEntry)
     EXPECT_EQ(Letters(), "A__");
 }
 
+// Insert, New and Change size agree on the largest program: one that Insert filled keeps its
+// last command through Change size, and Insert says why it adds no more.
+TEST_F(CommandListTest, ProgramFilledByInsertKeepsItsLastCommandThroughChangeSize)
+{
+    Load({"A"});
+    auto* insert = Control<QToolButton>("SpeedButton13");
+    for (int i = 1; i < 256; ++i) QTest::mouseClick(insert, Qt::LeftButton);
+    ASSERT_EQ(document().size(), 256);
+    EXPECT_EQ(Child<QStatusBar>(mainWindow(), "StatusBar").currentMessage(), QString());
+    QTest::mouseClick(insert, Qt::LeftButton);
+    EXPECT_EQ(document().size(), 256);
+    EXPECT_EQ(Child<QStatusBar>(mainWindow(), "StatusBar").currentMessage(),
+              QStringLiteral("Вставка не выполнена: в программе уже 256 команд, больше не помещается"));
+
+    prompts.memorySizes.push_back(256);  // what the dialog gives on Enter: its preset
+    Trigger(mainWindow(), "Changesize1");
+    EXPECT_EQ(prompts.memorySizePresets.back(), 256);
+    EXPECT_EQ(prompts.memorySizeMaximums.back(), 256);
+    EXPECT_EQ(document().size(), 256);
+    EXPECT_EQ(Comment(255), "A");
+
+    prompts.answers.push_back(UserPrompts::Answer::No);
+    prompts.memorySizes.push_back(256);
+    Trigger(mainWindow(), "New1");
+    EXPECT_EQ(prompts.memorySizeMaximums.back(), 256);
+    EXPECT_EQ(document().size(), 256);
+}
+
 TEST_F(CommandListTest, RowsAreAsWideAsTheWidestCommentInEitherFont)
 {
     const std::string wide = korvel::Utf8ToCp1251("Ширина строки ") + std::string(40, 'W');
