@@ -50,6 +50,13 @@ QueryBox::QueryBox(QWidget& window, const QString& name, const QString& caption,
     connect(this, &QDialog::accepted, this, [this] { emit submitted(m_line->text(), m_kinds != nullptr ? m_kinds->currentIndex() : 0); });
 }
 
+void QueryBox::done(int result)
+{
+    QWidget* window = parentWidget()->window();
+    QDialog::done(result);
+    window->activateWindow();
+}
+
 void QueryBox::ask()
 {
     show();

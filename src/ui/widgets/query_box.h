@@ -19,6 +19,10 @@ public:
     void ask();
 
     [[nodiscard]] QLineEdit& line() const { return *m_line; }
+
+    // Going away, the box gives the keyboard back to the window that opened it: the window
+    // system would pick any window, the main one as likely as the one asking.
+    void done(int result) override;
     [[nodiscard]] QComboBox* kinds() const { return m_kinds; }
 
 signals:

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QItemSelectionModel>
@@ -171,6 +172,46 @@ TEST_F(DataFindTest, BytesAndTextsInEitherCodePageMarkTheirCells)
     Ask(customEditor(), "Find1", "FindDialog1", QStringLiteral("1 2"));
     EXPECT_EQ(Current(), 30);
     EXPECT_EQ(Status(), QStringLiteral("«1 2» — не байты: нужны пары шестнадцатеричных цифр или ??"));
+}
+
+// However Go to or Find ends, Enter or Esc, the keys go back to the custom editor: typed digits
+// write the byte there, and F3's notes reach the editor's own status line.
+TEST_F(DataFindTest, KeysGoBackToTheEditorWhenItsBoxCloses)
+{
+    struct Case {
+        const char* item;
+        const char* box;
+        const char* text;
+        Qt::Key key;
+        int byte;  // current once the box is gone
+    };
+    const Case cases[] = {{"Goto1", "GotoDialog1", "0x1E", Qt::Key_Return, 30},
+                          {"Goto1", "GotoDialog1", "5", Qt::Key_Escape, 0},
+                          {"Find1", "FindDialog1", "0C 0D", Qt::Key_Return, 12},
+                          {"Find1", "FindDialog1", "FF FF", Qt::Key_Return, 0},
+                          {"Find1", "FindDialog1", "0C 0D", Qt::Key_Escape, 0}};
+    DumpGrid& grid = customEditor().grid();
+    for (const Case& c : cases) {
+        grid.makeCurrent(0);
+        grid.cellEditor().setFocus();
+        Trigger(customEditor(), c.item);
+        auto& box = Child<QDialog>(customEditor(), c.box);
+        ASSERT_TRUE(QTest::qWaitFor([&box] { return QApplication::activeWindow() == &box; })) << c.box;
+        auto& line = Child<QLineEdit>(box, "Edit1");
+        line.setText(QString::fromLatin1(c.text));
+        QTest::keyClick(QApplication::focusWidget(), c.key);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &customEditor(); })) << c.box;
+        ASSERT_EQ(Current(), c.byte) << c.box;
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("AB"));
+        EXPECT_EQ(customEditor().document().bytes()[static_cast<std::size_t>(c.byte)], 0xAB) << c.box;
+        customEditor().document().undoStack().undo();
+    }
+
+    // The last query is not there: F3 says so where it was asked.
+    Child<QStatusBar>(customEditor(), "StatusBar1").clearMessage();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+    EXPECT_EQ(Status(), QStringLiteral("«FF FF» не найдено"));
+    EXPECT_EQ(FindTest::Status(mainWindow(), "StatusBar"), QString());
 }
 
 TEST_F(DataFindTest, GotoIsAbsoluteOrRelative)
