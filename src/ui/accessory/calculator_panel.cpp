@@ -127,10 +127,15 @@ QPushButton* CalculatorPanel::button(const QString& caption) const
 
 void CalculatorPanel::keyPressEvent(QKeyEvent* event)
 {
+    if (!pressKey(*event)) QWidget::keyPressEvent(event);
+}
+
+bool CalculatorPanel::pressKey(const QKeyEvent& event)
+{
     using C = korvel::DeskCalculator;
-    const QString text = event->text();
-    const int key = event->key();
-    const bool control = (event->modifiers() & Qt::ControlModifier) != 0;
+    const QString text = event.text();
+    const int key = event.key();
+    const bool control = (event.modifiers() & Qt::ControlModifier) != 0;
     if (!control && key >= Qt::Key_0 && key <= Qt::Key_9) {
         m_calculator.digit(key - Qt::Key_0);
     } else if (text == QLatin1String(".") || text == QLatin1String(",")) {
@@ -168,9 +173,8 @@ void CalculatorPanel::keyPressEvent(QKeyEvent* event)
     } else if (control && key == Qt::Key_P) {
         m_calculator.memoryAdd();
     } else {
-        QWidget::keyPressEvent(event);
-        return;
+        return false;
     }
     refresh();
-    event->accept();
+    return true;
 }

@@ -18,6 +18,8 @@ public:
     [[nodiscard]] QString displayText() const;
     // The button with the caption, for keyboard-free use and tests.
     [[nodiscard]] QPushButton* button(const QString& caption) const;
+    // Acts on a key of the calculator's; false for any other key.
+    bool pressKey(const QKeyEvent& event);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

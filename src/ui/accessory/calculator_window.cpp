@@ -1,5 +1,6 @@
 #include "ui/accessory/calculator_window.h"
 
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "ui/accessory/calculator_panel.h"
@@ -18,6 +19,11 @@ CalculatorWindow::CalculatorWindow(QSettings& settings)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_panel);
     setFocusProxy(m_panel);
+}
+
+void CalculatorWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_panel->pressKey(*event)) QWidget::keyPressEvent(event);
 }
 
 CalculatorWindow::~CalculatorWindow()

@@ -17,6 +17,11 @@ public:
     [[nodiscard]] SatelliteBehaviour& satellite() const { return *m_satellite; }
     [[nodiscard]] CalculatorPanel& panel() const { return *m_panel; }
 
+protected:
+    // The window system may make the window active without giving the panel the keyboard (a
+    // click on the title bar): keys that reach the window still work the calculator.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     SatelliteBehaviour* m_satellite;
     CalculatorPanel* m_panel;

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "korvel_fixture.h"
 #include "ui/accessory/calculator_panel.h"
 
 namespace {
@@ -31,6 +32,26 @@ TEST(CalculatorPanelTest, KeysButtonsAndColourGroups)
     EXPECT_FALSE(panel.button(QStringLiteral("MR"))->isEnabled());  // grey until a number is stored
     QTest::mouseClick(panel.button(QStringLiteral("MS")), Qt::LeftButton);
     EXPECT_TRUE(panel.button(QStringLiteral("MR"))->isEnabled());
+}
+
+class CalculatorWindowTest : public KorvelFixture {};
+
+// A click on the title bar makes the window active without giving any control the keyboard;
+// the keys work all the same.
+TEST_F(CalculatorWindowTest, KeysWorkWheneverTheWindowIsActive)
+{
+    ShowMainWindow();
+    Trigger(mainWindow(), "Calculator1");
+    CalculatorWindow& calculator = windows->calculator();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&calculator));
+    QApplication::setActiveWindow(&calculator);
+    calculator.panel().clearFocus();
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    QWidget* const keyboard = nullptr;  // QTest sends the keys wherever the keyboard goes
+    QTest::keyClicks(keyboard, QStringLiteral("42"));
+    EXPECT_EQ(calculator.panel().displayText(), QStringLiteral("42"));
+    QTest::keyClick(keyboard, Qt::Key_K, Qt::ControlModifier);  // not a calculator key: left alone
+    EXPECT_EQ(calculator.panel().displayText(), QStringLiteral("42"));
 }
 
 }  // namespace
