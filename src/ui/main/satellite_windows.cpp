@@ -16,7 +16,7 @@ constexpr std::size_t Slot(SatelliteWindows::Satellite which) { return static_ca
 
 }  // namespace
 
-SatelliteWindows::SatelliteWindows(QWidget& mainWindow) : QObject(&mainWindow) {}
+SatelliteWindows::SatelliteWindows(QWidget& mainWindow) : QObject(&mainWindow), m_mainWindow(mainWindow) {}
 
 void SatelliteWindows::addViewItems(QMenu& view)
 {
@@ -54,6 +54,7 @@ void SatelliteWindows::setBuilder(Satellite which, std::function<void()> build)
 void SatelliteWindows::attach(Satellite which, QWidget& window, SatelliteBehaviour& behaviour)
 {
     m_windows[Slot(which)] = &window;
+    behaviour.storage().placeBeside(m_mainWindow);
     QAction* item = m_items[Slot(which)];
     connect(&behaviour, &SatelliteBehaviour::closedByUser, item, [item] { item->setChecked(false); });
 }

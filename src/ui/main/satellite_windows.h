@@ -13,7 +13,8 @@ class SatelliteBehaviour;
 
 // The windows beside the main one (the full view, the calculator, the custom editor), each
 // shown and hidden by its View item. A satellite is built the first time it is to be shown.
-// They go with the main window's minimise and come back by their checks.
+// They go with the main window's minimise and come back by their checks. Shown for the first
+// time, they stand beside the main window.
 class SatelliteWindows : public QObject {
     Q_OBJECT
 
@@ -41,6 +42,7 @@ private:
     void setVisible(Satellite which, bool visible);
     void checkVisible();
 
+    QWidget& m_mainWindow;
     std::array<QWidget*, 3> m_windows{};
     std::array<std::function<void()>, 3> m_builders;
     std::array<QAction*, 3> m_items{};

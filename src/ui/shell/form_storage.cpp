@@ -185,6 +185,11 @@ void FormStorage::restorePlacement()
     if (left != INT_MIN && top != INT_MIN) {
         stored.left = qint64{left} - offset.x();
         stored.top = qint64{top} - offset.y();
+    } else if (m_neighbour != nullptr && m_neighbour->isVisible()) {
+        const QPoint beside = PlaceBeside(m_neighbour->frameGeometry(), stored.size + frameExtra(),
+                                          m_neighbour->screen()->availableGeometry());
+        stored.left = beside.x();
+        stored.top = beside.y();
     }
     // Brought into the available screen geometry before use: a stored place or size near the
     // integer limits, or larger than any screen, never reaches the window.

@@ -51,6 +51,9 @@ public:
     void addCheck(const QString& name, QAction& action);
     // Stores the name of the window's focused control and gives it the focus again on restore.
     void keepFocusedControl() { m_keepFocus = true; }
+    // Without a stored place the window goes beside the neighbour rather than in the middle
+    // of the screen, where it would hide the neighbour.
+    void placeBeside(const QWidget& neighbour) { m_neighbour = &neighbour; }
 
     // Reads the placement (a window without one is centred on the screen) and the stored
     // properties, the first time only; true when it did.
@@ -86,5 +89,6 @@ private:
     Placement m_placement;
     std::vector<Property> m_properties;
     bool m_keepFocus = false;
+    const QWidget* m_neighbour = nullptr;
     bool m_restored = false;
 };

@@ -312,6 +312,25 @@ TEST(PlaceBesideTest, ToTheRightElseLeftElseBelowElseAboveElseAsNearAsFits)
     for (const Case& c : cases) EXPECT_EQ(PlaceBeside(c.neighbour, size, area), c.placed) << c.neighbour.x() << ',' << c.neighbour.y();
 }
 
+// Shown for the first time, with no place of their own yet, the full view and the calculator
+// stand beside the main window rather than over its field panel.
+TEST_F(WindowShellTest, SatellitesFirstShownStandBesideTheMainWindow)
+{
+    ShowMainWindow();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    mainWindow().setGeometry(QRect(area.topLeft(), QSize(400, 250)));
+    Settle();
+    for (const char* item : {"Calculator1", "Fulllist1"}) {
+        Trigger(mainWindow(), item);
+        Settle();
+        QWidget& satellite = std::string_view(item) == "Calculator1" ? static_cast<QWidget&>(windows->calculator())
+                                                                     : static_cast<QWidget&>(windows->fullView());
+        ASSERT_TRUE(satellite.isVisible()) << item;
+        EXPECT_FALSE(satellite.frameGeometry().intersects(mainWindow().frameGeometry())) << item;
+        EXPECT_TRUE(area.contains(satellite.frameGeometry())) << item;
+    }
+}
+
 // Every window comes back where it was however many runs it is shown and closed in: its place
 // is kept as its content's, not its frame's, and read the same way.
 TEST_F(WindowShellTest, EveryWindowComesBackWhereItWasRunAfterRun)
