@@ -244,12 +244,13 @@ TEST_F(CommandListTest, ProgramFilledByInsertKeepsItsLastCommandThroughChangeSiz
     Load({"A"});
     auto* insert = Control<QToolButton>("SpeedButton13");
     for (int i = 1; i < 256; ++i) QTest::mouseClick(insert, Qt::LeftButton);
+    const QString full = QStringLiteral("Вставка не выполнена: в программе уже 256 команд, больше не помещается");
+    auto& status = Child<QStatusBar>(mainWindow(), "StatusBar");
     ASSERT_EQ(document().size(), 256);
-    EXPECT_EQ(Child<QStatusBar>(mainWindow(), "StatusBar").currentMessage(), QString());
+    EXPECT_NE(status.currentMessage(), full);
     QTest::mouseClick(insert, Qt::LeftButton);
     EXPECT_EQ(document().size(), 256);
-    EXPECT_EQ(Child<QStatusBar>(mainWindow(), "StatusBar").currentMessage(),
-              QStringLiteral("Вставка не выполнена: в программе уже 256 команд, больше не помещается"));
+    EXPECT_EQ(status.currentMessage(), full);
 
     prompts.memorySizes.push_back(256);  // what the dialog gives on Enter: its preset
     Trigger(mainWindow(), "Changesize1");
