@@ -284,8 +284,8 @@
         <translation>Comment</translation>
     </message>
     <message>
-        <source>Комментарий вводится, когда выделена одна команда</source>
-        <translation>A comment can be typed when one command is selected</translation>
+        <source>Комментарий вводится, когда выделена одна команда и она текущая</source>
+        <translation>A comment can be typed when one command is selected and it is the current one</translation>
     </message>
     <message>
         <source>Конец операции с ОЗУ</source>

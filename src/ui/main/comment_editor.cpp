@@ -13,7 +13,7 @@
 namespace {
 
 QString CommentHint() { return Ui("Текст комментария"); }
-QString NoCommentHint() { return Ui("Комментарий вводится, когда выделена одна команда"); }
+QString NoCommentHint() { return Ui("Комментарий вводится, когда выделена одна команда и она текущая"); }
 
 void SetTextColour(QLineEdit& edit, korvel::Colour colour)
 {
@@ -72,9 +72,17 @@ void CommentEditor::fill()
     allowEditing();
 }
 
+bool CommentEditor::editable() const
+{
+    // The editor shows the current entry, so it writes there, and only while that entry is
+    // the one marked: a comment typed for a row the keyboard left would land elsewhere.
+    const int current = m_document.currentEntry();
+    return m_document.contains(current) && m_list.markedRows() == std::vector<int>{current};
+}
+
 void CommentEditor::allowEditing()
 {
-    const bool editable = m_document.contains(m_document.currentEntry()) && m_list.markedRows().size() == 1;
+    const bool editable = this->editable();
     m_text->setReadOnly(!editable);
     m_colour->setEnabled(editable);
     m_text->setStatusTip(editable ? CommentHint() : NoCommentHint());
@@ -96,11 +104,10 @@ void CommentEditor::refuseForeignCharacters()
 
 void CommentEditor::edited(bool typing)
 {
-    const std::vector<int> marked = m_list.markedRows();
-    if (m_document.currentEntry() < 0 || marked.size() != 1) return;
+    if (!editable()) return;
     refuseForeignCharacters();
     const std::string text = korvel::CleanCommentText(korvel::Utf8ToCp1251(m_text->text().toStdString()));
-    m_document.setComment(marked.front(), korvel::SharedString(korvel::MakeCommentLine(text, m_colour->colour())),
+    m_document.setComment(m_document.currentEntry(), korvel::SharedString(korvel::MakeCommentLine(text, m_colour->colour())),
                           typing ? ProgramDocument::Edit::Typing : ProgramDocument::Edit::Single);
     SetTextColour(*m_text, m_colour->colour());
 }

@@ -9,8 +9,8 @@ class QLineEdit;
 class QWidget;
 
 // The comment of the current entry (Edit2) and its colour (ColorComboBox1), at their places
-// on the form. A comment goes into the one marked entry; with several marked or none it could
-// go nowhere, so the editor takes no typing then.
+// on the form. A comment goes into the current entry while it is the one marked; with several
+// marked, none, or another one, the editor takes no typing.
 class CommentEditor : public QObject {
     Q_OBJECT
 
@@ -26,6 +26,7 @@ signals:
     void statusNote(const QString& text);
 
 private:
+    [[nodiscard]] bool editable() const;
     void fill();
     void allowEditing();
     void refuseForeignCharacters();

@@ -67,6 +67,32 @@ TEST_F(CommentEditingTest, WhereTypingCannotBeStoredTheEditorTakesNone)
     EXPECT_EQ(Control<QLineEdit>("Edit2")->statusTip(), QStringLiteral("Текст комментария"));
 }
 
+// The editor shows the current entry and writes there, and takes typing only while that entry
+// is the one marked: Ctrl+click d twice leaves d current and b alone marked.
+TEST_F(CommentEditingTest, TypingGoesToTheEntryShownOnlyWhileItIsTheOneMarked)
+{
+    ClickRow(1);
+    ClickRow(3, Qt::ControlModifier);
+    ClickRow(3, Qt::ControlModifier);
+    ASSERT_EQ(mainWindow().document().currentEntry(), 3);
+    ASSERT_EQ(list().markedRows(), std::vector<int>{1});
+    QLineEdit& editor = *Control<QLineEdit>("Edit2");
+    EXPECT_EQ(editor.text(), QStringLiteral("d"));
+    EXPECT_TRUE(editor.isReadOnly());
+    EXPECT_FALSE(Control<ColourComboBox>("ColorComboBox1")->isEnabled());
+    editor.setFocus();
+    editor.end(false);
+    Type(&editor, QStringLiteral("Z"));
+    EXPECT_EQ(Comments(), "a b c d e f ");
+
+    ClickRow(3);  // d alone marked and current
+    editor.setFocus();
+    editor.end(false);
+    Type(&editor, QStringLiteral("Z"));
+    EXPECT_EQ(mainWindow().document().entry(3).comment.str(), "dZ\x7F$00000000");
+    EXPECT_EQ(mainWindow().document().entry(1).comment.str(), "b");
+}
+
 TEST_F(CommentEditingTest, CharactersTheCodePageLacksAreRefusedWithANote)
 {
     ClickRow(2);
