@@ -176,8 +176,8 @@ std::string FindingMessage(const Finding& f, const PhraseTranslator& t)
                     {entry, JumpType(t, f), std::to_string(f.programSize)});
     case CheckId::CounterNoMode:
         return Fill(t,
-                    "%1: CounterLoad and CounterHold are both set, which gives the counter no mode; the panel cannot show it "
-                    "and its next edit replaces them",
+                    "%1: CounterLoad and CounterHold are both set, which gives the counter no mode; the panel shows none "
+                    "and keeps them until a mode is chosen",
                     {entry});
     case CheckId::DroppedBits: return Fill(t, "%1: the next panel edit clears %2", {entry, ChangedBitsText(t, f.changedBits)});
     case CheckId::ConstantTwoUses:

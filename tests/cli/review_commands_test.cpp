@@ -41,8 +41,8 @@ TEST_F(ReviewTest, LintPrintsOneLinePerFindingAndFailsOnErrors)
     EXPECT_EQ(run.out, faulty + ":1: error: jump-past-end: entry 1: JumpType 1 jumps to the address in Constant, 2, past "
                                 "the last entry (1)\n" +
                            faulty + ":1: warning: counter-no-mode: entry 1: CounterLoad and CounterHold are both set, "
-                                    "which gives the counter no mode; the panel cannot show it and its next edit "
-                                    "replaces them\n");
+                                    "which gives the counter no mode; the panel shows none and keeps them until a "
+                                    "mode is chosen\n");
     EXPECT_EQ(run.err, "");
 
     const ToolRun none = Tool({"lint", clean});

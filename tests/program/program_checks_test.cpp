@@ -229,8 +229,8 @@ TEST(ProgramChecksTest, MessagesNameTheEntryAndTheField)
         "entry 1: the next panel edit clears byte 2 bit 3 (unused), byte 4 bit 4 (Trig1 high bit without its low bit), "
         "byte 4 bit 6 (Trig3 high bit without its low bit)",
         "entry 2, the last: JumpType 0 continues to address 3, where there is no entry",
-        "entry 2: CounterLoad and CounterHold are both set, which gives the counter no mode; the panel cannot show it "
-        "and its next edit replaces them",
+        "entry 2: CounterLoad and CounterHold are both set, which gives the counter no mode; the panel shows none "
+        "and keeps them until a mode is chosen",
     };
     EXPECT_EQ(messages, expected);
 

@@ -690,6 +690,10 @@ C</translation>
         <translation>Control of the shifters at the ALU output</translation>
     </message>
     <message>
+        <source>В команде заданы и запись, и хранение: режим счетчика не выбран</source>
+        <translation>The command sets both load and hold: no counter mode is chosen</translation>
+    </message>
+    <message>
         <source>Управление счетчиком CT5.2 (регистр СА/РОН)</source>
         <translation>Control of counter CT5.2 (counter register)</translation>
     </message>

@@ -64,8 +64,8 @@
         <translation>%1: константа %2 — одновременно операнд АЛУ (RSource 3) и адрес для перехода (%3)</translation>
     </message>
     <message>
-        <source>%1: CounterLoad and CounterHold are both set, which gives the counter no mode; the panel cannot show it and its next edit replaces them</source>
-        <translation>%1: установлены и CounterLoad, и CounterHold, так что у счётчика нет режима; панель не может его показать, и следующая правка их заменит</translation>
+        <source>%1: CounterLoad and CounterHold are both set, which gives the counter no mode; the panel shows none and keeps them until a mode is chosen</source>
+        <translation>%1: установлены и CounterLoad, и CounterHold, так что у счётчика нет режима; панель не показывает никакого и сохраняет их, пока режим не выбран</translation>
     </message>
     <message>
         <source>%1: no path from entry 0 reaches it</source>

@@ -1,9 +1,11 @@
 #include "ui/main/control_groups.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 
 #include "model/field_texts.h"
 #include "ui/widgets/form_font.h"
+#include "ui/widgets/interface_text.h"
 #include "ui/widgets/own_font_combo_box.h"
 
 namespace texts = korvel::texts;
@@ -35,7 +37,8 @@ JumpGroup::JumpGroup(QWidget& form) : FieldGroup(form, {"GroupBox6", "Перех
 }
 
 CounterGroup::CounterGroup(QWidget& form)
-    : FieldGroup(form, {"GroupBox8", "CT5.2 (СА)", QRect(564, 4, 173, 69), "Управление счетчиком CT5.2 (регистр СА/РОН)"})
+    : FieldGroup(form, {"GroupBox8", "CT5.2 (СА)", QRect(564, 4, 173, 69), "Управление счетчиком CT5.2 (регистр СА/РОН)"}),
+      m_hint(statusTip())
 {
     m_decrement = addButton("SpeedButton1", QRect(8, 15, 76, 22), texts::CounterModeText(CounterMode::Decrement), Look::Caption,
                             "Уменьшение счетчика");
@@ -44,21 +47,44 @@ CounterGroup::CounterGroup(QWidget& form)
     m_hold = addButton("SpeedButton7", QRect(90, 15, 76, 22), texts::CounterModeText(CounterMode::Hold), Look::Caption,
                        "Хранение записанного значения");
     m_load = addButton("SpeedButton8", QRect(90, 40, 76, 22), texts::CounterModeText(CounterMode::Load), Look::Caption, "Запись из ОЗУ");
-    addChoice({m_decrement, m_increment, m_hold, m_load});
-    // A word with load and hold both set has no mode: the group keeps the one it showed.
-    bind(
-        [this](const CommandFields& f) {
-            switch (korvel::GetCounterMode(f)) {
-            case CounterMode::Decrement: m_decrement->setChecked(true); break;
-            case CounterMode::Increment: m_increment->setChecked(true); break;
-            case CounterMode::Hold: m_hold->setChecked(true); break;
-            case CounterMode::Load: m_load->setChecked(true); break;
-            case CounterMode::NoMode: break;
-            }
-        },
-        [this](CommandFields& f) {
-            f.CounterLoad = m_load->isChecked();
-            f.CounterHold = m_hold->isChecked();
-            f.CounterUp = m_increment->isChecked();
-        });
+    m_modes = addChoice({m_decrement, m_increment, m_hold, m_load});
+    // A word with load and hold both set has no mode: no button is down, the group says why,
+    // and the word keeps its counter bits until the user chooses a mode.
+    bind([this](const CommandFields& f) { showMode(f); },
+         [this](CommandFields& f) {
+             if (m_modes->checkedButton() == nullptr) {
+                 f.CounterLoad = m_unchosen.CounterLoad;
+                 f.CounterHold = m_unchosen.CounterHold;
+                 f.CounterUp = m_unchosen.CounterUp;
+                 return;
+             }
+             f.CounterLoad = m_load->isChecked();
+             f.CounterHold = m_hold->isChecked();
+             f.CounterUp = m_increment->isChecked();
+         });
+}
+
+void CounterGroup::showMode(const CommandFields& fields)
+{
+    SpeedButton* const chosen = [&]() -> SpeedButton* {
+        switch (korvel::GetCounterMode(fields)) {
+        case CounterMode::Decrement: return m_decrement;
+        case CounterMode::Increment: return m_increment;
+        case CounterMode::Hold: return m_hold;
+        case CounterMode::Load: return m_load;
+        case CounterMode::NoMode: return nullptr;
+        }
+        return nullptr;
+    }();
+    if (chosen != nullptr) {
+        chosen->setChecked(true);
+    } else {
+        // An exclusive choice keeps one button down; for no mode it lets go for a moment.
+        m_modes->setExclusive(false);
+        for (QAbstractButton* button : m_modes->buttons()) button->setChecked(false);
+        m_modes->setExclusive(true);
+    }
+    m_unchosen = fields;
+    setStatusTip(chosen != nullptr ? m_hint : Ui("В команде заданы и запись, и хранение: режим счетчика не выбран"));
+    setAccessibleDescription(statusTip());
 }

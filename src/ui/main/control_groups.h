@@ -21,7 +21,7 @@ private:
     QComboBox* m_jumpType;
 };
 
-// The counter CT5.2 (register СА): one mode of four.
+// The counter CT5.2 (register СА): one mode of four, or none for a word that has none.
 class CounterGroup : public FieldGroup {
     Q_OBJECT
 
@@ -29,6 +29,12 @@ public:
     explicit CounterGroup(QWidget& form);
 
 private:
+    void showMode(const korvel::CommandFields& fields);
+
+    QString m_hint;
+    QButtonGroup* m_modes;
+    // The fields of the word shown, whose counter bits a word without a mode keeps.
+    korvel::CommandFields m_unchosen;
     SpeedButton* m_decrement;
     SpeedButton* m_increment;
     SpeedButton* m_hold;

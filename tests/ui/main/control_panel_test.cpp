@@ -92,18 +92,20 @@ TEST_F(ControlPanelTest, ShowingChangesNothingAndTheFirstChangeClearsUnusedBits)
     EXPECT_TRUE(Modified());
 }
 
+// The typed word goes through the controls: unused bits are dropped, and a word without a
+// counter mode keeps its counter bits whichever mode the group showed before.
 TEST_F(ControlPanelTest, HexFieldStoresThePanelFormOfTheTypedWord)
 {
-    Hold(korvel::kEmptyCommandWord);  // the counter group shows "Хранение"
-    PasteHex(QStringLiteral("FFFFFFFFFFFFFFFFFFFF"));
-    EXPECT_EQ(Stored(), Word({0xFF, 0xFF, 0xF7, 0xFF, 0xFF, 0xFF, 0x13, 0x5F, 0x7F, 0xFF}));
-    QTest::keyClick(Control<QLineEdit>("MaskEdit1"), Qt::Key_Return);  // the stored form shows once the typing is done
-    EXPECT_EQ(Control<QLineEdit>("MaskEdit1")->displayText(), QStringLiteral("FF-FF-F7-FF-FF-FF-13-5F-7F-FF"));
-    EXPECT_TRUE(Modified());
-
-    QTest::mouseClick(Control<SpeedButton>("SpeedButton8"), Qt::LeftButton);  // "Запись"
-    PasteHex(QStringLiteral("FFFFFFFFFFFFFFFFFFFF"));
-    EXPECT_EQ(Stored(), Word({0xFF, 0xFF, 0xF7, 0xFF, 0xFF, 0xFF, 0x33, 0x1F, 0x7F, 0xFF}));
+    const CommandWord panelForm = Word({0xFF, 0xFF, 0xF7, 0xFF, 0xFF, 0xFF, 0x33, 0xDF, 0x7F, 0xFF});
+    for (const char* shownBefore : {"SpeedButton7", "SpeedButton8"}) {
+        Hold(korvel::kEmptyCommandWord);
+        QTest::mouseClick(Control<SpeedButton>(shownBefore), Qt::LeftButton);
+        PasteHex(QStringLiteral("FFFFFFFFFFFFFFFFFFFF"));
+        EXPECT_EQ(Stored(), panelForm) << shownBefore;
+        QTest::keyClick(Control<QLineEdit>("MaskEdit1"), Qt::Key_Return);  // the stored form shows once the typing is done
+        EXPECT_EQ(Control<QLineEdit>("MaskEdit1")->displayText(), QString::fromStdString(korvel::FormatCommandHex(panelForm)));
+        EXPECT_TRUE(Modified());
+    }
 }
 
 // The hex field takes only hexadecimal digits, so what it shows is what is stored (an empty
@@ -170,6 +172,31 @@ TEST_F(ControlPanelTest, CounterHoldWithDirectionBitIsStoredWithoutIt)
     EXPECT_TRUE(Control<SpeedButton>("SpeedButton7")->isChecked());
     QTest::mouseClick(Control<SpeedButton>("SpeedButton33"), Qt::LeftButton);
     EXPECT_EQ(Stored()[7], 0x48);
+}
+
+// Load and hold both set is no mode: no counter button is down, the group says why, and an
+// edit of another field leaves the counter bits as they are until a mode is chosen.
+TEST_F(ControlPanelTest, AWordWithoutCounterModeShowsNoneAndKeepsItsCounterBits)
+{
+    const CommandWord noMode = Word({0x00, 0x0C, 0, 0, 0, 0, 0x20, 0xC8, 0, 0});
+    const QString modeHint = Control<QGroupBox>("GroupBox8")->statusTip();
+    Hold(korvel::kEmptyCommandWord);
+    QTest::mouseClick(Control<SpeedButton>("SpeedButton2"), Qt::LeftButton);  // "increment" shown before
+    Hold(noMode);
+    for (const char* mode : {"SpeedButton1", "SpeedButton2", "SpeedButton7", "SpeedButton8"}) {
+        EXPECT_FALSE(Control<SpeedButton>(mode)->isChecked()) << mode;
+    }
+    EXPECT_NE(Control<QGroupBox>("GroupBox8")->statusTip(), modeHint);
+    EXPECT_EQ(Control<QGroupBox>("GroupBox8")->accessibleDescription(), Control<QGroupBox>("GroupBox8")->statusTip());
+
+    QTest::mouseClick(Control<SpeedButton>("SpeedButton33"), Qt::LeftButton);  // another field
+    korvel::CommandFields inverted = korvel::DecodeCommand(noMode);
+    inverted.CondInvert = true;
+    EXPECT_EQ(Stored(), korvel::EncodeCommand(inverted));
+    EXPECT_EQ(korvel::GetCounterMode(korvel::DecodeCommand(Stored())), korvel::CounterMode::NoMode);
+    QTest::mouseClick(Control<SpeedButton>("SpeedButton7"), Qt::LeftButton);  // a mode at last
+    EXPECT_EQ(korvel::GetCounterMode(korvel::DecodeCommand(Stored())), korvel::CounterMode::Hold);
+    EXPECT_EQ(Control<QGroupBox>("GroupBox8")->statusTip(), modeHint);
 }
 
 TEST_F(ControlPanelTest, AddressFromRegisterSelectsAddressEightShownByInitialConditions)
@@ -378,12 +405,11 @@ TEST_F(ControlPanelTest, ShowingAndCollectingGivesThePanelFormOfAnyWord)
     for (int i = 0; i < 300; ++i) {
         CommandWord word;
         for (auto& b : word) b = static_cast<std::uint8_t>(random());
-        const korvel::CounterMode before = korvel::GetCounterMode(korvel::DecodeCommand(panel.word()));
         Hold(word);
 
+        // A word without a counter mode keeps its counter bits, whatever mode was shown before.
         korvel::CommandFields expected = korvel::DecodeCommand(word);
-        const korvel::CounterMode mode = korvel::GetCounterMode(expected);
-        korvel::SetCounterMode(expected, mode == korvel::CounterMode::NoMode ? before : mode);
+        korvel::SetCounterMode(expected, korvel::GetCounterMode(expected));
         EXPECT_EQ(panel.word(), korvel::EncodeCommand(expected)) << korvel::FormatCommandHex(word);
     }
 }
