@@ -690,6 +690,10 @@ C</translation>
         <translation>Control of the shifters at the ALU output</translation>
     </message>
     <message>
+        <source>«%1» не вставлено: команда пишется шестнадцатеричными цифрами</source>
+        <translation>"%1" was not pasted: a command is written in hexadecimal digits</translation>
+    </message>
+    <message>
         <source>В команде заданы и запись, и хранение: режим счетчика не выбран</source>
         <translation>The command sets both load and hold: no counter mode is chosen</translation>
     </message>

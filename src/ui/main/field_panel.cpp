@@ -27,7 +27,10 @@ FieldPanel::FieldPanel(QWidget& form, ProgramDocument& document, UserPrompts& pr
     connect(constant, &ConstantGroup::rangeError, this,
             [this, &prompts](const QString& message) { prompts.showMessage(m_form.window(), message); });
     connect(m_hex, &HexField::typed, this, &FieldPanel::hexTyped);
-    connect(m_hex, &HexField::done, this, [this] { m_hex->showWord(word()); });
+    // Once the typing is done the field shows the word as stored, which may differ from what
+    // the controls encode: a word with unused bits keeps them until it is changed.
+    connect(m_hex, &HexField::done, this, &FieldPanel::showCurrentEntry);
+    connect(m_hex, &HexField::statusNote, this, &FieldPanel::statusNote);
     connect(&document, &ProgramDocument::currentEntryChanged, this, &FieldPanel::showCurrentEntry);
     connect(&document, &ProgramDocument::contentsChanged, this, &FieldPanel::showCurrentEntry);
     showCurrentEntry();
@@ -103,7 +106,7 @@ void FieldPanel::controlEdited(const FieldGroup& group, const QObject* control, 
 
 void FieldPanel::hexTyped()
 {
-    const QString typed = m_hex->displayText();
+    const QString typed = m_hex->typedText();
     const int caret = m_hex->cursorPosition();
     // The typed word goes through the controls, so that what is stored is what they show.
     m_showsWord = false;

@@ -35,6 +35,10 @@ public:
     [[nodiscard]] std::vector<QComboBox*> lists() const;
     [[nodiscard]] std::vector<QWidget*> dragSources() const;
 
+signals:
+    // A note for the status line.
+    void statusNote(const QString& text);
+
 private:
     void showCurrentEntry();
     // Shows the word in the field controls and the hex field.

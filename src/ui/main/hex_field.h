@@ -6,7 +6,7 @@
 
 // The command word as ten hexadecimal groups below the field panel (MaskEdit1). While the
 // user types, the field keeps what was typed; once the user leaves it or presses Enter it
-// shows the word as stored.
+// shows the word as stored. A paste that is not hexadecimal is refused whole.
 class HexField : public QLineEdit {
     Q_OBJECT
 
@@ -15,7 +15,8 @@ public:
 
     // Shows the word, unless the field already shows it.
     void showWord(const korvel::CommandWord& word);
-    // The typed text as a word: an empty place reads as 0.
+    // The typed text with every emptied place as the 0 it reads as.
+    [[nodiscard]] QString typedText() const;
     [[nodiscard]] korvel::CommandWord typedWord() const;
     // Shows the typed text again, with the caret where it was, if the field shows anything else.
     void keepTyped(const QString& typed, int caret);
@@ -25,8 +26,18 @@ signals:
     void typed();
     // The user left the field or pressed Enter: the stored word is to be shown.
     void done();
+    // A note for the status line.
+    void statusNote(const QString& text);
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // False, with a note, for text that is not hexadecimal digits and separators.
+    bool takes(const QString& pasted);
+    void pasteHex();
 };

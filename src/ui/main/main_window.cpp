@@ -102,6 +102,7 @@ void MainWindow::createForm()
     m_fields = new FieldPanel(*m_form, m_document, m_prompts);
     connect(m_comment, &CommentEditor::statusNote, this, &MainWindow::showStatusNote);
     connect(m_list, &CommandListPanel::statusNote, this, &MainWindow::showStatusNote);
+    connect(m_fields, &FieldPanel::statusNote, this, &MainWindow::showStatusNote);
     setTabOrder();
 
     m_wheelGuard = new WheelGuard(this);

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QStatusBar>
 #include <QWheelEvent>
 
 #include "korvel_fixture.h"
@@ -147,6 +148,42 @@ TEST_F(ControlPanelTest, HexFieldTakesOnlyHexadecimalDigitsHoweverTheTextArrives
     ASSERT_NE(accessible->editableTextInterface(), nullptr);
     accessible->editableTextInterface()->replaceText(0, 2, QStringLiteral("FE"));
     EXPECT_EQ(Stored()[0], 0xFE);
+}
+
+// The field shows the stored word or the typing that is being stored, never the word the
+// controls would encode: leaving it untouched keeps unused bits in view, an emptied place
+// shows the 0 it stores, and a paste that is not hexadecimal is refused with a note.
+TEST_F(ControlPanelTest, HexFieldShowsTheStoredWordOrTheTyping)
+{
+    const CommandWord unusedBits = Word({0x51, 0x24, 0x47, 0xE3, 0x40, 0, 0, 0x48, 0, 0});
+    QLineEdit& field = *Control<QLineEdit>("MaskEdit1");
+    const auto shown = [&field] { return field.displayText().toStdString(); };
+    const std::string stored = korvel::FormatCommandHex(unusedBits);
+
+    Hold(unusedBits);
+    ASSERT_NE(mainWindow().fieldPanel().word(), unusedBits);  // the controls cannot hold it
+    QApplication::setActiveWindow(&mainWindow());
+    QTest::mouseClick(&field, Qt::LeftButton);
+    QTest::keyClick(&field, Qt::Key_Tab);
+    EXPECT_EQ(shown(), stored);
+    EXPECT_EQ(Stored(), unusedBits);
+    EXPECT_FALSE(Modified());
+
+    prompts.messages.clear();
+    for (const QString& refused : {QStringLiteral("hello world"), QStringLiteral("11G1FF")}) {
+        PasteHex(refused);
+        EXPECT_EQ(shown(), stored) << refused.toStdString();
+        EXPECT_EQ(Stored(), unusedBits);
+        EXPECT_TRUE(Child<QStatusBar>(mainWindow(), "StatusBar").currentMessage().contains(refused.left(5)));
+    }
+    EXPECT_FALSE(Modified());
+
+    field.setFocus();
+    field.selectAll();
+    QTest::keyClick(&field, Qt::Key_Delete);
+    EXPECT_EQ(field.displayText(), QStringLiteral("00-00-00-00-00-00-00-00-00-00"));
+    QTest::keyClick(&field, Qt::Key_Return);
+    EXPECT_EQ(shown(), korvel::FormatCommandHex(Stored()));
 }
 
 // Typing a byte digit by digit stores the word that pasting the whole text stores.
