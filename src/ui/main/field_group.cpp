@@ -13,6 +13,19 @@
 
 using korvel::CommandFields;
 
+namespace {
+
+// As in a group of radio buttons, Tab stops at the chosen button, or at the first while none
+// is chosen, and the arrow keys move within the group: Tab and Shift+Tab both pass it whole.
+void LetTabStopAtChosen(const QButtonGroup& choice)
+{
+    const QList<QAbstractButton*> buttons = choice.buttons();
+    const QAbstractButton* stop = choice.checkedButton() != nullptr ? choice.checkedButton() : buttons.value(0);
+    for (QAbstractButton* button : buttons) button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+}  // namespace
+
 FieldGroup::FieldGroup(QWidget& form, const Frame& frame) : FrameGroupBox(Ui(frame.caption, "group"), &form)
 {
     // One font for the whole panel, set before any control exists so that each takes it as it
@@ -128,5 +141,8 @@ QButtonGroup* FieldGroup::addChoice(std::initializer_list<SpeedButton*> buttons)
     auto* choice = new QButtonGroup(this);
     choice->setExclusive(true);
     for (SpeedButton* button : buttons) choice->addButton(button);
+    // The group's own signal, which the blockers of showFields leave alone.
+    connect(choice, &QButtonGroup::buttonToggled, this, [choice] { LetTabStopAtChosen(*choice); });
+    LetTabStopAtChosen(*choice);
     return choice;
 }

@@ -43,7 +43,9 @@ std::vector<QWidget*> FieldPanel::keyboardOrder() const
     std::vector<QWidget*> order;
     for (const FieldGroup* group : m_groups) {
         for (QWidget* control : group->controls()) {
-            if ((control->focusPolicy() & Qt::TabFocus) != 0) order.push_back(control);
+            // Every button of a choice, though Tab stops only at the chosen one: which that is
+            // changes with the word.
+            if (control->focusPolicy() != Qt::NoFocus) order.push_back(control);
         }
     }
     order.push_back(m_hex);

@@ -462,10 +462,11 @@ TEST_F(ControlPanelTest, TabReachesEveryFieldControl)
         if (QWidget* focused = QApplication::focusWidget()) reached << focused->objectName();
     }
     // From the list through the field controls, group by group, to the editing buttons and the
-    // comment. A radio group is one stop, at its first button; the arrow keys move within it.
+    // comment. A radio group is one stop, at its chosen button (for this word the counter's
+    // Hold); the arrow keys move within it.
     qsizetype previous = -1;
     for (const char* name : {"ComboBox1", "SpeedButton3", "SpeedButton39", "SpeedButton23", "SpeedButton29", "RxCalcEdit1",
-                             "ComboBox14", "ComboBox9", "ComboBox10", "SpeedButton1", "SpeedButton22", "SpeedButton12",
+                             "ComboBox14", "ComboBox9", "ComboBox10", "SpeedButton7", "SpeedButton22", "SpeedButton12",
                              "SpeedButton28", "MaskEdit1", "SpeedButton16", "SpeedButton41", "Edit2", "ColorComboBox1",
                              "ListBox1"}) {
         const qsizetype at = reached.indexOf(QString::fromLatin1(name));
@@ -476,6 +477,43 @@ TEST_F(ControlPanelTest, TabReachesEveryFieldControl)
     QTest::keyClick(Control<SpeedButton>("SpeedButton7"), Qt::Key_Down);
     EXPECT_EQ(QApplication::focusWidget(), Control<SpeedButton>("SpeedButton8"));
     EXPECT_FALSE(reached.contains(QStringLiteral("ScrollArea")));
+}
+
+// Tab and Shift+Tab each stop once in a group of buttons, at the chosen one, or at the first
+// while none is chosen, so that neither way is trapped inside it.
+TEST_F(ControlPanelTest, TabStopsAtTheChosenButtonOfAGroupBothWays)
+{
+    struct Case {
+        bool counterLoad;
+        bool counterHold;  // with load too, no mode is chosen
+        std::uint8_t rSource;
+        const char* counterStop;
+        const char* rSourceStop;
+    };
+    const QStringList counterButtons{"SpeedButton1", "SpeedButton2", "SpeedButton7", "SpeedButton8"};
+    const QStringList rSourceButtons{"SpeedButton29", "SpeedButton30", "SpeedButton31", "SpeedButton32"};
+    QApplication::setActiveWindow(&mainWindow());
+    for (const Case& c : {Case{true, false, 2, "SpeedButton8", "SpeedButton31"}, Case{false, true, 3, "SpeedButton7", "SpeedButton32"},
+                          Case{true, true, 0, "SpeedButton1", "SpeedButton29"}}) {
+        korvel::CommandFields fields = korvel::DecodeCommand(korvel::kEmptyCommandWord);
+        fields.CounterLoad = c.counterLoad;
+        fields.CounterHold = c.counterHold;
+        fields.RSource = c.rSource;
+        Hold(korvel::EncodeCommand(fields));
+        for (const Qt::KeyboardModifier way : {Qt::NoModifier, Qt::ShiftModifier}) {
+            Control<CommandListView>("ListBox1")->setFocus();
+            QStringList reached;
+            for (int i = 0; i < 80; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, way);
+                reached << QApplication::focusWidget()->objectName();
+            }
+            for (const QString& button : counterButtons + rSourceButtons) {
+                const bool stop = button == QLatin1String(c.counterStop) || button == QLatin1String(c.rSourceStop);
+                EXPECT_EQ(reached.contains(button), stop) << c.counterStop << " " << button.toStdString() << " " << way;
+            }
+            EXPECT_TRUE(reached.contains(QStringLiteral("ColorComboBox1"))) << c.counterStop << " " << way;
+        }
+    }
 }
 
 }  // namespace
