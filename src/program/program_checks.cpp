@@ -213,8 +213,13 @@ std::string FindingsSummary(std::span<const Finding> findings, const PhraseTrans
                                         [](const Finding& a, const Finding& b) { return a.severity() < b.severity(); });
     std::string text = Fill(t, "%1: %2: %3",
                             {Fill(t, SeverityName(worst->severity()), {}), std::string(CheckName(worst->check)), FindingMessage(*worst, t)});
-    if (findings.size() > 1) text += Fill(t, " (%1 more, F7 lists them)", {std::to_string(findings.size() - 1)});
-    return text;
+    return text + MoreFindingsNote(findings, t);
+}
+
+std::string MoreFindingsNote(std::span<const Finding> findings, const PhraseTranslator& t)
+{
+    if (findings.size() < 2) return {};
+    return Fill(t, " (%1 more, F7 lists them)", {std::to_string(findings.size() - 1)});
 }
 
 }  // namespace korvel

@@ -57,6 +57,8 @@ struct Finding {
 // One line for the findings of an entry: the first error, else the first warning, as
 // "error: ID: MESSAGE", and how many more there are; empty for none.
 [[nodiscard]] std::string FindingsSummary(std::span<const Finding> findings, const PhraseTranslator& translate = {});
+// The end of that line, which says how many more there are; empty for one finding or none.
+[[nodiscard]] std::string MoreFindingsNote(std::span<const Finding> findings, const PhraseTranslator& translate = {});
 
 // The findings of the chosen checks, by entry, and within an entry in the order of CheckId.
 [[nodiscard]] std::vector<Finding> CheckProgram(const Microprogram& program, CheckSet checks = AllChecks());

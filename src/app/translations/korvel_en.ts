@@ -1011,5 +1011,25 @@ C</translation>
         <source>Запись</source>
         <translation>Load</translation>
     </message>
+    <message>
+        <source>JumpType %1</source>
+        <translation>jump type %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 jumps to the address in Constant, %3, past the last entry (%4)</source>
+        <translation>%1: %2 jumps to the address in the constant, %3, past the last entry (%4)</translation>
+    </message>
+    <message>
+        <source>%1: CounterLoad and CounterHold are both set, which gives the counter no mode; the panel shows none and keeps them until a mode is chosen</source>
+        <translation>%1: the counter's Load and Hold are both set, which gives it no mode; the panel shows none and keeps them until a mode is chosen</translation>
+    </message>
+    <message>
+        <source>%1: Constant %2 is both the ALU operand (RSource 3) and the address of %3</source>
+        <translation>%1: constant %2 is both the ALU operand (input R from MC) and the address of %3</translation>
+    </message>
+    <message>
+        <source>byte %1 bit %2 (Trig%3 high bit without its low bit)</source>
+        <translation>byte %1 bit %2 (high bit of T%3 without its low bit)</translation>
+    </message>
 </context>
 </TS>

@@ -66,6 +66,11 @@ QString FindingsStatusText(std::span<const korvel::Finding> findings)
     return QString::fromStdString(korvel::FindingsSummary(findings, InterfacePhrase));
 }
 
+QString MoreFindingsText(std::span<const korvel::Finding> findings)
+{
+    return QString::fromStdString(korvel::MoreFindingsNote(findings, InterfacePhrase));
+}
+
 FindingListModel::FindingListModel(const ProgramFindings& findings, QObject* parent)
     : QAbstractTableModel(parent), m_findings(findings)
 {

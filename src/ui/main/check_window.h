@@ -14,6 +14,8 @@ class QTreeView;
 
 // What the status line says of an entry's findings: the worst one, and how many more there are.
 [[nodiscard]] QString FindingsStatusText(std::span<const korvel::Finding> findings);
+// Its end, which says how many more there are.
+[[nodiscard]] QString MoreFindingsText(std::span<const korvel::Finding> findings);
 
 // The findings of the program, one row each: entry, severity, check and message.
 class FindingListModel : public QAbstractTableModel {

@@ -7,6 +7,7 @@
 #include "ui/main/check_window.h"
 #include "ui/main/command_list_panel.h"
 #include "ui/shell/form_storage.h"
+#include "ui/shell/status_line.h"
 #include "ui/widgets/eliding_label.h"
 #include "ui/widgets/interface_text.h"
 
@@ -18,6 +19,7 @@ ProgramChecks::ProgramChecks(QWidget& window, ProgramDocument& document, Command
     m_status = new ElidingLabel(&statusBar);
     m_status->setObjectName(QStringLiteral("CheckStatus"));
     m_status->setAccessibleName(Ui("Замечания к команде"));
+    m_status->setMessageMargin(kStatusMessageMargin);
     statusBar.addWidget(m_status, 1);
     connect(&m_findings, &ProgramFindings::changed, this, &ProgramChecks::showCheckStatus);
     connect(&document, &ProgramDocument::currentEntryChanged, this, &ProgramChecks::showCheckStatus);
@@ -32,7 +34,8 @@ ProgramChecks::~ProgramChecks()
 
 void ProgramChecks::showCheckStatus()
 {
-    m_status->setText(FindingsStatusText(m_findings.of(m_document.currentEntry())));
+    const auto findings = m_findings.of(m_document.currentEntry());
+    m_status->setText(FindingsStatusText(findings), MoreFindingsText(findings));
 }
 
 void ProgramChecks::showCheckWindow()

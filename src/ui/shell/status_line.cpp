@@ -11,8 +11,6 @@
 namespace {
 
 constexpr int kNoteMilliseconds = 8000;
-// Where the status bar draws its message: inside its left and right margins.
-constexpr int kMessageMargin = 6;
 
 }  // namespace
 
@@ -41,7 +39,7 @@ bool StatusLine::eventFilter(QObject* watched, QEvent* event)
 
 QRect StatusLine::messageArea() const
 {
-    return rect().adjusted(kMessageMargin, 0, -kMessageMargin, 0);
+    return rect().adjusted(kStatusMessageMargin, 0, -kStatusMessageMargin, 0);
 }
 
 bool StatusLine::messageIsElided() const

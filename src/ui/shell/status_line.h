@@ -10,6 +10,9 @@ class QMainWindow;
 // (the same in both editors), and no hint replaces it meanwhile. A text longer than the line
 // is drawn cut with "…" and shown whole in the tool tip; no text changes the line's height or
 // the window's size.
+// Where the status line draws its messages: inside its left and right margins.
+constexpr int kStatusMessageMargin = 6;
+
 class StatusLine : public QStatusBar {
     Q_OBJECT
 

@@ -1,5 +1,7 @@
 #include "ui/widgets/eliding_label.h"
 
+#include <algorithm>
+
 #include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
@@ -39,12 +41,39 @@ QSize ElidingLabel::minimumSizeHint() const
 QRect ElidingLabel::textArea() const
 {
     const int inset = margin() + indent();
-    return contentsRect().adjusted(inset, margin(), -inset, -margin());
+    QRect area = contentsRect().adjusted(inset, margin(), -inset, -margin());
+    area.setLeft(std::max(area.left(), m_messageMargin - x()));
+    return area;
 }
 
 bool ElidingLabel::isElided() const
 {
     return fontMetrics().horizontalAdvance(text()) > textArea().width();
+}
+
+void ElidingLabel::setText(const QString& text, const QString& uncutEnd)
+{
+    m_uncutEnd = uncutEnd;
+    QLabel::setText(text);
+}
+
+void ElidingLabel::setMessageMargin(int margin)
+{
+    m_messageMargin = margin;
+    update();
+}
+
+QString ElidingLabel::shownText() const
+{
+    const int width = textArea().width();
+    const QFontMetrics metrics = fontMetrics();
+    if (metrics.horizontalAdvance(text()) <= width) return text();
+    // A text set without its end, or a line too short for the end alone, is cut at its own end.
+    const int endWidth = metrics.horizontalAdvance(m_uncutEnd);
+    if (m_uncutEnd.isEmpty() || !text().endsWith(m_uncutEnd) || endWidth >= width) {
+        return metrics.elidedText(text(), Qt::ElideRight, width);
+    }
+    return metrics.elidedText(text().chopped(m_uncutEnd.size()), Qt::ElideRight, width - endWidth) + m_uncutEnd;
 }
 
 bool ElidingLabel::event(QEvent* event)
@@ -62,7 +91,7 @@ void ElidingLabel::paintEvent(QPaintEvent* /*event*/)
     QPainter painter(this);
     drawFrame(&painter);
     const QRect area = textArea();
-    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
+    const QString shown = shownText();
     const int flags = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment()).toInt()) | Qt::TextSingleLine;
     style()->drawItemText(&painter, area, flags, palette(), isEnabled(), shown, foregroundRole());
 }

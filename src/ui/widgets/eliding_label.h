@@ -21,6 +21,14 @@ public:
     [[nodiscard]] QSize minimumSizeHint() const override;
     // True while the text does not fit and is drawn cut.
     [[nodiscard]] bool isElided() const;
+    // The text as drawn: cut to the room, with "…".
+    [[nodiscard]] QString shownText() const;
+    // Sets the text, whose end is never cut: the text before it gives way first.
+    void setText(const QString& text, const QString& uncutEnd);
+    using QLabel::setText;
+    // Starts the text this far in from the parent's left edge, where the status line draws
+    // its own messages, wherever the line's layout puts the label.
+    void setMessageMargin(int margin);
 
 protected:
     bool event(QEvent* event) override;
@@ -29,4 +37,7 @@ protected:
 private:
     [[nodiscard]] QRect textArea() const;
     [[nodiscard]] int lineHeight() const;
+
+    QString m_uncutEnd;
+    int m_messageMargin = 0;
 };

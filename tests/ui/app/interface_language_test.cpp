@@ -177,6 +177,23 @@ TEST_F(InterfaceLanguageTest, TheChoiceIsStoredAndTakesEffectAtTheNextStart)
 
 // What the core says (files that cannot be opened, the checks' findings) is told in the
 // language too, and in the original's words without one.
+// In English the findings name the fields by the panel's words, as they do in Russian; the
+// checks keep their names.
+TEST_F(InterfaceLanguageTest, EnglishFindingsUseThePanelsWords)
+{
+    TextsIn(InterfaceLanguage::English);  // a run in English with a finding of every check
+    QStringList findings;
+    const QAbstractItemModel& list = *Child<CheckWindow>(mainWindow(), "CheckWindow").list().model();
+    for (int row = 0; row < list.rowCount(); ++row) findings << list.index(row, FindingListModel::MessageColumn).data().toString();
+    mainWindow().document().setCurrentEntry(1);
+    findings << Child<QLabel>(mainWindow(), "CheckStatus").text();
+    static const QRegularExpression identifier(QStringLiteral("JumpType|Constant|CounterLoad|CounterHold|RSource|Trig\\d"));
+    const QString all = findings.join(QStringLiteral(" | "));
+    EXPECT_FALSE(all.contains(identifier)) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("jump type 1"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("Load and Hold"))) << all.toStdString();
+}
+
 TEST_F(InterfaceLanguageTest, TheCoresMessagesSpeakTheLanguage)
 {
     const QString missing = Path(QStringLiteral("missing.mem"));

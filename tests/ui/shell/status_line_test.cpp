@@ -59,9 +59,39 @@ TEST_F(StatusLineTest, ALongFindingIsCutWithItsWholeTextInTheToolTipAndTheWindow
     QCoreApplication::processEvents();
     EXPECT_TRUE(finding.isElided());
     EXPECT_EQ(ToolTipOf(finding), finding.text());
+    // The finding's own words give way; the count of the others stays whole.
+    const QString others = finding.text().mid(finding.text().lastIndexOf(QStringLiteral(" (")));
+    ASSERT_TRUE(others.contains(QStringLiteral("F7"))) << others.toStdString();
+    EXPECT_TRUE(finding.shownText().endsWith(QStringLiteral("…") + others)) << finding.shownText().toStdString();
     mainWindow().resize(before.size);
     EXPECT_EQ(FrameOf(mainWindow(), "StatusBar"), before);
     ExpectNoScrollBars(mainWindow());
+}
+
+// The left of the first dark pixel in the picture of a status line: where its text starts.
+int FirstInkedColumn(const QImage& line)
+{
+    for (int x = 0; x < line.width(); ++x) {
+        for (int y = 0; y < line.height(); ++y) {
+            if (line.pixelColor(x, y).lightness() < 128) return x;
+        }
+    }
+    return -1;
+}
+
+TEST_F(StatusLineTest, AFindingStartsWhereANoteDoes)
+{
+    ShowMainWindow();
+    mainWindow().document().reset({{korvel::SharedString("c"), korvel::ParseCommandHex("0A-1B-2C-3D-4E-5F-60-71-82-93")}}, false);
+    auto& line = Child<QStatusBar>(mainWindow(), "StatusBar");
+    const QString finding = Child<ElidingLabel>(mainWindow(), "CheckStatus").text();
+    ASSERT_FALSE(finding.isEmpty());
+    QCoreApplication::processEvents();
+    const int findingStart = FirstInkedColumn(line.grab().toImage());
+    mainWindow().showStatusNote(finding);
+    const int noteStart = FirstInkedColumn(line.grab().toImage());
+    EXPECT_GE(noteStart, 6);
+    EXPECT_EQ(findingStart, noteStart);
 }
 
 TEST_F(StatusLineTest, ALongNoteIsCutInEitherEditorAndTheWindowStaysAsItWas)
