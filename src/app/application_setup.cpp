@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 
+#include "app/window_accessibility.h"
 #include "ui/events/hint_router.h"
 #include "ui/widgets/form_font.h"
 
@@ -14,4 +15,5 @@ void SetUpApplication(QApplication& application)
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
     application.setFont(FormFont(13));
     application.installEventFilter(new HintRouter(&application));
+    AnnounceOwnWindowsAsWindows();
 }
