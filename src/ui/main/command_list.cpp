@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -209,6 +210,17 @@ void CommandListView::rowsAboutToBeRemoved(const QModelIndex& parent, int start,
     QListView::rowsAboutToBeRemoved(parent, start, end);
 }
 
+void CommandListView::announceChangedRows(int first, int last)
+{
+    if (first > last || !QAccessible::isActive()) return;
+    QAccessibleTableModelChangeEvent changed(this, QAccessibleTableModelChangeEvent::DataChanged);
+    changed.setFirstRow(first);
+    changed.setLastRow(last);
+    changed.setFirstColumn(0);
+    changed.setLastColumn(0);
+    QAccessible::updateAccessibility(&changed);
+}
+
 void CommandListView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
 {
     if (!topLeft.isValid() || !bottomRight.isValid()) return;
@@ -216,12 +228,18 @@ void CommandListView::dataChanged(const QModelIndex& topLeft, const QModelIndex&
     // width lays the rows out again; QListView's own handler would lay out every row of the
     // list on any change, such as the findings' marks of every row after each edit. Only rows
     // in sight are repainted: QAbstractItemView would find the rectangle of every changed row.
+    // QAbstractItemView tells assistive tools of the rows it is given, so the rows out of sight
+    // are told of here.
     const QModelIndex firstInSight = indexAt(QPoint(0, 0));
-    if (firstInSight.isValid()) {
-        const QModelIndex lastInSight = indexAt(QPoint(0, viewport()->height() - 1));
-        const int first = std::max(topLeft.row(), firstInSight.row());
-        const int last = lastInSight.isValid() ? std::min(bottomRight.row(), lastInSight.row()) : bottomRight.row();
-        if (first <= last) QAbstractItemView::dataChanged(model()->index(first, 0), model()->index(last, 0), roles);
+    const QModelIndex lastInSight = indexAt(QPoint(0, viewport()->height() - 1));
+    const int first = firstInSight.isValid() ? std::max(topLeft.row(), firstInSight.row()) : bottomRight.row() + 1;
+    const int last = lastInSight.isValid() ? std::min(bottomRight.row(), lastInSight.row()) : bottomRight.row();
+    if (first <= last) {
+        QAbstractItemView::dataChanged(model()->index(first, 0), model()->index(last, 0), roles);
+        announceChangedRows(topLeft.row(), first - 1);
+        announceChangedRows(last + 1, bottomRight.row());
+    } else {
+        announceChangedRows(topLeft.row(), bottomRight.row());
     }
     // The findings' marks change every row at once and none of the comments.
     const bool comments = roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(CommandListModel::CommentTextRole);
