@@ -12,6 +12,7 @@
 #include "model/command_word.h"
 #include "program/code_page.h"
 #include "program/comment_line.h"
+#include "accessibility_events.h"
 #include "korvel_fixture.h"
 #include "ui/main/command_list.h"
 #include "ui/main/command_list_panel.h"
@@ -374,6 +375,17 @@ TEST_F(CommandListTest, DeletingTheLastEntryShowsTheEmptyCommandWord)
     EXPECT_EQ(document().size(), 0);
     EXPECT_EQ(Hex(), QStringLiteral("00-0C-00-00-00-00-00-48-00-00"));
     EXPECT_EQ(Control<QLineEdit>("Edit2")->text(), QString());
+}
+
+TEST_F(CommandListTest, AssistiveToolsHearOfChangedRowsInAndOutOfSight)
+{
+    document().reset(korvel::Microprogram(200, {SharedString("entry"), korvel::kEmptyCommandWord}), false);
+    ASSERT_GT(RowRect(150).top(), list().viewport()->height());
+    const AccessibilityEvents events;
+    document().setComment(150, SharedString("out of sight"));
+    document().setComment(2, SharedString("in sight"));
+    EXPECT_TRUE(events.announcedRow(list(), 150));
+    EXPECT_TRUE(events.announcedRow(list(), 2));
 }
 
 }  // namespace
