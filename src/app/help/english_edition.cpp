@@ -101,7 +101,11 @@ bool ReadEdits(const QString& path, std::map<QString, Edits>& edits)
 
 QString Translated(const Dictionary& dictionary, const QString& text)
 {
-    const auto found = dictionary.find(text);
+    auto found = dictionary.find(text);
+    // A page writes the second of two blanks of a text as "&nbsp;", so that it shows.
+    if (found == dictionary.end() && text.contains(QLatin1String("&nbsp;"))) {
+        found = dictionary.find(QString(text).replace(QLatin1String("&nbsp;"), QLatin1String(" ")));
+    }
     return found == dictionary.end() ? text : found->second;
 }
 
