@@ -15,7 +15,8 @@ QToolButton* Button(QWidget* parent, const char* caption, const QString& hint)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(caption) + QStringLiteral("Button"));
-    button->setText(Ui(caption));
+    // The help window's own words: "Back" is the calculator's key too, which the original had.
+    button->setText(Ui(caption, "help window"));
     button->setStatusTip(hint);
     button->setAccessibleName(button->text());
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);

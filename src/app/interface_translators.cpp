@@ -24,13 +24,17 @@ static void RegisterTranslations()
 
 InterfaceTranslators::InterfaceTranslators(InterfaceLanguage language) : m_language(language)
 {
-    const QString code = LanguageCode(language);
-    if (code.isEmpty()) return;
     RegisterTranslations();
+    // The original ran on a Russian system, whose dialogs and buttons spoke Russian ("Отмена"
+    // beside "OK" in its own dialog too), and the texts it did not have are Russian in it: Qt's
+    // texts are Russian there as in Russian.
+    const bool english = language == InterfaceLanguage::English;
+    const QString korvel = language == InterfaceLanguage::Original ? QStringLiteral("korvel_original")
+                                                                    : QStringLiteral("korvel_") + LanguageCode(language);
     // Qt's file dialog names file types from the locale's data, not from the translations.
-    QLocale::setDefault(QLocale(language == InterfaceLanguage::Russian ? QLocale::Russian : QLocale::English));
-    m_korvel = Install(QStringLiteral("korvel_") + code, QStringLiteral(":/i18n"));
-    m_qt = Install(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    QLocale::setDefault(QLocale(english ? QLocale::English : QLocale::Russian));
+    m_korvel = Install(korvel, QStringLiteral(":/i18n"));
+    m_qt = Install(english ? QStringLiteral("qtbase_en") : QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 InterfaceTranslators::~InterfaceTranslators()

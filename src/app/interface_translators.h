@@ -9,7 +9,8 @@
 
 // The translations of the chosen interface language, installed for as long as this lives:
 // Korvel's own texts, Qt's (the standard buttons and dialogs) where the system has them, and
-// the locale, in which the file dialog names file types.
+// the locale, in which the file dialog names file types. "As in the original" has a
+// translation too: the texts the original did not have are Russian in it, and so are Qt's.
 class InterfaceTranslators {
 public:
     explicit InterfaceTranslators(InterfaceLanguage language);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,12 @@
 
 #include "app/korvel_windows.h"
 #include "scripted_prompts.h"
+
+// A failed comparison of texts shows them as text, Russian ones included.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 // The child of a window with the designer name; a missing one ends the test.
 template <typename T>

@@ -256,6 +256,11 @@
         <translation>Назад</translation>
     </message>
     <message>
+        <source>Back</source>
+        <comment>help window</comment>
+        <translation>Назад</translation>
+    </message>
+    <message>
         <source>Binary files (*.bin);;Intel HEX files (*.hex *.ihx);;Any files (*.*)</source>
         <translation>Двоичные файлы (*.bin);;Файлы Intel HEX (*.hex *.ihx);;Все файлы (*.*)</translation>
     </message>
@@ -349,6 +354,7 @@
     </message>
     <message>
         <source>Contents</source>
+        <comment>help window</comment>
         <translation>Содержание</translation>
     </message>
     <message>
@@ -469,6 +475,7 @@
     </message>
     <message>
         <source>Forward</source>
+        <comment>help window</comment>
         <translation>Вперёд</translation>
     </message>
     <message>
@@ -608,12 +615,12 @@ user interface</source>
         <translation>Открыть данные</translation>
     </message>
     <message>
-        <source>Open it in the custom editor (View &gt; Custom editor, Ctrl+E).</source>
-        <translation>Откройте его в редакторе дампа (Вид &gt; Редактор дампа, Ctrl+E).</translation>
+        <source>Open it in the custom editor (%1, Ctrl+E).</source>
+        <translation>Откройте его в редакторе дампа (%1, Ctrl+E).</translation>
     </message>
     <message>
-        <source>Open it in the main window (File &gt; Open).</source>
-        <translation>Откройте его в главном окне (Файл &gt; Открыть).</translation>
+        <source>Open it in the main window (%1).</source>
+        <translation>Откройте его в главном окне (%1).</translation>
     </message>
     <message>
         <source>Open program</source>
@@ -778,8 +785,8 @@ No pastes the %2 that fit; Cancel pastes nothing.</source>
         <translation>Файл %1 изменён на диске. Записать поверх него?</translation>
     </message>
     <message>
-        <source>The file %1 has changed on disk. Yes reads it again and your changes are lost; No keeps your changes, and Save asks before writing over the file.</source>
-        <translation>Файл %1 изменён на диске. «Да» прочитает его заново, и ваши изменения пропадут; «Нет» оставит ваши изменения, а «Сохранить» спросит, прежде чем записывать поверх файла.</translation>
+        <source>The file %1 has changed on disk. Yes reads it again and your changes are lost; No keeps your changes, and %2 asks before writing over the file.</source>
+        <translation>Файл %1 изменён на диске. «Да» прочитает его заново, и ваши изменения пропадут; «Нет» оставит ваши изменения, а «%2» спросит, прежде чем записывать поверх файла.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>

@@ -17,7 +17,7 @@ std::optional<QString> DataImageDocument::load(const QString& path)
     korvel::DataLoadResult loaded = korvel::LoadDataFile(ToPath(path));
     if (!loaded.ok()) {
         return LoadFailureReason(loaded.error, korvel::MemFileKind::Data, loaded.systemError,
-                                 QCoreApplication::translate("Korvel", "Open it in the main window (File > Open)."));
+                                 QCoreApplication::translate("Korvel", "Open it in the main window (%1).").arg(MenuPath({"&File", "&Open..."})));
     }
     reset(std::move(loaded.image));
     return std::nullopt;

@@ -1,6 +1,7 @@
 #include "ui/document/file_messages.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include "files/file_messages.h"
 #include "ui/document/file_names.h"
@@ -30,6 +31,18 @@ QString LoadFailureReason(korvel::LoadError error, korvel::MemFileKind wanted, c
 {
     const QString reason = QString::fromStdString(korvel::DescribeLoadError(error, wanted, systemError, InterfacePhrase));
     return error == korvel::LoadError::WrongKind ? reason + QLatin1Char(' ') + otherKindAdvice : reason;
+}
+
+QString MenuPath(std::initializer_list<const char*> captions)
+{
+    QStringList names;
+    for (const char* caption : captions) {
+        QString name = QCoreApplication::translate("Korvel", caption);
+        name.remove(QLatin1Char('&'));
+        if (name.endsWith(QLatin1String("..."))) name.chop(3);
+        names << name;
+    }
+    return names.join(QLatin1String(" > "));
 }
 
 QString NameWithoutFolder(const QString& path)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -22,6 +23,11 @@
 // open"; an image of the other kind also gets the advice where to open it instead.
 [[nodiscard]] QString LoadFailureReason(korvel::LoadError error, korvel::MemFileKind wanted, const std::error_code& systemError,
                                         const QString& otherKindAdvice);
+
+// The way to a menu item as the menus show it in the interface's language, for a text that
+// names it: {"&View", "Custom editor"} gives "View > Custom editor", and "Вид > Редактор
+// дампа" in Russian. The original's English menus keep their names in "As in the original".
+[[nodiscard]] QString MenuPath(std::initializer_list<const char*> captions);
 
 // The name of a file without its folder.
 [[nodiscard]] QString NameWithoutFolder(const QString& path);

@@ -44,7 +44,8 @@ std::optional<QString> ProgramDocument::load(const QString& path)
     korvel::ProgramLoadResult loaded = korvel::LoadProgramFile(ToPath(path), m_commentStyle);
     if (!loaded.ok()) {
         return LoadFailureReason(loaded.error, korvel::MemFileKind::Program, loaded.systemError,
-                                 QCoreApplication::translate("Korvel", "Open it in the custom editor (View > Custom editor, Ctrl+E)."));
+                                 QCoreApplication::translate("Korvel", "Open it in the custom editor (%1, Ctrl+E).")
+                                     .arg(MenuPath({"&View", "Custom editor"})));
     }
     // Opening changes nothing: comments read from a .RML file in new style only make the next
     // save move them, which isRewriteDue tells.

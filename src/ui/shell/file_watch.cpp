@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "ui/document/editor_document.h"
+#include "ui/document/file_messages.h"
 #include "ui/shell/file_actions.h"
 #include "ui/shell/user_prompts.h"
 #include "ui/widgets/interface_text.h"
@@ -151,8 +152,8 @@ void FileWatch::check()
     const UserPrompts::Answer answer = m_prompts.askYesNoCancel(
         &m_window,
         Ui("The file %1 has changed on disk. Yes reads it again and your changes are lost; No keeps your changes, "
-           "and Save asks before writing over the file.")
-            .arg(name),
+           "and %2 asks before writing over the file.")
+            .arg(name, MenuPath({"&Save"})),
         UserPrompts::Answer::No);
     m_asking = false;
     if (answer == UserPrompts::Answer::Yes) {

@@ -8,8 +8,8 @@ class QMenu;
 class QSettings;
 
 // The language of the interface: the texts as the original program shows them (English menus
-// and boxes beside Russian hints and labels), or all of them Russian, or all English, the
-// fields' value texts included.
+// and boxes beside Russian hints and labels, its typos included) with every text it did not
+// have in Russian, or all of them Russian, or all English, the fields' value texts included.
 enum class InterfaceLanguage { Original, Russian, English };
 
 // The choice kept in the main window's settings; a missing or unknown value is Original.

@@ -1,11 +1,13 @@
 #include <sys/stat.h>
 
+#include <functional>
 #include <set>
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,8 +16,10 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QTreeView>
 
+#include "app/qt_user_prompts.h"
 #include "korvel_fixture.h"
 #include "memory_files.h"
 #include "temp_folder.h"
@@ -64,6 +68,16 @@ bool SameInEveryLanguage(const QString& text)
                                         "1/x", "+/-", "Alt+Left", "Alt+Right", "Alt+Up"};
     static const QRegularExpression number(QStringLiteral("^[\\d\\s%&.,:;=+*/()\\-\\[\\]h]*$"));
     return kept.count(text) > 0 || number.match(text).hasMatch();
+}
+
+// Names, file name extensions and hexadecimal numbers are written in Latin letters in Russian too.
+// So are the names of the checks and of the fields, which the findings name, and of the signals.
+const QRegularExpression& LatinNames()
+{
+    static const QRegularExpression latinNames(QStringLiteral("Korvel|Vantor Inc\\.|Tessar|RML|MEM|CSV|Intel HEX|CT5\\.2|\\.[a-z]+\\b|"
+                                                              "\\bunreachable\\b|\\b[a-z]+(-[a-z]+)+\\b|\\b[A-Z][a-z]+[A-Z][A-Za-z]*\\b|"
+                                                              "\\b(?:Nn|Vn|Cn|qn|SSYN)\\b|\\b0x[0-9A-F]+\\b|\\b[0-9A-F]+h\\b|\\b[0-9A-F]{2}\\b|\\b[A-Z]\\b|\\[\\*\\]"));
+    return latinNames;
 }
 
 class InterfaceLanguageTest : public KorvelFixture {
@@ -116,11 +130,7 @@ TEST_F(InterfaceLanguageTest, EachLanguageShowsEveryInterfaceTextInIt)
 {
     static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
     static const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{2,}"));
-    // Names, file name extensions and hexadecimal numbers are written in Latin letters in Russian too.
-    // So are the names of the checks and of the fields, which the findings name, and of the signals.
-    static const QRegularExpression latinNames(QStringLiteral("Korvel|Vantor Inc\\.|Tessar|RML|MEM|CSV|Intel HEX|CT5\\.2|\\.[a-z]+\\b|"
-                                                              "\\bunreachable\\b|\\b[a-z]+(-[a-z]+)+\\b|\\b[A-Z][a-z]+[A-Z][A-Za-z]*\\b|"
-                                                              "\\b(?:Nn|Vn|Cn|qn|SSYN)\\b|\\b0x[0-9A-F]+\\b|\\b[0-9A-F]+h\\b|\\b[0-9A-F]{2}\\b|\\b[A-Z]\\b|\\[\\*\\]"));
+    const QRegularExpression& latinNames = LatinNames();
     for (const InterfaceLanguage language : {InterfaceLanguage::Russian, InterfaceLanguage::English}) {
         QStringList foreign;
         for (const QString& text : TextsIn(language)) {
@@ -143,6 +153,85 @@ TEST_F(InterfaceLanguageTest, EachLanguageShowsEveryInterfaceTextInIt)
                       windows->fullView().grid().model()->index(0, 7).data().toString());
         }
     }
+}
+
+// The original's own English texts (src/app/translations/original_texts.txt), which "As in the
+// original" keeps as they were.
+std::set<QString> OriginalEnglishTexts()
+{
+    QFile file(QStringLiteral(KORVEL_ORIGINAL_TEXTS));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << KORVEL_ORIGINAL_TEXTS;
+    std::set<QString> texts;
+    for (QString line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (!line.isEmpty() && !line.startsWith(QLatin1Char('#'))) texts.insert(line.replace(QLatin1String("\\n"), QLatin1String("\n")));
+    }
+    return texts;
+}
+
+// The texts of the buttons of the dialog that opens, which is then closed.
+QStringList ButtonsOfTheDialogThatOpens(const std::function<void()>& open)
+{
+    QStringList buttons;
+    QTimer::singleShot(0, [&buttons] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) buttons << button->text();
+        dialog->reject();
+    });
+    open();
+    buttons.sort();
+    return buttons;
+}
+
+// "As in the original" shows the original's texts as it had them: its English menus, captions
+// and messages, its Russian hints with their typos. Every text it did not have (the findings, the
+// new menus, windows and dialogs) is Russian, and so are Qt's own buttons, as on the Russian
+// system the original ran on: every dialog says OK and Отмена.
+TEST_F(InterfaceLanguageTest, TheOriginalKeepsItsTextsAndSaysTheRestInRussian)
+{
+    const std::set<QString> texts = TextsIn(InterfaceLanguage::Original);
+    const std::set<QString> original = OriginalEnglishTexts();
+    static const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{2,}"));
+    const QRegularExpression& latinNames = LatinNames();
+    QStringList english;
+    for (const QString& text : texts) {
+        QString rest = text;
+        rest.remove(QStringLiteral("[*]"));
+        if (SameInEveryLanguage(text) || original.count(rest) > 0) continue;
+        rest.remove(QLatin1Char('&'));
+        if (rest.remove(latinNames).contains(latinWord)) english << text;
+    }
+    EXPECT_TRUE(english.isEmpty()) << english.join(QStringLiteral(" | ")).toStdString();
+
+    // The original's menus and captions stay English ...
+    EXPECT_EQ(Child<QMenu>(mainWindow(), "File1").title(), QStringLiteral("&File"));
+    EXPECT_EQ(Child<QAction>(mainWindow(), "About1").text(), QStringLiteral("&About..."));
+    EXPECT_EQ(Child<QAction>(mainWindow(), "Changesize1").text(), QStringLiteral("Change size"));
+    EXPECT_EQ(windows->fullView().windowTitle(), QStringLiteral("Full view"));
+    // ... its hints keep their typos ...
+    for (const char* typo : {"Разрешение данных из РЗУ на первуй вход АЛУ", "Из микрокаманды (константа)",
+                             "Выбор младшего или старшего байта как источника для признаков N,VиZ"}) {
+        EXPECT_EQ(texts.count(QString::fromUtf8(typo)), 1U) << typo;
+    }
+    // ... and what it did not have is Russian: the new menus, the history's steps, the findings.
+    EXPECT_EQ(Child<QAction>(mainWindow(), "Checkprogram1").text(), QStringLiteral("Проверка программы"));
+    EXPECT_EQ(Child<QMenu>(mainWindow(), "Language1").title(), QStringLiteral("&Язык"));
+    EXPECT_EQ(Child<QAction>(mainWindow(), "LanguageOriginal1").text(), QStringLiteral("Как в оригинале"));
+    mainWindow().document().reset({{korvel::SharedString(""), korvel::ParseCommandHex("00-00-00-00-00-00-00-00-01-09")}}, false);
+    EXPECT_TRUE(Child<QLabel>(mainWindow(), "CheckStatus").text().startsWith(QStringLiteral("ошибка: jump-past-end: команда 0")))
+        << Child<QLabel>(mainWindow(), "CheckStatus").text().toStdString();
+    mainWindow().document().insertCommand();
+    EXPECT_EQ(Child<QAction>(mainWindow(), "Undo1").text(), QStringLiteral("Отменить вставку"));
+
+    // One language a dialog: Qt's buttons say what the original's own dialog says.
+    QtUserPrompts real;
+    UserPrompts& boxes = real;
+    const QStringList okCancel{QStringLiteral("OK"), QStringLiteral("Отмена")};
+    EXPECT_EQ(ButtonsOfTheDialogThatOpens([&] { (void)boxes.askText(&mainWindow(), QStringLiteral("Введите число байт на строку:"), QStringLiteral("8")); }),
+              okCancel);
+    EXPECT_EQ(ButtonsOfTheDialogThatOpens([&] { (void)boxes.askMemorySize(&mainWindow(), 4, 256); }), okCancel);
+    EXPECT_EQ(ButtonsOfTheDialogThatOpens([&] { (void)boxes.askYesNoCancel(&mainWindow(), QStringLiteral("Save changes to a.mem?")); }),
+              (QStringList{QStringLiteral("&Да"), QStringLiteral("&Нет"), QStringLiteral("Отмена")}));
 }
 
 TEST_F(InterfaceLanguageTest, TheChoiceIsStoredAndTakesEffectAtTheNextStart)
@@ -176,7 +265,8 @@ TEST_F(InterfaceLanguageTest, TheChoiceIsStoredAndTakesEffectAtTheNextStart)
 }
 
 // What the core says (files that cannot be opened, the checks' findings) is told in the
-// language too, and in the original's words without one.
+// language too; in "As in the original" beside the original's own English headings, as a text
+// the original did not have.
 // In English the findings name the fields by the panel's words, as they do in Russian; the
 // checks keep their names.
 TEST_F(InterfaceLanguageTest, EnglishFindingsUseThePanelsWords)
@@ -208,11 +298,21 @@ TEST_F(InterfaceLanguageTest, TheCoresMessagesSpeakTheLanguage)
         QString importError;
         QString exportError;
     } cases[] = {
+        // The original's own message, and what it did not say in Russian; the advice names the
+        // menus as the original's English menus read.
         {InterfaceLanguage::Original, QStringLiteral("Can not open"),
+         {QStringLiteral("Файла нет."), QStringLiteral("Это именованный канал, а не обычный файл."),
+          QStringLiteral("Файл — образ данных, а не программа. Откройте его в редакторе дампа (View > Custom editor, Ctrl+E)."),
+          QStringLiteral("Файл — программа, а не образ данных. Откройте его в главном окне (File > Open).")},
+         QStringLiteral("ошибка: jump-past-end: команда 0: тип перехода 1 ведёт"), QStringLiteral("Такой папки нет."),
+         QStringLiteral("Строка 2: \"xyz\" — не шестнадцатеричный байт."),
+         QStringLiteral("Строка 1: контрольная сумма должна быть B6, а не AA."),
+         QStringLiteral("Из образа без байтов массив C не получится.")},
+        {InterfaceLanguage::English, QStringLiteral("Can not open"),
          {QStringLiteral("The file does not exist."), QStringLiteral("The file is a named pipe, not a regular file."),
           QStringLiteral("The file is a data image, not a program. Open it in the custom editor (View > Custom editor, Ctrl+E)."),
           QStringLiteral("The file is a program, not a data image. Open it in the main window (File > Open).")},
-         QStringLiteral("error: jump-past-end: entry 0: JumpType 1 jumps"), QStringLiteral("The folder does not exist."),
+         QStringLiteral("error: jump-past-end: entry 0: jump type 1"), QStringLiteral("The folder does not exist."),
          QStringLiteral("Line 2: \"xyz\" is not a hexadecimal byte."), QStringLiteral("Line 1: the checksum must be B6, not AA."),
          QStringLiteral("An image without bytes makes no C array.")},
         {InterfaceLanguage::Russian, QStringLiteral("Не удаётся открыть"),

@@ -128,8 +128,8 @@ TEST_F(OpeningFilesTest, BadArgumentsAreReportedAndTheOthersStillOpen)
 
     windows->router.openAtStartup({missing, program, text, data});
     EXPECT_EQ(prompts.messages, (std::vector<QString>{CannotOpenMessage(missing), CannotOpenMessage(text)}));
-    EXPECT_EQ(prompts.messageDetails[0], QStringLiteral("The file does not exist."));
-    EXPECT_TRUE(prompts.messageDetails[1].contains(QStringLiteral("not a memory image")));
+    EXPECT_EQ(prompts.messageDetails[0], QStringLiteral("Файла нет."));
+    EXPECT_TRUE(prompts.messageDetails[1].contains(QStringLiteral("не образ памяти")));
     EXPECT_EQ(mainWindow().document().fileName(), program);
     EXPECT_EQ(customEditor().document().fileName(), data);
 }

@@ -51,7 +51,7 @@ TEST_F(CustomHistoryTest, TheDigitsOfACellAreOneStepAndUndoGoesBackToTheCell)
     editor().grid().makeCurrent(5);
     QTest::keyClicks(&cell(), QStringLiteral("ABCD"));  // cell 5, then cell 6
     EXPECT_EQ(editor().document().undoStack().count(), 2);
-    EXPECT_EQ(Child<QAction>(editor(), "Undo1").text(), QStringLiteral("Undo typing"));
+    EXPECT_EQ(Child<QAction>(editor(), "Undo1").text(), QStringLiteral("Отменить ввод"));
     QTest::keyClick(&cell(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(editor().grid().currentByte(), 6);
     QTest::keyClick(&cell(), Qt::Key_Z, Qt::ControlModifier);

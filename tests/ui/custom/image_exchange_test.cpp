@@ -132,7 +132,7 @@ TEST_F(ImageExchangeTest, PasteOverwritesFromTheCurrentByteAndGrowsOnlyWhenAsked
         EXPECT_FALSE(document().isModified());
     }
     EXPECT_EQ(prompts.questions.size(), 4U);
-    EXPECT_TRUE(prompts.questions[0].startsWith(QStringLiteral("The clipboard holds 3 bytes; from byte 19 on, the image has room for 1.\n")));
+    EXPECT_TRUE(prompts.questions[0].startsWith(QStringLiteral("В буфере обмена байтов: 3; размер образа позволяет вставить с байта 19 только 1.\n")));
     EXPECT_EQ(prompts.questionWindows[0], &customEditor());
 }
 
@@ -143,8 +143,8 @@ TEST_F(ImageExchangeTest, UnreadableTextPastesNothingAndListsTheBadLines)
     Trigger(customEditor(), "Paste1");
     EXPECT_EQ(FileBytes(), before);
     ASSERT_EQ(prompts.messages.size(), 1U);
-    EXPECT_EQ(prompts.messages[0], QStringLiteral("Nothing was pasted: a line of the clipboard text cannot be read as hexadecimal bytes."));
-    EXPECT_EQ(prompts.messageDetails[0], QStringLiteral("Line 2: \"xyz\" is not a hexadecimal byte."));
+    EXPECT_EQ(prompts.messages[0], QStringLiteral("Ничего не вставлено: строка текста в буфере обмена не читается как шестнадцатеричные байты."));
+    EXPECT_EQ(prompts.messageDetails[0], QStringLiteral("Строка 2: \"xyz\" — не шестнадцатеричный байт."));
 }
 
 TEST_F(ImageExchangeTest, ExportThenImportGivesTheSameImageAndImportIsOneStep)
@@ -167,7 +167,7 @@ TEST_F(ImageExchangeTest, ExportThenImportGivesTheSameImageAndImportIsOneStep)
         EXPECT_EQ(document().bytes(), original.bytes) << name;
         EXPECT_EQ(document().rowWidth(), 8);
         EXPECT_EQ(Note(), QStringLiteral("Загружено байтов: 40"));
-        EXPECT_EQ(Child<QAction>(customEditor(), "Undo1").text(), QStringLiteral("Undo Import"));
+        EXPECT_EQ(Child<QAction>(customEditor(), "Undo1").text(), QStringLiteral("Отменить импорт"));
         Trigger(customEditor(), "Undo1");
         EXPECT_EQ(FileBytes(), before) << name;
     }
@@ -203,11 +203,11 @@ TEST_F(ImageExchangeTest, RefusedImportNamesTheReasonAndChangesNothing)
     ASSERT_EQ(prompts.messages.size(), 4U);
     // What was read but cannot be imported, and what could not be read.
     EXPECT_EQ(prompts.messages[0], CannotImportMessage(File("bad.hex")));
-    EXPECT_EQ(prompts.messageDetails[0], QStringLiteral("Line 1: the checksum must be B6, not AA."));
-    EXPECT_EQ(prompts.messageDetails[1], QStringLiteral("The file holds more than 65,535 bytes, the most a data image holds."));
-    EXPECT_EQ(prompts.messageDetails[2], QStringLiteral("A C array can be exported, not imported."));
+    EXPECT_EQ(prompts.messageDetails[0], QStringLiteral("Строка 1: контрольная сумма должна быть B6, а не AA."));
+    EXPECT_EQ(prompts.messageDetails[1], QStringLiteral("В файле больше 65 535 байтов, а образ данных вмещает не больше."));
+    EXPECT_EQ(prompts.messageDetails[2], QStringLiteral("Массив C можно экспортировать, но не импортировать."));
     EXPECT_EQ(prompts.messages[3], CannotOpenMessage(File("missing.bin")));
-    EXPECT_EQ(prompts.messageDetails[3], QStringLiteral("The file does not exist."));
+    EXPECT_EQ(prompts.messageDetails[3], QStringLiteral("Файла нет."));
 }
 
 }  // namespace

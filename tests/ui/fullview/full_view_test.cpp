@@ -43,11 +43,12 @@ TEST_F(FullViewTest, WordsDecodeFieldByFieldUnderNamedColumns)
     ASSERT_EQ(model().rowCount(), 2);
     EXPECT_EQ(model().columnCount(), 41);
     EXPECT_EQ(model().headerData(1, Qt::Vertical).toString(), QStringLiteral("1"));
-    EXPECT_EQ(model().headerData(0, Qt::Horizontal).toString(), QStringLiteral("RegAddrB"));
-    EXPECT_EQ(model().headerData(40, Qt::Horizontal).toString(), QStringLiteral("JumpCond"));
-    EXPECT_EQ(model().headerData(7, Qt::Horizontal).toString(), QStringLiteral("RSource"));
+    // The original's grid had no headings: they speak Russian in "As in the original".
+    EXPECT_EQ(model().headerData(0, Qt::Horizontal).toString(), QStringLiteral("Адрес B"));
+    EXPECT_EQ(model().headerData(40, Qt::Horizontal).toString(), QStringLiteral("Условие"));
+    EXPECT_EQ(model().headerData(7, Qt::Horizontal).toString(), QStringLiteral("Вход R"));
     EXPECT_EQ(model().headerData(7, Qt::Horizontal, Qt::ToolTipRole).toString(),
-              QStringLiteral("Source of ALU input R (channel B): byte 1, bits 5-6"));
+              QStringLiteral("Источник по входу R АЛУ (канал B): байт 1, биты 5-6"));
 
     const QStringList empty{"0", "0", "No", "No", "No", "No", "No", "0", "No", "0", "Ничего", "0", "0", "No", "С8",
                             "Из младшего байта", "Grayed", "Grayed", "Grayed", "Grayed", "0", "Продолжить", "No", "No",
@@ -126,7 +127,7 @@ TEST_F(FullViewTest, EntriesWithFindingsAreMarkedInTheAddressColumn)
     program[1].word[9] = 9;
     document().reset(program, false);
     EXPECT_FALSE(model().headerData(1, Qt::Vertical, Qt::DecorationRole).value<QIcon>().isNull());
-    EXPECT_TRUE(model().headerData(1, Qt::Vertical, Qt::ToolTipRole).toString().startsWith(QStringLiteral("error: jump-past-end")));
+    EXPECT_TRUE(model().headerData(1, Qt::Vertical, Qt::ToolTipRole).toString().startsWith(QStringLiteral("ошибка: jump-past-end")));
     QSignalSpy marks(&model(), &QAbstractItemModel::headerDataChanged);
     document().setWord(1, korvel::kEmptyCommandWord);
     EXPECT_GE(marks.count(), 1);

@@ -67,8 +67,8 @@ TEST_F(CheckWindowTest, RowsCarryTheWorstFindingAndTheStatusLineNamesTheCurrentO
 
     EXPECT_EQ(StatusText(), QString());  // entry 0 is current
     mainWindow().document().setCurrentEntry(1);
-    const QString entry1 = QStringLiteral("error: jump-past-end: entry 1: JumpType 1 jumps to the address in Constant, 9, "
-                                          "past the last entry (3) (1 more, F7 lists them)");
+    const QString entry1 = QStringLiteral("ошибка: jump-past-end: команда 1: тип перехода 1 ведёт по адресу из константы, 9, "
+                                          "за последнюю команду (3) (ещё 1, список — F7)");
     EXPECT_EQ(StatusText(), entry1);
     // Screen readers hear the same of the row.
     EXPECT_EQ(Control<CommandListView>("ListBox1")->model()->index(1, 0).data(Qt::AccessibleDescriptionRole).toString(), entry1);
@@ -79,14 +79,14 @@ TEST_F(CheckWindowTest, RowsCarryTheWorstFindingAndTheStatusLineNamesTheCurrentO
     document().setWord(0, Jump(8, 2));
     EXPECT_EQ(StatusText(), QString());  // the changed entry is current
     mainWindow().document().setCurrentEntry(1);
-    EXPECT_EQ(StatusText(), QStringLiteral("error: jump-past-end: entry 1: JumpType 1 jumps to the address in Constant, 9, "
-                                           "past the last entry (3)"));
+    EXPECT_EQ(StatusText(), QStringLiteral("ошибка: jump-past-end: команда 1: тип перехода 1 ведёт по адресу из константы, 9, "
+                                           "за последнюю команду (3)"));
     document().setWord(1, Jump(1, 1));
     EXPECT_EQ(Mark(1), none);
     EXPECT_EQ(StatusText(), QString());
     document().undoStack().undo();
     EXPECT_EQ(Mark(1), QVariant(static_cast<int>(korvel::Severity::Error)));
-    EXPECT_TRUE(StatusText().startsWith(QStringLiteral("error: jump-past-end: entry 1:")));
+    EXPECT_TRUE(StatusText().startsWith(QStringLiteral("ошибка: jump-past-end: команда 1:")));
 }
 
 TEST_F(CheckWindowTest, F7ListsAllFindingsAndADoubleClickMakesTheEntryCurrent)
@@ -100,18 +100,18 @@ TEST_F(CheckWindowTest, F7ListsAllFindingsAndADoubleClickMakesTheEntryCurrent)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_TRUE(mainWindow().screen()->availableGeometry().contains(window.frameGeometry()));
     EXPECT_FALSE(window.frameGeometry().intersects(mainWindow().frameGeometry()));
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Check program: errors 1, warnings 3"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Проверка программы: ошибок 1, предупреждений 3"));
 
     const QAbstractItemModel& model = *window.list().model();
     const auto cell = [&model](int row, int column) { return model.index(row, column).data().toString(); };
     ASSERT_EQ(model.rowCount(), 4);
-    const QStringList expected[] = {{"1", "error", "jump-past-end"},
-                                    {"1", "warning", "unreachable"},
-                                    {"3", "warning", "falls-off-end"},
-                                    {"3", "warning", "unreachable"}};
+    const QStringList expected[] = {{"1", "ошибка", "jump-past-end"},
+                                    {"1", "предупреждение", "unreachable"},
+                                    {"3", "предупреждение", "falls-off-end"},
+                                    {"3", "предупреждение", "unreachable"}};
     for (int row = 0; row < 4; ++row) {
         EXPECT_EQ((QStringList{cell(row, 0), cell(row, 1), cell(row, 2)}), expected[row]) << row;
-        EXPECT_TRUE(cell(row, 3).startsWith(QStringLiteral("entry ") + expected[row][0])) << row;
+        EXPECT_TRUE(cell(row, 3).startsWith(QStringLiteral("команда ") + expected[row][0])) << row;
     }
 
     const QRect third = window.list().visualRect(model.index(2, FindingListModel::MessageColumn));
@@ -122,7 +122,7 @@ TEST_F(CheckWindowTest, F7ListsAllFindingsAndADoubleClickMakesTheEntryCurrent)
     QTest::mouseRelease(window.list().viewport(), Qt::LeftButton, Qt::NoModifier, third.center());
     EXPECT_EQ(mainWindow().document().currentEntry(), 3);
     EXPECT_EQ(panel().markedRows(), std::vector<int>{3});
-    EXPECT_TRUE(StatusText().startsWith(QStringLiteral("warning: falls-off-end: entry 3")));
+    EXPECT_TRUE(StatusText().startsWith(QStringLiteral("предупреждение: falls-off-end: команда 3")));
     // The chosen row's severity keeps its colour (under no more than the focus's light veil).
     QCoreApplication::processEvents();
     const QRect severity = window.list().visualRect(model.index(2, FindingListModel::SeverityColumn));
@@ -141,7 +141,7 @@ TEST_F(CheckWindowTest, F7ListsAllFindingsAndADoubleClickMakesTheEntryCurrent)
     // The list follows the program.
     document().setWord(3, Jump(1, 0));
     EXPECT_EQ(model.rowCount(), 3);
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Check program: errors 1, warnings 2"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Проверка программы: ошибок 1, предупреждений 2"));
 }
 
 }  // namespace

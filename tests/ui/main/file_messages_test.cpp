@@ -11,7 +11,8 @@ namespace {
 using korvel::MemFileKind;
 
 // One editor as the file messages see it: the kind of image it opens and the detail line it
-// gives a file of the other kind.
+// gives a file of the other kind. The runs speak "As in the original": the original's own
+// headings in English, the reasons it did not give in Russian.
 struct Editor {
     const char* name;
     MemFileKind kind;
@@ -20,9 +21,9 @@ struct Editor {
 
 const Editor kEditors[] = {
     {"main window", MemFileKind::Program,
-     QStringLiteral("The file is a data image, not a program. Open it in the custom editor (View > Custom editor, Ctrl+E).")},
+     QStringLiteral("Файл — образ данных, а не программа. Откройте его в редакторе дампа (View > Custom editor, Ctrl+E).")},
     {"custom editor", MemFileKind::Data,
-     QStringLiteral("The file is a program, not a data image. Open it in the main window (File > Open).")},
+     QStringLiteral("Файл — программа, а не образ данных. Откройте его в главном окне (File > Open).")},
 };
 
 // A memory image header with the kind byte as given, followed by the payload.
@@ -72,18 +73,18 @@ TEST_F(FileMessagesTest, OpenKeepsItsMessageAndNamesTheReasonInBothEditors)
         const auto kind = static_cast<std::uint8_t>(editor.kind);
         const auto otherKind = static_cast<std::uint8_t>(editor.kind == MemFileKind::Program ? MemFileKind::Data : MemFileKind::Program);
         const std::pair<QString, QString> cases[] = {
-            {Path(QStringLiteral("missing.mem")), QStringLiteral("The file does not exist.")},
-            {Path(QStringLiteral("gone/A.MEM")), QStringLiteral("The file does not exist.")},
+            {Path(QStringLiteral("missing.mem")), QStringLiteral("Файла нет.")},
+            {Path(QStringLiteral("gone/A.MEM")), QStringLiteral("Файла нет.")},
             {Path(QStringLiteral("folder.mem")), QStringLiteral("Is a directory.")},
             {Write(QStringLiteral("short.mem"), Image(kind, 0).substr(0, 20)),
-             QStringLiteral("The file is not a memory image: it is shorter than a memory image header.")},
+             QStringLiteral("Файл — не образ памяти: он короче заголовка образа памяти.")},
             {Write(QStringLiteral("foreign.mem"), std::string(40, 'x')),
-             QStringLiteral("The file is not a memory image: it does not start with the memory image signature.")},
+             QStringLiteral("Файл — не образ памяти: он не начинается с подписи образа памяти.")},
             {Write(QStringLiteral("cut.mem"), Image(kind, 20, "0123456789")),
-             QStringLiteral("The file ends inside its contents: it is shorter than its header says.")},
+             QStringLiteral("Файл обрывается внутри содержимого: он короче, чем сказано в заголовке.")},
             {Write(QStringLiteral("other.mem"), Image(otherKind, 0)), editor.otherKindReason},
             {Write(QStringLiteral("kind3.mem"), Image(3, 0)),
-             QStringLiteral("The file is a memory image of an unknown kind, neither a program nor a data image.")},
+             QStringLiteral("Файл — образ памяти неизвестного вида: ни программа, ни образ данных.")},
         };
         for (const auto& [path, reason] : cases) {
             const auto [message, detail] = OpenFails(editor, path);
@@ -101,7 +102,7 @@ TEST_F(FileMessagesTest, UnreadableFileNamesThePermission)
     for (const Editor& editor : kEditors) {
         const QString path = Write(QStringLiteral("locked.mem"), Image(static_cast<std::uint8_t>(editor.kind), 0));
         QFile::setPermissions(path, {});
-        EXPECT_EQ(OpenFails(editor, path).second, QStringLiteral("Permission denied: the file may not be read.")) << editor.name;
+        EXPECT_EQ(OpenFails(editor, path).second, QStringLiteral("Нет прав: файл нельзя читать.")) << editor.name;
         QFile::remove(path);
     }
 }
@@ -117,7 +118,7 @@ TEST_F(FileMessagesTest, FailedSavesKeepTheirMessagesAndNameTheReason)
         Trigger(Window(editor), "SaveAs1");
         ASSERT_FALSE(prompts.messages.empty()) << editor.name;
         EXPECT_EQ(prompts.messages.back(), QStringLiteral("Can not save \"%1\".").arg(path)) << editor.name;
-        EXPECT_EQ(prompts.messageDetails.back(), QStringLiteral("The folder does not exist.")) << editor.name;
+        EXPECT_EQ(prompts.messageDetails.back(), QStringLiteral("Такой папки нет.")) << editor.name;
     }
 
     // In old style a comment file that cannot take its place stops the save with an error box.

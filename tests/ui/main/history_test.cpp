@@ -68,9 +68,9 @@ TEST_F(MainHistoryTest, UndoAndRedoHeadTheEditMenuNamedAfterTheStep)
 
     QTest::mouseClick(Control<QToolButton>("SpeedButton13"), Qt::LeftButton);
     EXPECT_TRUE(Undo().isEnabled());
-    EXPECT_EQ(Undo().text(), QStringLiteral("Undo Insert"));
+    EXPECT_EQ(Undo().text(), QStringLiteral("Отменить вставку"));
     Undo().trigger();
-    EXPECT_EQ(Redo().text(), QStringLiteral("Redo Insert"));
+    EXPECT_EQ(Redo().text(), QStringLiteral("Повторить вставку"));
     EXPECT_FALSE(Undo().isEnabled());
     EXPECT_EQ(mainWindow().document().size(), 4);
 }
@@ -122,7 +122,7 @@ TEST_F(MainHistoryTest, TypingIsOneStepAndUndoShowsTheEntryItActedOn)
     Control<QLineEdit>("Edit2")->end(false);
     QTest::keyClicks(Control<QLineEdit>("Edit2"), QStringLiteral("0123456789"));
     EXPECT_EQ(mainWindow().document().undoStack().count(), 1);
-    EXPECT_EQ(Undo().text(), QStringLiteral("Undo typing"));
+    EXPECT_EQ(Undo().text(), QStringLiteral("Отменить ввод"));
 
     ClickRow(0);
     QTest::keyClick(Control<QLineEdit>("Edit2"), Qt::Key_Z, Qt::ControlModifier);

@@ -99,7 +99,7 @@ TEST_F(SafeFilesTest, ExportsRefuseTheFilesTheDocumentWasReadFrom)
             Trigger(*c.window, c.item);
             ASSERT_EQ(prompts.messages.size(), 1U) << what;
             EXPECT_EQ(prompts.messages[0], CannotSaveMessage(name)) << what;
-            EXPECT_TRUE(prompts.messageDetails[0].startsWith(QStringLiteral("It is the same file as the input"))) << what;
+            EXPECT_TRUE(prompts.messageDetails[0].startsWith(QStringLiteral("Это тот же файл, что и исходный"))) << what;
             for (std::size_t i = 0; i < std::size(inputs); ++i) {
                 EXPECT_EQ(ReadBytes(FilePath(QString::fromLatin1(inputs[i]))), before[i]) << what;
             }
@@ -124,7 +124,7 @@ TEST_F(SafeFilesTest, ExportRefusesTheCommentFileANewStyleProgramWouldRead)
         prompts.saveFiles.push_back(Path(QStringLiteral("P.RML")));
         Trigger(mainWindow(), item);
         ASSERT_EQ(prompts.messages.size(), 1U) << item;
-        EXPECT_TRUE(prompts.messageDetails.back().startsWith(QStringLiteral("It is the same file as the input"))) << item;
+        EXPECT_TRUE(prompts.messageDetails.back().startsWith(QStringLiteral("Это тот же файл, что и исходный"))) << item;
         EXPECT_FALSE(std::filesystem::exists(FilePath(QStringLiteral("P.RML")))) << item;
     }
 }
@@ -218,7 +218,7 @@ TEST_F(SafeFilesTest, AProgramNameTooLongForACommentFileOpensAndSaves)
     EXPECT_NE(mainWindow().fileActions().save(), SaveOutcome::Saved);
     ASSERT_EQ(prompts.errors.size(), 1U);
     EXPECT_TRUE(prompts.errors[0].contains(QString(252, QLatin1Char('p')) + QStringLiteral(".RML")));
-    EXPECT_EQ(prompts.errorDetails[0], QStringLiteral("The file name is too long."));
+    EXPECT_EQ(prompts.errorDetails[0], QStringLiteral("Имя файла слишком длинное."));
     EXPECT_EQ(korvel::LoadProgramFile(FilePath(name), CommentStyle::New).program.size(), 3U);
 }
 
@@ -231,8 +231,8 @@ TEST_F(SafeFilesTest, PipesAndDevicesAreRefusedAtOnceInBothEditors)
         QString reason;
     };
     const Case cases[] = {
-        {pipe, QStringLiteral("The file is a named pipe, not a regular file.")},
-        {QStringLiteral("/dev/zero"), QStringLiteral("The file is a device, not a regular file.")},
+        {pipe, QStringLiteral("Это именованный канал, а не обычный файл.")},
+        {QStringLiteral("/dev/zero"), QStringLiteral("Это устройство, а не обычный файл.")},
     };
     for (const Case& c : cases) {
         for (QWidget* window : {static_cast<QWidget*>(&mainWindow()), static_cast<QWidget*>(&customEditor())}) {
@@ -261,7 +261,7 @@ TEST_F(SafeFilesTest, ACommentFileThatCannotBeReadStopsTheOpenAndIsKept)
         ASSERT_EQ(prompts.messages.size(), 1U);
         EXPECT_EQ(prompts.messages[0], QStringLiteral("Can not open \"%1\".").arg(program));
         EXPECT_EQ(prompts.messageDetails[0],
-                  QStringLiteral("The comment file (.RML) beside it cannot be read. The file is a named pipe, not a regular file."));
+                  QStringLiteral("Файл комментариев (.RML) рядом с ним не удаётся прочитать. Это именованный канал, а не обычный файл."));
         EXPECT_TRUE(mainWindow().document().fileName().isEmpty());
         EXPECT_TRUE(std::filesystem::is_fifo(FilePath(QStringLiteral("Q.RML"))));
         std::filesystem::remove(FilePath(QStringLiteral("Q.RML")));
@@ -290,7 +290,7 @@ TEST_F(SafeFilesTest, APipeAsTheLastProgramDoesNotStopTheStartUp)
     ASSERT_EQ(prompts.messages.size(), 2U);
     for (std::size_t i = 0; i < 2; ++i) {
         EXPECT_EQ(prompts.messages[i], QStringLiteral("Can not open \"%1\".").arg(pipe));
-        EXPECT_EQ(prompts.messageDetails[i], QStringLiteral("The file is a named pipe, not a regular file."));
+        EXPECT_EQ(prompts.messageDetails[i], QStringLiteral("Это именованный канал, а не обычный файл."));
     }
 }
 

@@ -107,7 +107,7 @@ TEST_F(TextExchangeTest, CopiedLinesPasteBackWithCtrlShiftV)
     EXPECT_EQ(Constant(3), 1);
     EXPECT_EQ(CommentText(3), "B");
     EXPECT_EQ(mainWindow().document().currentEntry(), 2);
-    EXPECT_EQ(Child<QAction>(mainWindow(), "Undo1").text(), QStringLiteral("Undo Paste text"));
+    EXPECT_EQ(Child<QAction>(mainWindow(), "Undo1").text(), QStringLiteral("Отменить вставку текста"));
     EXPECT_EQ(Note(), QStringLiteral("Вставлено команд: 2, отброшено строк в конце: 0"));
 }
 
@@ -196,8 +196,8 @@ TEST_F(TextExchangeTest, PasteTextOverwritesGrowsOnlyWhenAskedAndUndoesInOneStep
     }
     EXPECT_EQ(prompts.questions.size(), 5U);
     EXPECT_TRUE(prompts.questions[0].startsWith(
-        QStringLiteral("The clipboard holds 3 commands; from entry 3 on, the program has room for 1.\n")));
-    EXPECT_NE(prompts.questions.back().indexOf(QStringLiteral("Grow the program to 256 commands?")), -1);
+        QStringLiteral("В буфере обмена команд: 3; размер программы позволяет вставить с команды 3 только 1.\n")));
+    EXPECT_NE(prompts.questions.back().indexOf(QStringLiteral("Увеличить размер программы до 256?")), -1);
     EXPECT_TRUE(prompts.messages.empty());
 }
 
@@ -211,10 +211,10 @@ TEST_F(TextExchangeTest, UnreadableTextPastesNothingAndListsTheBadLines)
     EXPECT_EQ(FileBytes(), before);
     EXPECT_FALSE(document().isModified());
     ASSERT_EQ(prompts.messages.size(), 1U);
-    EXPECT_EQ(prompts.messages[0], QStringLiteral("Nothing was pasted: 3 lines of the clipboard text cannot be read as command words."));
-    EXPECT_EQ(prompts.messageDetails[0], QStringLiteral("Line 2: The line holds 2 bytes; a command word has 10.\n"
-                                                        "Line 4: An empty line stands between command words.\n"
-                                                        "Line 5: \"ZZ\" is not a hexadecimal byte."));
+    EXPECT_EQ(prompts.messages[0], QStringLiteral("Ничего не вставлено: строки текста в буфере обмена (3) не читаются как слова команд."));
+    EXPECT_EQ(prompts.messageDetails[0], QStringLiteral("Строка 2: В строке байтов: 2, а в командном слове их 10.\n"
+                                                       "Строка 4: Между командными словами стоит пустая строка.\n"
+                                                       "Строка 5: \"ZZ\" — не шестнадцатеричный байт."));
 }
 
 TEST_F(TextExchangeTest, ExportCsvWritesTheDecodedProgram)
@@ -232,7 +232,7 @@ TEST_F(TextExchangeTest, ExportCsvWritesTheDecodedProgram)
     Trigger(mainWindow(), "ExportCSV1");
     EXPECT_EQ(prompts.fileRequests[1].directory, folder.path());
     ASSERT_EQ(prompts.messages.size(), 1U);
-    EXPECT_EQ(prompts.messageDetails[0], QStringLiteral("The folder does not exist."));
+    EXPECT_EQ(prompts.messageDetails[0], QStringLiteral("Такой папки нет."));
 }
 
 // The program goes out as source text and comes back as it was, as one step of the history;
@@ -254,7 +254,7 @@ TEST_F(TextExchangeTest, SourceExportedThenImportedGivesTheProgramBackInOneStep)
     Trigger(mainWindow(), "ImportSource1");
     EXPECT_EQ(document().program(), program);
     EXPECT_TRUE(document().isModified());
-    EXPECT_EQ(Child<QAction>(mainWindow(), "Undo1").text(), QStringLiteral("Undo Import source"));
+    EXPECT_EQ(Child<QAction>(mainWindow(), "Undo1").text(), QStringLiteral("Отменить импорт исходного текста"));
     EXPECT_EQ(Note(), QStringLiteral("Загружено команд: 5"));
     Trigger(mainWindow(), "Undo1");
     EXPECT_EQ(document().program(), Lettered(2));
@@ -278,8 +278,8 @@ TEST_F(TextExchangeTest, SourceExportedThenImportedGivesTheProgramBackInOneStep)
     ASSERT_EQ(prompts.messages.size(), 1U);
     EXPECT_EQ(prompts.messages[0], CannotImportMessage(bad));
     EXPECT_EQ(prompts.messageDetails[0],
-              QStringLiteral("bad.kms:1:1: error: unknown field \"Foo\"\n"
-                             "bad.kms:3:7: error: \"nothing\" is no value of RamOp: give one of its texts, an alias or 0 to 3"));
+              QStringLiteral("bad.kms:1:1: ошибка: неизвестное поле \"Foo\"\n"
+                             "bad.kms:3:7: ошибка: \"nothing\" — не значение поля RamOp: укажите один из его текстов, псевдоним или число от 0 до 3"));
 }
 
 }  // namespace

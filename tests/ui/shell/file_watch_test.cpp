@@ -110,8 +110,8 @@ TEST_F(FileWatchTest, ModifiedProgramAsksAndNoKeepsItsContentsUntilSaveAsksAgain
     WriteProgramFile(program, {"theirs"});
     EXPECT_EQ(NextCheck(mainWindow().fileWatch()), Outcome::Kept);
     EXPECT_EQ(prompts.questions,
-              std::vector<QString>{QStringLiteral("The file prog.mem has changed on disk. Yes reads it again and your changes are lost; "
-                                                  "No keeps your changes, and Save asks before writing over the file.")});
+              std::vector<QString>{QStringLiteral("Файл prog.mem изменён на диске. «Да» прочитает его заново, и ваши изменения пропадут; "
+                                                  "«Нет» оставит ваши изменения, а «Save» спросит, прежде чем записывать поверх файла.")});
     EXPECT_EQ(prompts.questionWindows.back(), &mainWindow());
     EXPECT_EQ(document().size(), 5);
     EXPECT_TRUE(document().isModified());
@@ -120,7 +120,7 @@ TEST_F(FileWatchTest, ModifiedProgramAsksAndNoKeepsItsContentsUntilSaveAsksAgain
     const QByteArray theirs = FileBytes(program);
     prompts.answers.push_back(UserPrompts::Answer::No);
     EXPECT_EQ(mainWindow().fileActions().save(), SaveOutcome::Cancelled);
-    EXPECT_EQ(prompts.questions.back(), QStringLiteral("The file prog.mem has changed on disk. Overwrite it?"));
+    EXPECT_EQ(prompts.questions.back(), QStringLiteral("Файл prog.mem изменён на диске. Записать поверх него?"));
     EXPECT_EQ(FileBytes(program), theirs);
 
     prompts.answers.push_back(UserPrompts::Answer::Yes);
