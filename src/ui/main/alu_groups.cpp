@@ -22,21 +22,13 @@ ConstantGroup::ConstantGroup(QWidget& form)
     m_hexadecimal->setAccessibleName(Ui("Константа (шестнадцатеричная)"));
     keepList(m_hexadecimal);
 
-    // The constant byte is the low eight bits of the typed number, in range or not.
-    bind(
-        [this](const CommandFields& f) {
-            m_decimal->setValue(f.Constant);
-            m_hexadecimal->setCurrentIndex(f.Constant);
-        },
-        [this](CommandFields& f) { f.Constant = static_cast<std::uint8_t>(m_decimal->number() & 0xFF); });
+    // The constant byte is the low eight bits of the typed number, in range or not; the list
+    // only shows it.
+    bind({m_decimal}, [this](const CommandFields& f) { m_decimal->setValue(f.Constant); },
+         [this](CommandFields& f) { f.Constant = static_cast<std::uint8_t>(m_decimal->number() & 0xFF); });
+    bind({m_hexadecimal}, [this](const CommandFields& f) { m_hexadecimal->setCurrentIndex(f.Constant); }, {});
     connect(m_hexadecimal, &QComboBox::currentIndexChanged, this, [this] { emit edited(m_hexadecimal, false); });
-    connect(m_decimal, &QLineEdit::textChanged, this, [this] {
-        const long long typed = m_decimal->number();
-        emit edited(m_decimal, true);
-        // The number being typed stays as typed, whatever the word shows of it.
-        const QSignalBlocker block(m_decimal);
-        m_decimal->showTypedNumber(typed);
-    });
+    connect(m_decimal, &QLineEdit::textChanged, this, [this] { emit edited(m_decimal, true); });
     connect(m_decimal, &NumberEdit::rangeError, this, [this] { emit rangeError(m_decimal->rangeMessage()); });
 }
 
@@ -68,12 +60,9 @@ AluGroup::AluGroup(QWidget& form) : FieldGroup(form, {"GroupBox4", "АЛУ", QRe
     m_nvzSource = addList(&CommandFields::NvzSource, "ComboBox9", QRect(8, 246, 170, 21), texts::kNvzSource, nvzHint, m_nvzSourceLabel);
 
     // The bit shifted in shows in two lists, one named for each direction.
-    bind(
-        [this](const CommandFields& f) {
-            m_shiftInRight->setCurrentIndex(f.ShiftIn);
-            m_shiftInLeft->setCurrentIndex(f.ShiftIn);
-        },
-        [this](CommandFields& f) { f.ShiftIn = static_cast<std::uint8_t>(std::max(0, m_shiftInRight->currentIndex())); });
+    bind({m_shiftInRight}, [this](const CommandFields& f) { m_shiftInRight->setCurrentIndex(f.ShiftIn); },
+         [this](CommandFields& f) { f.ShiftIn = static_cast<std::uint8_t>(std::max(0, m_shiftInRight->currentIndex())); });
+    bind({m_shiftInLeft}, [this](const CommandFields& f) { m_shiftInLeft->setCurrentIndex(f.ShiftIn); }, {});
 }
 
 void AluGroup::adjust(const QObject* control, CommandFields& fields) const

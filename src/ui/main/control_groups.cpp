@@ -26,14 +26,15 @@ JumpGroup::JumpGroup(QWidget& form) : FieldGroup(form, {"GroupBox6", "Перех
     m_jumpType = addList(new OwnFontComboBox(FormFont(13), this), "ComboBox10", QRect(8, 43, 345, 21), texts::kJumpType,
                          "Выбор типа перехода");
     m_jumpType->setMaxVisibleItems(16);
+    bind({m_jumpType}, [this](const CommandFields& f) { m_jumpType->setCurrentIndex(f.JumpType); },
+         [this](CommandFields& f) { f.JumpType = static_cast<std::uint8_t>(std::max(0, m_jumpType->currentIndex())); });
+}
+
+void JumpGroup::showDependentTexts()
+{
     // The status line shows the whole description of the chosen jump type.
-    bind(
-        [this](const CommandFields& f) {
-            m_jumpType->setCurrentIndex(f.JumpType);
-            m_jumpType->setStatusTip(m_jumpType->currentText());
-            m_jumpType->setAccessibleDescription(m_jumpType->currentText());
-        },
-        [this](CommandFields& f) { f.JumpType = static_cast<std::uint8_t>(std::max(0, m_jumpType->currentIndex())); });
+    m_jumpType->setStatusTip(m_jumpType->currentText());
+    m_jumpType->setAccessibleDescription(m_jumpType->currentText());
 }
 
 CounterGroup::CounterGroup(QWidget& form)
@@ -50,7 +51,7 @@ CounterGroup::CounterGroup(QWidget& form)
     m_modes = addChoice({m_decrement, m_increment, m_hold, m_load});
     // A word with load and hold both set has no mode: no button is down, the group says why,
     // and the word keeps its counter bits until the user chooses a mode.
-    bind([this](const CommandFields& f) { showMode(f); },
+    bind({m_decrement, m_increment, m_hold, m_load}, [this](const CommandFields& f) { showMode(f); },
          [this](CommandFields& f) {
              if (m_modes->checkedButton() == nullptr) {
                  f.CounterLoad = m_unchosen.CounterLoad;
@@ -85,6 +86,10 @@ void CounterGroup::showMode(const CommandFields& fields)
         m_modes->setExclusive(true);
     }
     m_unchosen = fields;
-    setStatusTip(chosen != nullptr ? m_hint : Ui("В команде заданы и запись, и хранение: режим счетчика не выбран"));
+}
+
+void CounterGroup::showDependentTexts()
+{
+    setStatusTip(m_modes->checkedButton() != nullptr ? m_hint : Ui("В команде заданы и запись, и хранение: режим счетчика не выбран"));
     setAccessibleDescription(statusTip());
 }

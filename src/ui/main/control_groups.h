@@ -12,6 +12,9 @@ class JumpGroup : public FieldGroup {
 public:
     explicit JumpGroup(QWidget& form);
 
+protected:
+    void showDependentTexts() override;
+
 private:
     SpeedButton* m_modifyByPrefix;
     SpeedButton* m_modifyByOpcode;
@@ -27,6 +30,9 @@ class CounterGroup : public FieldGroup {
 
 public:
     explicit CounterGroup(QWidget& form);
+
+protected:
+    void showDependentTexts() override;
 
 private:
     void showMode(const korvel::CommandFields& fields);

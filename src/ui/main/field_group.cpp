@@ -1,5 +1,6 @@
 #include "ui/main/field_group.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -49,25 +50,30 @@ void FieldGroup::placeControl(QWidget& control, const char* name, QRect place, c
     }
 }
 
-void FieldGroup::showFields(const CommandFields& fields)
+void FieldGroup::showFields(const CommandFields& fields, const QObject* leave)
 {
     // What the group shows is no change the user made.
     std::vector<std::unique_ptr<QSignalBlocker>> blockers;
     for (QWidget* control : m_controls) blockers.push_back(std::make_unique<QSignalBlocker>(control));
-    for (const Binding& binding : m_bindings) binding.show(fields);
+    for (const Binding& binding : m_bindings) {
+        if (std::find(binding.controls.begin(), binding.controls.end(), leave) == binding.controls.end()) binding.show(fields);
+    }
     showDependentTexts();
 }
 
 void FieldGroup::collectFields(CommandFields& fields) const
 {
-    for (const Binding& binding : m_bindings) binding.collect(fields);
+    for (const Binding& binding : m_bindings) {
+        if (binding.collect) binding.collect(fields);
+    }
 }
 
 void FieldGroup::adjust(const QObject* /*control*/, CommandFields& /*fields*/) const {}
 
-void FieldGroup::bind(std::function<void(const CommandFields&)> show, std::function<void(CommandFields&)> collect)
+void FieldGroup::bind(std::vector<const QObject*> controls, std::function<void(const CommandFields&)> show,
+                      std::function<void(CommandFields&)> collect)
 {
-    m_bindings.push_back({std::move(show), std::move(collect)});
+    m_bindings.push_back({std::move(controls), std::move(show), std::move(collect)});
 }
 
 QLabel* FieldGroup::addLabel(const char* name, QRect place, const char* caption, const char* hint, bool dragSource)
@@ -102,7 +108,7 @@ QComboBox* FieldGroup::addList(std::uint8_t CommandFields::*field, const char* n
                                QLabel* label)
 {
     QComboBox* list = addList(name, place, items, hint, label);
-    bind([list, field](const CommandFields& f) { list->setCurrentIndex(f.*field); },
+    bind({list}, [list, field](const CommandFields& f) { list->setCurrentIndex(f.*field); },
          [list, field](CommandFields& f) { f.*field = static_cast<std::uint8_t>(std::max(0, list->currentIndex())); });
     return list;
 }
@@ -118,7 +124,7 @@ SpeedButton* FieldGroup::addToggle(bool CommandFields::*field, const char* name,
                                    const char* hint)
 {
     SpeedButton* button = addButton(name, place, caption, look, hint);
-    bind([button, field](const CommandFields& f) { button->setChecked(f.*field); },
+    bind({button}, [button, field](const CommandFields& f) { button->setChecked(f.*field); },
          [button, field](CommandFields& f) { f.*field = button->isChecked(); });
     return button;
 }
@@ -131,7 +137,7 @@ TriggerButton* FieldGroup::addTrigger(korvel::TriggerState CommandFields::*field
         button->advanceState();
         emit edited(button, false);
     });
-    bind([button, field](const CommandFields& f) { button->setState(f.*field); },
+    bind({button}, [button, field](const CommandFields& f) { button->setState(f.*field); },
          [button, field](CommandFields& f) { f.*field = button->state(); });
     return button;
 }

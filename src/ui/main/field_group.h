@@ -37,8 +37,9 @@ public:
     };
     FieldGroup(QWidget& form, const Frame& frame);
 
-    // Shows the fields without reporting a change.
-    void showFields(const korvel::CommandFields& fields);
+    // Shows the fields without reporting a change, in every control but the one left as the
+    // user set it: the control the change being shown came from.
+    void showFields(const korvel::CommandFields& fields, const QObject* leave = nullptr);
     // Sets the fields the controls stand for.
     void collectFields(korvel::CommandFields& fields) const;
     // The fields a change of one of its controls sets beyond what the controls show: a rule
@@ -77,8 +78,10 @@ protected:
     QButtonGroup* addChoice(std::initializer_list<SpeedButton*> buttons);
     // A list made by the group itself, which the wheel reaches only with the focus too.
     void keepList(QComboBox* list) { m_lists.push_back(list); }
-    // A field shown and collected in a way of the group's own.
-    void bind(std::function<void(const korvel::CommandFields&)> show, std::function<void(korvel::CommandFields&)> collect);
+    // A field shown in the controls and collected from them in a way of the group's own; show
+    // sets only those controls, and collect is empty for controls that only show a field.
+    void bind(std::vector<const QObject*> controls, std::function<void(const korvel::CommandFields&)> show,
+              std::function<void(korvel::CommandFields&)> collect);
     // Places the control, names it and gives it its hint.
     template <typename Control>
     Control* place(Control* control, const char* name, QRect place, const char* hint)
@@ -93,6 +96,7 @@ private:
     void placeControl(QWidget& control, const char* name, QRect place, const char* hint);
 
     struct Binding {
+        std::vector<const QObject*> controls;
         std::function<void(const korvel::CommandFields&)> show;
         std::function<void(korvel::CommandFields&)> collect;
     };

@@ -1,6 +1,7 @@
 #include "ui/main/field_panel.h"
 
 #include <QComboBox>
+#include <QScopedValueRollback>
 
 #include "ui/document/program_document.h"
 #include "ui/main/alu_groups.h"
@@ -29,10 +30,10 @@ FieldPanel::FieldPanel(QWidget& form, ProgramDocument& document, UserPrompts& pr
     connect(m_hex, &HexField::typed, this, &FieldPanel::hexTyped);
     // Once the typing is done the field shows the word as stored, which may differ from what
     // the controls encode: a word with unused bits keeps them until it is changed.
-    connect(m_hex, &HexField::done, this, &FieldPanel::showCurrentEntry);
+    connect(m_hex, &HexField::done, this, [this] { m_hex->showWord(currentWord()); });
     connect(m_hex, &HexField::statusNote, this, &FieldPanel::statusNote);
     connect(&document, &ProgramDocument::currentEntryChanged, this, &FieldPanel::showCurrentEntry);
-    connect(&document, &ProgramDocument::contentsChanged, this, &FieldPanel::showCurrentEntry);
+    connect(&document, &ProgramDocument::contentsChanged, this, &FieldPanel::showChangedWord);
     showCurrentEntry();
 }
 
@@ -66,25 +67,29 @@ std::vector<QWidget*> FieldPanel::dragSources() const
     return sources;
 }
 
-void FieldPanel::showCurrentEntry()
+korvel::CommandWord FieldPanel::currentWord() const
 {
     const int current = m_document.currentEntry();
-    showWord(m_document.contains(current) ? m_document.entry(current).word : korvel::kEmptyCommandWord);
+    return m_document.contains(current) ? m_document.entry(current).word : korvel::kEmptyCommandWord;
+}
+
+void FieldPanel::showCurrentEntry()
+{
+    showWord(currentWord());
+}
+
+void FieldPanel::showChangedWord()
+{
+    const korvel::CommandWord word = currentWord();
+    if (word != m_shown) showWord(word);
 }
 
 void FieldPanel::showWord(const korvel::CommandWord& word)
 {
-    m_hex->showWord(word);
-    showFields(word);
-}
-
-void FieldPanel::showFields(const korvel::CommandWord& word)
-{
-    if (m_showsWord && word == m_shown) return;
     const korvel::CommandFields fields = korvel::DecodeCommand(word);
-    for (FieldGroup* group : m_groups) group->showFields(fields);
+    for (FieldGroup* group : m_groups) group->showFields(fields, m_editing);
+    if (m_editing != m_hex) m_hex->showWord(word);
     m_shown = word;
-    m_showsWord = true;
 }
 
 korvel::CommandFields FieldPanel::collectFields() const
@@ -103,33 +108,26 @@ void FieldPanel::controlEdited(const FieldGroup& group, const QObject* control, 
 {
     korvel::CommandFields fields = collectFields();
     group.adjust(control, fields);
-    store(fields, typing);
+    store(fields, control, typing);
 }
 
 void FieldPanel::hexTyped()
 {
-    const QString typed = m_hex->typedText();
-    const int caret = m_hex->cursorPosition();
-    // The typed word goes through the controls, so that what is stored is what they show.
-    m_showsWord = false;
-    showFields(m_hex->typedWord());
-    store(collectFields(), true);
-    // The field keeps what the user typed until the user leaves it or presses Enter: a digit
-    // that makes a word the panel cannot hold must not change the next one typed.
-    m_hex->keepTyped(typed, caret);
+    // The typed word as the controls show it: every field, but the counter's direction only
+    // while it counts, as the counter group collects it.
+    korvel::CommandFields fields = korvel::DecodeCommand(m_hex->typedWord());
+    korvel::SetCounterMode(fields, korvel::GetCounterMode(fields));
+    store(fields, m_hex, true);
 }
 
-void FieldPanel::store(const korvel::CommandFields& fields, bool typing)
+void FieldPanel::store(const korvel::CommandFields& fields, const QObject* control, bool typing)
 {
-    const korvel::CommandWord word = korvel::EncodeCommand(fields);
-    // The controls show the word as encoded, whichever control made it.
-    m_showsWord = false;
-    showFields(word);
     const int current = m_document.currentEntry();
     if (!m_document.contains(current)) {
-        // With nothing to change, the change is undone at once.
+        // With nothing to change, the change is undone at once, in the control it came from too.
         showWord(korvel::kEmptyCommandWord);
         return;
     }
-    m_document.setWord(current, word, typing ? ProgramDocument::Edit::Typing : ProgramDocument::Edit::Single);
+    const QScopedValueRollback editing(m_editing, control);
+    m_document.setWord(current, korvel::EncodeCommand(fields), typing ? ProgramDocument::Edit::Typing : ProgramDocument::Edit::Single);
 }

@@ -16,8 +16,9 @@ class UserPrompts;
 // The field panel: the group boxes of the field controls, one per unit of the model
 // processor, and the hex field below them, each at its own place on the form. It shows the
 // document's current entry and stores each change the user makes to it as the whole word the
-// panel now stands for, as the panel encodes it. A change it stores comes back from the
-// document as the word it already shows, so nothing is shown twice.
+// panel now stands for, encoded once. The stored word comes back from the document and is
+// shown in every control but the one the change came from, which keeps what the user did to
+// it: the text, caret and selection of a field being typed in.
 class FieldPanel : public QObject {
     Q_OBJECT
 
@@ -40,19 +41,21 @@ signals:
     void statusNote(const QString& text);
 
 private:
+    [[nodiscard]] korvel::CommandWord currentWord() const;
     void showCurrentEntry();
-    // Shows the word in the field controls and the hex field.
+    void showChangedWord();
+    // Decodes the word and shows it in every control but the one being edited.
     void showWord(const korvel::CommandWord& word);
-    void showFields(const korvel::CommandWord& word);
     [[nodiscard]] korvel::CommandFields collectFields() const;
     void controlEdited(const FieldGroup& group, const QObject* control, bool typing);
     void hexTyped();
-    void store(const korvel::CommandFields& fields, bool typing);
+    void store(const korvel::CommandFields& fields, const QObject* control, bool typing);
 
     ProgramDocument& m_document;
     QWidget& m_form;
     std::vector<FieldGroup*> m_groups;
     HexField* m_hex;
     korvel::CommandWord m_shown{};
-    bool m_showsWord = false;
+    // The control whose change is being stored, while it is.
+    const QObject* m_editing = nullptr;
 };

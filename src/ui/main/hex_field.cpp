@@ -28,7 +28,10 @@ HexField::HexField(QWidget& form) : QLineEdit(&form)
     setAccessibleName(Ui("Команда"));
     // Every change the field did not make itself is the user's, whether typed, pasted or set
     // through the accessibility interface, as test robots and some screen readers do.
-    connect(this, &QLineEdit::textChanged, this, &HexField::typed);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        fillEmptiedPlaces();
+        emit typed();
+    });
 }
 
 void HexField::showWord(const korvel::CommandWord& word)
@@ -39,21 +42,17 @@ void HexField::showWord(const korvel::CommandWord& word)
     setText(hex);
 }
 
-QString HexField::typedText() const
-{
-    return displayText().replace(QLatin1Char(' '), QLatin1Char('0'));
-}
-
 korvel::CommandWord HexField::typedWord() const
 {
-    return korvel::ParseCommandHex(typedText().toStdString());
+    return korvel::ParseCommandHex(displayText().toStdString());
 }
 
-void HexField::keepTyped(const QString& typed, int caret)
+void HexField::fillEmptiedPlaces()
 {
-    if (displayText() == typed) return;
+    if (!displayText().contains(QLatin1Char(' '))) return;
+    const int caret = cursorPosition();
     const QSignalBlocker block(this);
-    setText(typed);
+    setText(displayText().replace(QLatin1Char(' '), QLatin1Char('0')));
     setCursorPosition(caret);
 }
 

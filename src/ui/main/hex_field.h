@@ -5,8 +5,9 @@
 #include "model/command_word.h"
 
 // The command word as ten hexadecimal groups below the field panel (MaskEdit1). While the
-// user types, the field keeps what was typed; once the user leaves it or presses Enter it
-// shows the word as stored. A paste that is not hexadecimal is refused whole.
+// user types, the field keeps what was typed, a place emptied showing the 0 it reads as; once
+// the user leaves it or presses Enter it shows the word as stored. A paste that is not
+// hexadecimal is refused whole.
 class HexField : public QLineEdit {
     Q_OBJECT
 
@@ -15,11 +16,7 @@ public:
 
     // Shows the word, unless the field already shows it.
     void showWord(const korvel::CommandWord& word);
-    // The typed text with every emptied place as the 0 it reads as.
-    [[nodiscard]] QString typedText() const;
     [[nodiscard]] korvel::CommandWord typedWord() const;
-    // Shows the typed text again, with the caret where it was, if the field shows anything else.
-    void keepTyped(const QString& typed, int caret);
 
 signals:
     // The user changed the field: by typing, pasting, or through the accessibility interface.
@@ -37,6 +34,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void fillEmptiedPlaces();
     // False, with a note, for text that is not hexadecimal digits and separators.
     bool takes(const QString& pasted);
     void pasteHex();

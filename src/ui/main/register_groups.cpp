@@ -60,7 +60,8 @@ RegisterNumberGroup::RegisterNumberGroup(QWidget& form)
         addChoice({c.fromCounter, c.fromWord});
         SpeedButton* fromCounter = c.fromCounter;
         SpeedButton* fromWord = c.fromWord;
-        bind([=, field = c.fromWordField](const CommandFields& f) { (f.*field ? fromWord : fromCounter)->setChecked(true); },
+        bind({fromCounter, fromWord},
+             [=, field = c.fromWordField](const CommandFields& f) { (f.*field ? fromWord : fromCounter)->setChecked(true); },
              [=, field = c.fromWordField](CommandFields& f) { f.*field = fromWord->isChecked(); });
         // The panel over the list shows its entry and opens it.
         connect(c.panel, &ComboPanel::clicked, c.list, &QComboBox::showPopup);
@@ -114,7 +115,8 @@ AluOperandsGroup::AluOperandsGroup(QWidget& form)
     m_rSourceWord = addButton("SpeedButton32", QRect(137, 80, 40, 18), "МК", Look::Caption, "Из микрокаманды (константа)");
     m_rSource = addChoice({m_rSourceZero, m_rSourceRegisters, m_rSourceRam, m_rSourceWord});
     // The buttons stand for the field's values in order.
-    bind([this](const CommandFields& f) { m_rSource->buttons().at(f.RSource)->setChecked(true); },
+    bind({m_rSourceZero, m_rSourceRegisters, m_rSourceRam, m_rSourceWord},
+         [this](const CommandFields& f) { m_rSource->buttons().at(f.RSource)->setChecked(true); },
          [this](CommandFields& f) {
              const QList<QAbstractButton*> buttons = m_rSource->buttons();
              for (int i = 0; i < buttons.size(); ++i) {

@@ -64,15 +64,6 @@ QString NumberEdit::rangeMessage() const
     return Ui("Value must be between %1 and %2.").arg(m_minimum).arg(m_maximum);
 }
 
-void NumberEdit::showTypedNumber(long long number)
-{
-    const QString text = QString::number(number);
-    if (text == this->text()) return;
-    const int caret = cursorPosition();
-    setText(text);
-    setCursorPosition(std::min(caret, static_cast<int>(text.size())));
-}
-
 void NumberEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);

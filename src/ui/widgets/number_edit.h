@@ -20,8 +20,6 @@ public:
     bool checkRange();
     // "Value must be between %d and %d."
     [[nodiscard]] QString rangeMessage() const;
-    // Shows a number as typed, out of range or not, keeping the caret where it was.
-    void showTypedNumber(long long number);
     // When leaving the field checks the range: never, only when the keyboard moves the focus
     // on (a click on a button runs that button's own check, or none for Cancel), or always.
     // A value outside it is reported with rangeError, and the field takes the focus back.

@@ -345,6 +345,43 @@ TEST_F(ControlPanelTest, ConstantListAndNumberFieldAgree)
     EXPECT_TRUE(Control<NumberEdit>("RxCalcEdit1")->hasFocus());
 }
 
+// A keystroke is stored, and the word comes back to every control but the one typed in: that
+// field keeps its own text, caret and undo history, which showing the word would reset.
+TEST_F(ControlPanelTest, TheFieldTypedInIsNotShownTheStoredWord)
+{
+    struct Case {
+        const char* field;
+        QString start;
+        int caret;
+        QString key;
+        QString after;
+        int byte;
+        int stored;
+    };
+    const Case cases[] = {
+        {"RxCalcEdit1", QStringLiteral("123"), 1, QStringLiteral("0"), QStringLiteral("1023"), 9, 1023 & 0xFF},
+        {"RxCalcEdit1", QStringLiteral("7"), 0, QStringLiteral("0"), QStringLiteral("07"), 9, 7},
+        {"MaskEdit1", QStringLiteral("00-0C-00-00-00-00-00-48-00-00"), 3, QStringLiteral("5"), QStringLiteral("00-5C-00-00-00-00-00-48-00-00"),
+         1, 0x5C},
+    };
+    for (const Case& c : cases) {
+        Hold(korvel::kEmptyCommandWord);
+        auto* field = Control<QLineEdit>(c.field);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QString(c.start).remove(QLatin1Char('-')));
+        field->setCursorPosition(c.caret);
+        QTest::keyClicks(field, c.key);
+        EXPECT_EQ(field->displayText(), c.after) << c.field;
+        EXPECT_EQ(field->cursorPosition(), c.caret + 1) << c.field;
+        EXPECT_TRUE(field->isUndoAvailable()) << c.field;
+        EXPECT_EQ(Stored()[static_cast<std::size_t>(c.byte)], c.stored) << c.field;
+    }
+    // Another control's change shows in the field as the stored word says.
+    QTest::mouseClick(Control<SpeedButton>("SpeedButton37"), Qt::LeftButton);
+    EXPECT_EQ(Control<QLineEdit>("MaskEdit1")->displayText(), QString::fromStdString(korvel::FormatCommandHex(Stored())));
+}
+
 TEST_F(ControlPanelTest, TheWheelTurnsOnlyTheListWithTheFocus)
 {
     Hold(korvel::kEmptyCommandWord);
