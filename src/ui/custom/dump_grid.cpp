@@ -7,8 +7,6 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include <limits>
-
 #include "model/hex_digits.h"
 #include "ui/document/data_image_document.h"
 #include "ui/widgets/form_font.h"
@@ -38,34 +36,35 @@ DumpGridModel::DumpGridModel(DataImageDocument& image, QObject* parent) : QAbstr
         emit dataChanged(cell, cell);
     });
     connect(&image, &DataImageDocument::bytesChanged, this, [this](int first, int last) {
-        emit dataChanged(index(indexOfByte(first).row(), 0), index(indexOfByte(last).row(), columnCount() - 1));
+        const korvel::DumpLayout cells = layout();
+        emit dataChanged(index(cells.rowOf(first), 0), index(cells.rowOf(last), cells.columns() - 1));
     });
+}
+
+korvel::DumpLayout DumpGridModel::layout() const
+{
+    return {m_image.size(), m_image.rowWidth()};
 }
 
 int DumpGridModel::rowCount(const QModelIndex& parent) const
 {
-    if (parent.isValid()) return 0;
-    // Rounded up without adding to the size, which a wide row would carry past the int range.
-    const int width = m_image.rowWidth();
-    return m_image.size() / width + (m_image.size() % width != 0 ? 1 : 0);
+    return parent.isValid() ? 0 : layout().rows();
 }
 
 int DumpGridModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : m_image.rowWidth();
+    return parent.isValid() ? 0 : layout().columns();
 }
 
 int DumpGridModel::byteIndex(const QModelIndex& index) const
 {
-    // Worked out in 64 bits and capped: a cell past the end only has to read as past the end.
-    const qint64 byte = index.column() + qint64{index.row()} * m_image.rowWidth();
-    return static_cast<int>(std::min<qint64>(byte, std::numeric_limits<int>::max()));
+    return layout().byteAt(index.row(), index.column());
 }
 
 QModelIndex DumpGridModel::indexOfByte(int byte) const
 {
-    const int width = m_image.rowWidth();
-    return index(byte / width, byte % width);
+    const korvel::DumpLayout cells = layout();
+    return index(cells.rowOf(byte), cells.columnOf(byte));
 }
 
 QVariant DumpGridModel::data(const QModelIndex& index, int role) const
@@ -190,7 +189,7 @@ void DumpGrid::makeCurrent(int byte)
     if (byte >= 0 && byte < m_image.size()) m_view->setCurrentIndex(m_model->indexOfByte(byte));
 }
 
-std::vector<ByteRun> DumpGrid::markedBytes() const
+std::vector<korvel::ByteRun> DumpGrid::markedBytes() const
 {
     const QItemSelection marked = m_view->selectionModel()->selection();
     if (marked.isEmpty()) {
@@ -207,26 +206,17 @@ std::vector<ByteRun> DumpGrid::markedBytes() const
         left = std::min(left, range.left());
         right = std::max(right, range.right());
     }
-    std::vector<ByteRun> runs;
-    for (int row = top; row <= bottom; ++row) {
-        const int first = m_model->byteIndex(m_model->index(row, left));
-        const int last = std::min(m_model->byteIndex(m_model->index(row, right)), m_image.size() - 1);
-        if (first <= last) runs.push_back({first, last - first + 1});
-    }
-    return runs;
+    return m_model->layout().runs(top, left, bottom, right);
 }
 
 void DumpGrid::selectBytes(int first, int count)
 {
-    if (first < 0 || first >= m_image.size()) return;
+    const std::vector<korvel::ByteRun> pieces = m_model->layout().rowPieces(first, count);
+    if (pieces.empty()) return;
     makeCurrent(first);
-    const int end = std::min(first + std::max(count, 1), m_image.size());
     QItemSelection run;
-    const int width = m_image.rowWidth();
-    // One range for each row the run touches.
-    for (int byte = first; byte < end; byte = (byte / width + 1) * width) {
-        const int rowEnd = std::min(end, (byte / width + 1) * width);
-        run.select(m_model->indexOfByte(byte), m_model->indexOfByte(rowEnd - 1));
+    for (const korvel::ByteRun& piece : pieces) {
+        run.select(m_model->indexOfByte(piece.first), m_model->indexOfByte(piece.first + piece.count - 1));
     }
     m_view->selectionModel()->select(run, QItemSelectionModel::ClearAndSelect);
 }

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include "program/dump_layout.h"
 #include "ui/widgets/dump_grid_view.h"
 
 class DataImageDocument;
@@ -24,6 +25,8 @@ public:
     [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     [[nodiscard]] Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+    // Where the image's bytes lie, as it is now.
+    [[nodiscard]] korvel::DumpLayout layout() const;
     // The byte a cell stands for; the size or more for a blank cell.
     [[nodiscard]] int byteIndex(const QModelIndex& index) const;
     [[nodiscard]] QModelIndex indexOfByte(int byte) const;
@@ -47,12 +50,6 @@ private:
     QAbstractItemView& m_grid;
 };
 
-// The bytes of one grid row that are marked: count bytes from first on.
-struct ByteRun {
-    int first = 0;
-    int count = 0;
-};
-
 // Panel1: the dump grid with the cell editor laid over its current cell. Every keystroke in
 // the editor is written into the image at once; after the second digit it moves on. A
 // rectangle of cells is marked with Shift and the arrow keys or the mouse.
@@ -68,7 +65,7 @@ public:
     [[nodiscard]] int currentByte() const;
     void makeCurrent(int byte);
     // The marked rectangle row by row, in address order; the current byte when nothing is marked.
-    [[nodiscard]] std::vector<ByteRun> markedBytes() const;
+    [[nodiscard]] std::vector<korvel::ByteRun> markedBytes() const;
     // Makes the first byte of a run current and marks the whole run.
     void selectBytes(int first, int count);
 

@@ -60,7 +60,7 @@ std::vector<std::vector<std::uint8_t>> ImageExchange::markedRows() const
 {
     std::vector<std::vector<std::uint8_t>> rows;
     const auto& bytes = m_document.bytes();
-    for (const ByteRun& run : m_grid.markedBytes()) {
+    for (const korvel::ByteRun& run : m_grid.markedBytes()) {
         rows.emplace_back(bytes.begin() + run.first, bytes.begin() + run.first + run.count);
     }
     return rows;

@@ -44,7 +44,7 @@ protected:
     std::vector<std::pair<int, int>> Marked()
     {
         std::vector<std::pair<int, int>> runs;
-        for (const ByteRun& run : grid().markedBytes()) runs.emplace_back(run.first, run.count);
+        for (const korvel::ByteRun& run : grid().markedBytes()) runs.emplace_back(run.first, run.count);
         return runs;
     }
 
