@@ -25,9 +25,14 @@ int ScrollOffset(const QScrollBar& bar, int count, int size, int viewportLength)
 
 DumpGridView::DumpGridView(QWidget* parent)
     : QAbstractItemView(parent),
-      m_rowNumbers(new NumberStrip(*this, Qt::Vertical)),
-      m_columnNumbers(new NumberStrip(*this, Qt::Horizontal))
+      m_rowNumbers(new NumberStrip(*this, Qt::Vertical, *viewport())),
+      m_columnNumbers(new NumberStrip(*this, Qt::Horizontal, *viewport()))
 {
+    for (NumberStrip* numbers : {m_rowNumbers, m_columnNumbers}) {
+        const Qt::Orientation orientation = numbers == m_rowNumbers ? Qt::Vertical : Qt::Horizontal;
+        connect(numbers, &NumberStrip::bandChosen, this,
+                [this, orientation](int anchor, int section) { selectSections(orientation, anchor, section); });
+    }
     InstallDumpGridAccessibility();
     setVerticalScrollMode(ScrollPerItem);
     setHorizontalScrollMode(ScrollPerItem);
@@ -53,6 +58,13 @@ void DumpGridView::reset()
     QAbstractItemView::reset();
 }
 
+void DumpGridView::setSelectionModel(QItemSelectionModel* selectionModel)
+{
+    QAbstractItemView::setSelectionModel(selectionModel);
+    m_rowNumbers->setSelectionModel(selectionModel);
+    m_columnNumbers->setSelectionModel(selectionModel);
+}
+
 int DumpGridView::rowCount() const
 {
     return model() != nullptr ? model()->rowCount(rootIndex()) : 0;
@@ -71,12 +83,6 @@ int DumpGridView::horizontalOffset() const
 int DumpGridView::verticalOffset() const
 {
     return ScrollOffset(*verticalScrollBar(), rowCount(), m_cellSize.height(), viewport()->height());
-}
-
-int DumpGridView::sectionPosition(Qt::Orientation orientation, int section) const
-{
-    return orientation == Qt::Vertical ? section * m_cellSize.height() - verticalOffset()
-                                       : section * m_cellSize.width() - horizontalOffset();
 }
 
 int DumpGridView::sectionAt(Qt::Orientation orientation, int position) const
@@ -370,8 +376,8 @@ void DumpGridView::updateGeometries()
 
 void DumpGridView::updateNumbers()
 {
-    m_rowNumbers->update();
-    m_columnNumbers->update();
+    m_rowNumbers->setSections(m_cellSize.height(), verticalOffset());
+    m_columnNumbers->setSections(m_cellSize.width(), horizontalOffset());
 }
 
 void DumpGridView::changeEvent(QEvent* event)

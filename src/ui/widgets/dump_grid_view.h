@@ -21,6 +21,7 @@ public:
     // The row numbers keep at least this width, also while there are no rows.
     void setRowNumberMinimumWidth(int width);
     void reset() override;
+    void setSelectionModel(QItemSelectionModel* selectionModel) override;
 
     [[nodiscard]] QRect visualRect(const QModelIndex& index) const override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
@@ -28,9 +29,8 @@ public:
 
     [[nodiscard]] int rowCount() const;
     [[nodiscard]] int columnCount() const;
-    // Where a row (Qt::Vertical) or column starts in the viewport, and which one is at a place
-    // of it: -1 before the first and past the last.
-    [[nodiscard]] int sectionPosition(Qt::Orientation orientation, int section) const;
+    // The row (Qt::Vertical) or column at a place of the viewport: -1 before the first and
+    // past the last.
     [[nodiscard]] int sectionAt(Qt::Orientation orientation, int position) const;
     // Marks the rows (or columns) from anchor to section, making the first cell of section
     // current (of the top row for a column), as a press on a number does.

@@ -2,34 +2,51 @@
 
 #include <algorithm>
 
+#include <QAbstractItemModel>
 #include <QCoreApplication>
+#include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
 
-#include "ui/widgets/dump_grid_view.h"
-
-NumberStrip::NumberStrip(DumpGridView& view, Qt::Orientation orientation)
-    : QWidget(&view), m_view(view), m_orientation(orientation)
+NumberStrip::NumberStrip(QWidget& parent, Qt::Orientation orientation, QWidget& scrolled)
+    : QWidget(&parent), m_orientation(orientation), m_scrolled(scrolled)
 {
+}
+
+void NumberStrip::setSelectionModel(QItemSelectionModel* selection)
+{
+    m_selection = selection;
+    update();
+}
+
+void NumberStrip::setSections(int length, int offset)
+{
+    m_length = std::max(length, 1);
+    m_offset = offset;
+    update();
 }
 
 int NumberStrip::sectionAt(QPoint point) const
 {
-    return m_view.sectionAt(m_orientation, m_orientation == Qt::Vertical ? point.y() : point.x() - m_lead);
+    const int along = (m_orientation == Qt::Vertical ? point.y() : point.x() - m_lead) + m_offset;
+    if (along < 0) return -1;
+    const int section = along / m_length;
+    return section < count() ? section : -1;
 }
 
 QRect NumberStrip::sectionRect(int section) const
 {
-    const QSize cell = m_view.cellSize();
-    const int start = m_view.sectionPosition(m_orientation, section);
-    if (m_orientation == Qt::Vertical) return {0, start, width(), cell.height()};
-    return {m_lead + start, 0, cell.width(), height()};
+    const int start = section * m_length - m_offset;
+    if (m_orientation == Qt::Vertical) return {0, start, width(), m_length};
+    return {m_lead + start, 0, m_length, height()};
 }
 
 int NumberStrip::count() const
 {
-    return m_orientation == Qt::Vertical ? m_view.rowCount() : m_view.columnCount();
+    const QAbstractItemModel* model = m_selection != nullptr ? m_selection->model() : nullptr;
+    if (model == nullptr) return 0;
+    return m_orientation == Qt::Vertical ? model->rowCount() : model->columnCount();
 }
 
 void NumberStrip::paintEvent(QPaintEvent* event)
@@ -71,7 +88,7 @@ void NumberStrip::mousePressEvent(QMouseEvent* event)
     // Shift carries the band on from the last press.
     if (!(event->modifiers() & Qt::ShiftModifier) || m_anchor < 0 || m_anchor >= count()) m_anchor = section;
     m_pressed = section;
-    m_view.selectSections(m_orientation, m_anchor, section);
+    emit bandChosen(m_anchor, section);
     update();
 }
 
@@ -81,7 +98,7 @@ void NumberStrip::mouseMoveEvent(QMouseEvent* event)
     const int section = sectionAt(event->position().toPoint());
     if (section < 0 || section == m_pressed) return;
     m_pressed = section;
-    m_view.selectSections(m_orientation, m_anchor, section);
+    emit bandChosen(m_anchor, section);
     update();
 }
 
@@ -93,10 +110,8 @@ void NumberStrip::mouseReleaseEvent(QMouseEvent* /*event*/)
 
 bool NumberStrip::isSelected(int section) const
 {
-    const QItemSelectionModel* selection = m_view.selectionModel();
-    if (selection == nullptr || section < 0 || section >= count()) return false;
-    return m_orientation == Qt::Vertical ? selection->isRowSelected(section, m_view.rootIndex())
-                                         : selection->isColumnSelected(section, m_view.rootIndex());
+    if (m_selection == nullptr || section < 0 || section >= count()) return false;
+    return m_orientation == Qt::Vertical ? m_selection->isRowSelected(section) : m_selection->isColumnSelected(section);
 }
 
 void NumberStrip::paintSection(QPainter& painter, const QRect& rect, int section) const
@@ -109,12 +124,11 @@ void NumberStrip::paintSection(QPainter& painter, const QRect& rect, int section
     if (isEnabled()) option.state |= QStyle::State_Enabled;
     if (window()->isActiveWindow()) option.state |= QStyle::State_Active;
     // As a table's headers do: bold where the marked cells are, sunk where all are marked.
-    const QItemSelectionModel* selection = m_view.selectionModel();
     if (section == m_pressed) {
         option.state |= QStyle::State_Sunken;
-    } else if (selection != nullptr) {
-        const bool touched = m_orientation == Qt::Vertical ? selection->rowIntersectsSelection(section, m_view.rootIndex())
-                                                           : selection->columnIntersectsSelection(section, m_view.rootIndex());
+    } else if (m_selection != nullptr) {
+        const bool touched = m_orientation == Qt::Vertical ? m_selection->rowIntersectsSelection(section)
+                                                           : m_selection->columnIntersectsSelection(section);
         if (touched) option.state |= QStyle::State_On;
         if (touched && isSelected(section)) option.state |= QStyle::State_Sunken;
     }
@@ -134,11 +148,11 @@ void NumberStrip::paintSection(QPainter& painter, const QRect& rect, int section
     option.section = section;
     option.textAlignment = Qt::AlignCenter;
     option.iconAlignment = Qt::AlignVCenter;
-    option.text = m_view.model()->headerData(section, m_orientation, Qt::DisplayRole).toString();
+    option.text = m_selection->model()->headerData(section, m_orientation, Qt::DisplayRole).toString();
     style()->drawControl(QStyle::CE_Header, &option, &painter, this);
 }
 
 void NumberStrip::wheelEvent(QWheelEvent* event)
 {
-    QCoreApplication::sendEvent(m_view.viewport(), event);
+    QCoreApplication::sendEvent(&m_scrolled, event);
 }
