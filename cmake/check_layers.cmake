@@ -1,27 +1,16 @@
-# Checks that every source folder includes only the folders below it, and that the core never
-# includes Qt. Run as a script: cmake -DSOURCE_DIR=<src> -P check_layers.cmake
+# Checks that every source file includes only the folders of its own layer and of the layers
+# below it, that the core never includes Qt, and, when every layer is built (EVERY_LAYER), that
+# every file belongs to one. Run as a script: cmake -DSOURCE_DIR=<src> -DLAYER_TABLE=<table>
+# [-DEVERY_LAYER=ON] -P check_layers.cmake, with the table that cmake/layers.cmake writes from
+# the layers' declarations.
 cmake_policy(SET CMP0057 NEW)
-set(core model calculator program files formats)
-set(below_model "")
-set(below_calculator "")
-set(below_program model)
-set(below_files program model)
-set(below_formats files program model)
-set(below_cli ${core})
-set(below_ui/document ${core})
-set(below_ui/widgets ${core})
-set(below_ui/events ${core} ui/document)
-set(below_ui/shell ${core} ui/document ui/widgets ui/events)
-set(windows_below ${core} ui/document ui/shell ui/widgets ui/events)
-set(below_ui/main ${windows_below})
-set(below_ui/fullview ${windows_below})
-set(below_ui/custom ${windows_below})
-set(below_ui/accessory ${windows_below})
-set(below_app ${windows_below} ui/main ui/fullview ui/custom ui/accessory)
+include(${LAYER_TABLE})
 
 set(failures "")
-foreach(folder model calculator program files formats cli ui/document ui/widgets ui/events ui/shell ui/main ui/fullview ui/custom ui/accessory app)
-  file(GLOB files ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+set(checked "")
+foreach(folder IN LISTS layer_folders)
+  file(GLOB_RECURSE files ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+  list(APPEND checked ${files})
   foreach(file ${files})
     file(STRINGS ${file} lines REGEX "^#include [\"<]")
     foreach(line ${lines})
@@ -30,12 +19,22 @@ foreach(folder model calculator program files formats cli ui/document ui/widgets
         if(NOT included STREQUAL folder AND NOT included IN_LIST below_${folder})
           list(APPEND failures "${file}: ${folder} may not include ${included}")
         endif()
-      elseif(line MATCHES "^#include <Q" AND folder IN_LIST core)
+      elseif(line MATCHES "^#include <Q" AND folder IN_LIST qt_free)
         list(APPEND failures "${file}: the core may not include Qt")
       endif()
     endforeach()
   endforeach()
 endforeach()
+
+if(EVERY_LAYER)
+  file(GLOB_RECURSE sources ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+  foreach(file ${sources})
+    if(NOT file IN_LIST checked)
+      list(APPEND failures "${file}: no layer is declared for its folder")
+    endif()
+  endforeach()
+endif()
+
 if(failures)
   list(JOIN failures "\n" message)
   message(FATAL_ERROR "Includes against the layers:\n${message}")
