@@ -5,6 +5,7 @@
 #include "files/comment_layer.h"
 #include "program/comment_line.h"
 #include "program/microprogram.h"
+#include "comment_block_oracle.h"
 #include "fuzz_check.h"
 
 // Every line of a block fits the list and carries no line end or NUL; joined and split

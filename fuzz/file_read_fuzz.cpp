@@ -12,6 +12,7 @@
 #include "program/comment_line.h"
 #include "files/data_file.h"
 #include "files/program_file.h"
+#include "comment_block_oracle.h"
 #include "fuzz_check.h"
 
 // The bytes go through the file-reading functions as real files: a program file and, when

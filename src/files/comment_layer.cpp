@@ -164,11 +164,4 @@ void CommentLayer::gatherLines()
     m_pieceBytes = m_lineBytes;
 }
 
-void LayCommentsOnto(Microprogram& program, std::string_view block)
-{
-    CommentLayer layer(program);
-    layer.feed(block);
-    layer.finish();
-}
-
 }  // namespace korvel

@@ -56,7 +56,4 @@ private:
     std::size_t m_lineBytes = 0;
 };
 
-// The whole block at once.
-void LayCommentsOnto(Microprogram& program, std::string_view block);
-
 }  // namespace korvel

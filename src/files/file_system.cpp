@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <string>
 
+#include "files/system_calls.h"
+
 namespace korvel {
 namespace {
 
@@ -28,20 +30,6 @@ public:
         return "Unknown error";
     }
 };
-
-std::error_code LastError()
-{
-    return {errno != 0 ? errno : EIO, std::generic_category()};
-}
-
-// Calls the system again while a signal interrupts it.
-template <typename Call>
-auto Retrying(Call call)
-{
-    auto result = call();
-    while (result == -1 && errno == EINTR) result = call();
-    return result;
-}
 
 FileInfo InfoOf(const struct stat& status)
 {

@@ -4,10 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <utility>
 
 #include "files/file_system.h"
+#include "files/system_calls.h"
 
 namespace korvel {
 
@@ -99,11 +99,6 @@ LoadError LoadErrorOf(const std::error_code& error)
     return LoadError::CannotRead;
 }
 
-std::error_code LastError()
-{
-    return {errno != 0 ? errno : EIO, std::generic_category()};
-}
-
 }  // namespace
 
 InputFile::InputFile(const std::filesystem::path& path)
@@ -120,9 +115,7 @@ void InputFile::open(const std::filesystem::path& path)
     if (const auto reason = NotRegularFileReason(status.st_mode)) return fail(reason);
 
     // The name may be given to something else meanwhile: opened without waiting, looked at again.
-    do {
-        m_descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    } while (m_descriptor == -1 && errno == EINTR);
+    m_descriptor = Retrying([&] { return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); });
     if (m_descriptor == -1) return fail(LastError());
     if (::fstat(m_descriptor, &status) == -1) return fail(LastError());
     if (S_ISDIR(status.st_mode)) return fail(std::make_error_code(std::errc::is_a_directory));
@@ -169,8 +162,7 @@ std::size_t InputFile::read(char* buffer, std::size_t count)
     if (m_descriptor == -1) return 0;
     std::size_t got = 0;
     while (got < count) {
-        const ssize_t read = ::read(m_descriptor, buffer + got, count - got);
-        if (read == -1 && errno == EINTR) continue;
+        const ssize_t read = Retrying([&] { return ::read(m_descriptor, buffer + got, count - got); });
         if (read == -1) {
             fail(LastError());
             break;

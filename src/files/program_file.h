@@ -14,10 +14,11 @@
 
 namespace korvel {
 
-// Where the comment lines go: old style into the .RML file beside the program file, new
-// style into the program file's tail after the command records.
+// The most commands a program file holds: its header counts the records' bytes in 16 bits.
 inline constexpr std::size_t kMaxProgramFileCommands = 0xFFFF / kCommandWordSize;
 
+// Where the comment lines go: old style into the .RML file beside the program file, new
+// style into the program file's tail after the command records.
 enum class CommentStyle : std::uint8_t { Old, New };
 
 struct ProgramLoadResult {

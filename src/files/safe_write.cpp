@@ -16,7 +16,7 @@ namespace {
 constexpr int kSymlinkHops = 40;
 constexpr int kNameAttempts = 16;
 
-// A short name of its own in the same folder ("~" and 6 letters or digits), so that a target
+// A short name of its own in the same folder (".~kv" and 6 letters or digits), so that a target
 // whose own name is as long as names may be still gets its temporary file.
 std::filesystem::path TemporaryName(const std::filesystem::path& beside)
 {

@@ -13,7 +13,6 @@ namespace korvel {
 // The full view's columns, then the hex text and the comment text.
 inline constexpr int kDecodeColumnCount = kFullViewColumnCount + 2;
 inline constexpr int kDecodeHexColumn = kFullViewColumnCount;
-inline constexpr int kDecodeCommentColumn = kFullViewColumnCount + 1;
 
 [[nodiscard]] std::vector<std::string> DecodeColumnNames();
 // The texts of one entry in UTF-8; the comment text without its colour, and with a tab in it

@@ -6,7 +6,6 @@
 
 #include "program/code_page.h"
 #include "program/comment_line.h"
-#include "files/safe_write.h"
 
 namespace korvel {
 namespace {
@@ -84,11 +83,6 @@ std::string ExportProgramText(const Microprogram& program)
     }
     addLine(RuleLine('\xC0', '\xC1', '\xD9', commentWidth));
     return text;
-}
-
-bool WriteProgramText(const std::filesystem::path& path, const Microprogram& program)
-{
-    return WriteFileSafely(path, ExportProgramText(program));
 }
 
 }  // namespace korvel

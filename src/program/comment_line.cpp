@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "program/text_lines.h"
 #include "model/hex_digits.h"
 
 namespace korvel {
@@ -100,21 +99,6 @@ std::string CleanCommentText(std::string_view cp1251Text)
         if (c == '\r' || c == '\n' || c == '\0' || c == kColourMark) c = ' ';
     }
     return text;
-}
-
-std::string_view CommentBlockText(std::string_view block)
-{
-    return block.substr(0, block.find('\0'));
-}
-
-std::vector<std::string> SplitCommentBlock(std::string_view block)
-{
-    std::vector<std::string> lines;
-    ForEachLine(CommentBlockText(block), [&lines](std::string_view line) {
-        lines.emplace_back(line.substr(0, kMaxCommentLineLength));
-        return true;
-    });
-    return lines;
 }
 
 std::filesystem::path CommentFilePath(const std::filesystem::path& programPath)

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace korvel {
 
@@ -32,12 +31,6 @@ inline constexpr std::size_t kMaxCommentLineLength = 4095;
 // Typed comment text made fit to be stored: CR, LF and NUL would end the line in a comment
 // block and the colour mark would end its text, so each of them becomes a blank.
 [[nodiscard]] std::string CleanCommentText(std::string_view cp1251Text);
-
-// A comment text block ends at its first NUL; lines end at CR, LF or CR LF, and a last
-// line without an end is still a line. Lines longer than kMaxCommentLineLength are cut.
-[[nodiscard]] std::vector<std::string> SplitCommentBlock(std::string_view block);
-// The part of a block that holds lines: everything before its first NUL.
-[[nodiscard]] std::string_view CommentBlockText(std::string_view block);
 
 // The program file's path with the extension of its file name replaced by ".RML"
 // (appended when the name has none).

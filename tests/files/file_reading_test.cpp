@@ -15,6 +15,7 @@
 #include "program/comment_line.h"
 #include "files/data_file.h"
 #include "files/program_file.h"
+#include "comment_block_oracle.h"
 #include "sample_programs.h"
 #include "temp_folder.h"
 
@@ -220,6 +221,14 @@ TEST_F(ReadLimits, AFileReadsAsItsBytesInMemory)
     EXPECT_EQ(CommentsOf(loaded.program), (std::vector<std::string>{"", "b"}));
     EXPECT_EQ(read.program, loaded.program);
     EXPECT_EQ(read.program[1].word[9], '\r');
+}
+
+// The whole block at once.
+void LayCommentsOnto(Microprogram& program, std::string_view block)
+{
+    CommentLayer layer(program);
+    layer.feed(block);
+    layer.finish();
 }
 
 TEST(CommentLayerTest, PiecesGiveTheLinesOfTheBlock)

@@ -3,7 +3,6 @@
 #include "program/comment_line.h"
 #include "formats/text_export.h"
 #include "program/text_lines.h"
-#include "temp_folder.h"
 
 namespace korvel {
 namespace {
@@ -65,15 +64,6 @@ TEST(TextExportTest, RowsFromAddress256OnAreOneCharacterWider)
     EXPECT_EQ(lines[3 + 255].substr(0, 5), "\xB3" "FFh\xB3");
     EXPECT_EQ(lines[3 + 256], "\xB3" "100h\xB3" "00 0C 00 00 00 00 00 48 00 00\xB3         \xB3");
     EXPECT_EQ(lines[3 + 257].size(), 47U);  // a full-width comment gets no blanks at all
-}
-
-TEST(TextExportTest, WritesTheSameBytesToAFile)
-{
-    TempFolder folder;
-    const Microprogram program = WithComments({"a"});
-    ASSERT_TRUE(WriteProgramText(folder / "out.txt", program));
-    EXPECT_EQ(ReadBytes(folder / "out.txt"), ExportProgramText(program));
-    EXPECT_FALSE(WriteProgramText(folder / "none" / "out.txt", program));
 }
 
 }  // namespace

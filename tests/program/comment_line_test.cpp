@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "program/comment_line.h"
+#include "comment_block_oracle.h"
 
 namespace korvel {
 namespace {
