@@ -9,6 +9,7 @@
 #include <QStatusTipEvent>
 
 #include "program/code_page.h"
+#include "ui/main/form_names.h"
 #include "ui/document/program_document.h"
 #include "ui/document/program_findings.h"
 #include "ui/main/check_window.h"
@@ -159,7 +160,7 @@ QSize CommandListDelegate::sizeHint(const QStyleOptionViewItem& option, const QM
 CommandListView::CommandListView(QWidget* parent)
     : QListView(parent), m_commentWidths([this](int row) { return m_listModel->commentText(row); })
 {
-    setObjectName(QStringLiteral("ListBox1"));
+    setObjectName(QString::fromLatin1(form_names::kCommandList));
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setUniformItemSizes(true);
     setMouseTracking(true);

@@ -2,6 +2,7 @@
 
 #include <QToolButton>
 
+#include "ui/main/form_names.h"
 #include "ui/document/program_document.h"
 #include "ui/main/command_list.h"
 #include "ui/widgets/pictures.h"
@@ -47,21 +48,21 @@ void CommandListPanel::createEditButtons(QWidget& form)
         std::function<void()> action;
     };
     const Button buttons[] = {
-        {m_moveUp, "SpeedButton16", 188, pictures::ButtonPicture::MoveUp, "Перемещение команды вверх",
+        {m_moveUp, form_names::kMoveUpButton, 188, pictures::ButtonPicture::MoveUp, "Перемещение команды вверх",
          [this] { m_document.moveCommandUp(); }},
-        {m_moveDown, "SpeedButton15", 216, pictures::ButtonPicture::MoveDown, "Перемещение команды вниз",
+        {m_moveDown, form_names::kMoveDownButton, 216, pictures::ButtonPicture::MoveDown, "Перемещение команды вниз",
          [this] { m_document.moveCommandDown(); }},
-        {m_insert, "SpeedButton13", 251, pictures::ButtonPicture::Insert, "Вставка команды перед выделенной",
+        {m_insert, form_names::kInsertButton, 251, pictures::ButtonPicture::Insert, "Вставка команды перед выделенной",
          [this] {
              if (!m_document.insertCommand()) {
                  emit statusNote(Ui("Вставка не выполнена: в программе уже %1 команд, больше не помещается")
                                      .arg(korvel::kMaxInsertableProgramSize));
              }
          }},
-        {m_delete, "SpeedButton14", 279, pictures::ButtonPicture::Delete, "Удаление выделенной команды",
+        {m_delete, form_names::kDeleteButton, 279, pictures::ButtonPicture::Delete, "Удаление выделенной команды",
          [this] { m_document.deleteCommand(); }},
-        {m_copy, "SpeedButton40", 314, pictures::ButtonPicture::Copy, "Копировать выделенные строки", [this] { copy(); }},
-        {m_paste, "SpeedButton41", 343, pictures::ButtonPicture::Paste, "Вставить строки", [this] { paste(); }},
+        {m_copy, form_names::kCopyButton, 314, pictures::ButtonPicture::Copy, "Копировать выделенные строки", [this] { copy(); }},
+        {m_paste, form_names::kPasteButton, 343, pictures::ButtonPicture::Paste, "Вставить строки", [this] { paste(); }},
     };
     for (const Button& b : buttons) {
         b.control = new QToolButton(&form);

@@ -4,6 +4,7 @@
 
 #include "program/code_page.h"
 #include "program/comment_line.h"
+#include "ui/main/form_names.h"
 #include "ui/document/program_document.h"
 #include "ui/main/command_list_panel.h"
 #include "ui/widgets/colour_combo_box.h"
@@ -28,7 +29,7 @@ CommentEditor::CommentEditor(QWidget& form, ProgramDocument& document, const Com
     : QObject(&form), m_document(document), m_list(list)
 {
     m_text = new QLineEdit(&form);
-    m_text->setObjectName(QStringLiteral("Edit2"));
+    m_text->setObjectName(QString::fromLatin1(form_names::kCommentText));
     m_text->setGeometry(3, 354, 662, 22);
     m_text->setFont(FormFont(13, true));
     m_text->setStatusTip(CommentHint());
@@ -36,7 +37,7 @@ CommentEditor::CommentEditor(QWidget& form, ProgramDocument& document, const Com
     connect(m_text, &QLineEdit::textEdited, this, [this] { edited(true); });
 
     m_colour = new ColourComboBox(&form);
-    m_colour->setObjectName(QStringLiteral("ColorComboBox1"));
+    m_colour->setObjectName(QString::fromLatin1(form_names::kCommentColour));
     m_colour->setGeometry(668, 354, 69, 22);
     m_colour->setStatusTip(Ui("Цвет текста комментария"));
     m_colour->setAccessibleName(Ui("Цвет комментария"));

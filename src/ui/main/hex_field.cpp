@@ -10,12 +10,13 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include "ui/main/form_names.h"
 #include "ui/widgets/form_font.h"
 #include "ui/widgets/interface_text.h"
 
 HexField::HexField(QWidget& form) : QLineEdit(&form)
 {
-    setObjectName(QStringLiteral("MaskEdit1"));
+    setObjectName(QString::fromLatin1(form_names::kHexField));
     setGeometry(188, 286, 184, 25);
     setStatusTip(Ui("Шестнадцатеричное представление команды"));
     setAccessibleDescription(statusTip());

@@ -7,13 +7,14 @@
 #include <QLabel>
 
 #include "model/field_texts.h"
+#include "ui/main/form_names.h"
 #include "ui/widgets/combo_panel.h"
 
 namespace texts = korvel::texts;
 using korvel::CommandFields;
 
 RegisterNumberGroup::RegisterNumberGroup(QWidget& form)
-    : FieldGroup(form, {"GroupBox1", "Номер Регистра", QRect(188, 4, 185, 71), "Управление внутренним РЗУ"})
+    : FieldGroup(form, {form_names::kRegisterNumberGroup, "Номер Регистра", QRect(188, 4, 185, 71), "Управление внутренним РЗУ"})
 {
     // A channel: its label, the list of its address, the panel over the list, and its address
     // source as one choice of two, the register РОН/СА or the word.
@@ -40,11 +41,13 @@ RegisterNumberGroup::RegisterNumberGroup(QWidget& form)
     };
     const Channel channels[] = {
         {m_channelALabel, m_registerA, m_registerAPanel, m_registerAFromCounter, m_registerAFromWord, &CommandFields::RegAddrA,
-         &CommandFields::AddrAFromWord, 20, QRect(9, 22, 10, 11), false, "Label1", "A:", "ComboBox1", "Panel2", "SpeedButton3", "SpeedButton4",
+         &CommandFields::AddrAFromWord, 20, QRect(9, 22, 10, 11), false, form_names::kChannelALabel, "A:",
+         form_names::kRegisterA, form_names::kRegisterAPanel, form_names::kRegisterAFromCounter, form_names::kRegisterAFromWord,
          "Адрес в РЗУ по каналу А (зависит от НУ)", "Адрес в РЗУ (по каналу A) берется из регистра РОН/СА",
          "Адрес в РЗУ (по каналу А) берется из микрокоманды"},
         {m_channelBLabel, m_registerB, m_registerBPanel, m_registerBFromCounter, m_registerBFromWord, &CommandFields::RegAddrB,
-         &CommandFields::AddrBFromWord, 44, QRect(8, 47, 10, 11), true, "Label2", "B:", "ComboBox2", "Panel3", "SpeedButton5", "SpeedButton6",
+         &CommandFields::AddrBFromWord, 44, QRect(8, 47, 10, 11), true, form_names::kChannelBLabel, "B:",
+         form_names::kRegisterB, form_names::kRegisterBPanel, form_names::kRegisterBFromCounter, form_names::kRegisterBFromWord,
          "Адрес в РЗУ по каналу В (зависит от НУ)", "Адрес в РЗУ (по каналу B) берется из регистра РОН/СА",
          "Адрес в РЗУ (по каналу B) берется из микрокоманды"},
     };
@@ -67,7 +70,7 @@ RegisterNumberGroup::RegisterNumberGroup(QWidget& form)
         connect(c.panel, &ComboPanel::clicked, c.list, &QComboBox::showPopup);
         connect(c.list, &QComboBox::currentIndexChanged, c.panel, &ComboPanel::refresh);
     }
-    m_initialConditions = addToggle(&CommandFields::InitCond, "SpeedButton39", QRect(157, 20, 20, 42), "Н\nУ", Look::Picture,
+    m_initialConditions = addToggle(&CommandFields::InitCond, form_names::kInitialConditions, QRect(157, 20, 20, 42), "Н\nУ", Look::Picture,
                                     "Установка начальных условий (изменяет 4 бит адреса в РЗУ)");
 }
 
@@ -92,27 +95,27 @@ void RegisterNumberGroup::showDependentTexts()
 }
 
 RegisterWriteGroup::RegisterWriteGroup(QWidget& form)
-    : FieldGroup(form, {"GroupBox2", "Запись в РЗУ", QRect(188, 76, 185, 46), "Управление записью в РЗУ"})
+    : FieldGroup(form, {form_names::kRegisterWriteGroup, "Запись в РЗУ", QRect(188, 76, 185, 46), "Управление записью в РЗУ"})
 {
-    m_writeLow = addToggle(&CommandFields::RegWriteLow, "SpeedButton23", QRect(8, 19, 81, 20), "Младший", Look::Caption,
+    m_writeLow = addToggle(&CommandFields::RegWriteLow, form_names::kRegisterWriteLow, QRect(8, 19, 81, 20), "Младший", Look::Caption,
                            "Запись в РЗУ младшей части слова");
-    m_writeHigh = addToggle(&CommandFields::RegWriteHigh, "SpeedButton24", QRect(96, 19, 81, 20), "Старший", Look::Caption,
+    m_writeHigh = addToggle(&CommandFields::RegWriteHigh, form_names::kRegisterWriteHigh, QRect(96, 19, 81, 20), "Старший", Look::Caption,
                             "Запись в РЗУ старшей части слова");
 }
 
 AluOperandsGroup::AluOperandsGroup(QWidget& form)
-    : FieldGroup(form, {"GroupBox3", "Операнды АЛУ", QRect(188, 124, 185, 107), "Управление входами на АЛУ"})
+    : FieldGroup(form, {form_names::kAluOperandsGroup, "Операнды АЛУ", QRect(188, 124, 185, 107), "Управление входами на АЛУ"})
 {
-    m_signExtend = addToggle(&CommandFields::SignExtend, "SpeedButton37", QRect(8, 17, 169, 18), "Расширение Знака", Look::Caption,
+    m_signExtend = addToggle(&CommandFields::SignExtend, form_names::kSignExtend, QRect(8, 17, 169, 18), "Расширение Знака", Look::Caption,
                              "Установка старшей части в 00 или FF в зависимости от знака младшей");
-    m_sEnable = addToggle(&CommandFields::SEnable, "SpeedButton38", QRect(8, 40, 169, 18), "Разрешение на S (A)", Look::Caption,
+    m_sEnable = addToggle(&CommandFields::SEnable, form_names::kSEnable, QRect(8, 40, 169, 18), "Разрешение на S (A)", Look::Caption,
                           "Разрешение данных из РЗУ на первуй вход АЛУ");
-    m_rSourceLabel = addLabel("Label3", QRect(8, 64, 170, 13), "Источник по входу R (B)", "Выбор источника данных на второй вход АЛУ");
+    m_rSourceLabel = addLabel(form_names::kRSourceLabel, QRect(8, 64, 170, 13), "Источник по входу R (B)", "Выбор источника данных на второй вход АЛУ");
     m_rSourceLabel->setAlignment(Qt::AlignCenter);
-    m_rSourceZero = addButton("SpeedButton29", QRect(8, 80, 40, 18), "0", Look::Caption, "Просто 0");
-    m_rSourceRegisters = addButton("SpeedButton30", QRect(51, 80, 40, 18), "РЗУ", Look::Caption, "Из канала В в РЗУ");
-    m_rSourceRam = addButton("SpeedButton31", QRect(94, 80, 40, 18), "ОЗУ", Look::Caption, "С выходных регистров ОЗУ");
-    m_rSourceWord = addButton("SpeedButton32", QRect(137, 80, 40, 18), "МК", Look::Caption, "Из микрокаманды (константа)");
+    m_rSourceZero = addButton(form_names::kRSourceZero, QRect(8, 80, 40, 18), "0", Look::Caption, "Просто 0");
+    m_rSourceRegisters = addButton(form_names::kRSourceRegisters, QRect(51, 80, 40, 18), "РЗУ", Look::Caption, "Из канала В в РЗУ");
+    m_rSourceRam = addButton(form_names::kRSourceRam, QRect(94, 80, 40, 18), "ОЗУ", Look::Caption, "С выходных регистров ОЗУ");
+    m_rSourceWord = addButton(form_names::kRSourceWord, QRect(137, 80, 40, 18), "МК", Look::Caption, "Из микрокаманды (константа)");
     m_rSource = addChoice({m_rSourceZero, m_rSourceRegisters, m_rSourceRam, m_rSourceWord});
     // The buttons stand for the field's values in order.
     bind({m_rSourceZero, m_rSourceRegisters, m_rSourceRam, m_rSourceWord},

@@ -27,6 +27,7 @@
 #include "ui/main/check_window.h"
 #include "ui/shell/file_actions.h"
 #include "ui/shell/interface_language.h"
+#include "ui/main/form_names.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ TEST_F(InterfaceLanguageTest, EachLanguageShowsEveryInterfaceTextInIt)
         EXPECT_TRUE(foreign.isEmpty()) << LanguageCode(language).toStdString() << ": " << foreign.join(QStringLiteral(" | ")).toStdString();
         // A field value that is also a caption ("ОЗУ", the RAM group's) reads as the value, as
         // the full view shows it.
-        const char* sourceButtons[] = {"SpeedButton29", "SpeedButton30", "SpeedButton31", "SpeedButton32"};
+        const char* sourceButtons[] = {form_names::kRSourceZero, form_names::kRSourceRegisters, form_names::kRSourceRam, form_names::kRSourceWord};
         for (std::size_t value = 0; value < std::size(sourceButtons); ++value) {
             korvel::CommandWord word = korvel::kEmptyCommandWord;
             word[1] = static_cast<std::uint8_t>((word[1] & ~0x60) | value << 5);

@@ -10,6 +10,7 @@
 #include "memory_files.h"
 #include "ui/main/command_list_panel.h"
 #include "ui/shell/file_actions.h"
+#include "ui/main/form_names.h"
 
 namespace {
 
@@ -143,18 +144,18 @@ TEST_F(OpeningFilesTest, DroppedProgramOpensAfterTheQuestionWhereverItLands)
     EXPECT_EQ(FirstComment(), QStringLiteral("a"));
 
     // A file dropped on the comment field opens; its name is not typed into the comment.
-    QTest::mouseClick(Control<QToolButton>("SpeedButton13"), Qt::LeftButton);
+    QTest::mouseClick(Control<QToolButton>(form_names::kInsertButton), Qt::LeftButton);
     ASSERT_TRUE(mainWindow().document().isModified());
     prompts.answers.push_back(UserPrompts::Answer::Cancel);
-    ASSERT_TRUE(Drop(*Control<QLineEdit>("Edit2"), {b}));
+    ASSERT_TRUE(Drop(*Control<QLineEdit>(form_names::kCommentText), {b}));
     EXPECT_EQ(prompts.questions, std::vector<QString>{QStringLiteral("Save changes to a.mem?")});
     EXPECT_EQ(mainWindow().document().fileName(), a);
     EXPECT_EQ(mainWindow().document().size(), 2);
 
     prompts.answers.push_back(UserPrompts::Answer::No);
-    ASSERT_TRUE(Drop(*Control<QLineEdit>("Edit2"), {b}));
+    ASSERT_TRUE(Drop(*Control<QLineEdit>(form_names::kCommentText), {b}));
     EXPECT_EQ(FirstComment(), QStringLiteral("b"));
-    EXPECT_EQ(Control<QLineEdit>("Edit2")->text(), QStringLiteral("b"));
+    EXPECT_EQ(Control<QLineEdit>(form_names::kCommentText)->text(), QStringLiteral("b"));
     EXPECT_TRUE(prompts.AllAnswered());
 }
 
@@ -198,7 +199,7 @@ TEST_F(OpeningFilesTest, NamesThatAreNoUtf8OpenAndSaveAsTheyAre)
     EXPECT_EQ(FirstComment(), QStringLiteral("odd"));
     EXPECT_EQ(mainWindow().fileActions().recentFiles().front(), odd);
 
-    QTest::mouseClick(Control<QToolButton>("SpeedButton13"), Qt::LeftButton);
+    QTest::mouseClick(Control<QToolButton>(form_names::kInsertButton), Qt::LeftButton);
     EXPECT_EQ(mainWindow().fileActions().save(), SaveOutcome::Saved);
     EXPECT_EQ(korvel::LoadProgramFile(odd, korvel::CommentStyle::Old).program.size(), 2U);
 

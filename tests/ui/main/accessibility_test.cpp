@@ -9,6 +9,7 @@
 #include "ui/widgets/constant_combo_box.h"
 #include "ui/widgets/speed_button.h"
 #include "ui/widgets/trigger_button.h"
+#include "ui/main/form_names.h"
 
 namespace {
 
@@ -41,43 +42,43 @@ protected:
 
 TEST_F(AccessibilityTest, TheHexFieldReadsAsItIsShown)
 {
-    EXPECT_EQ(Accessible(Control<QLineEdit>("MaskEdit1")).text(QAccessible::Value), QStringLiteral("00-0C-00-00-00-00-00-48-00-00"));
+    EXPECT_EQ(Accessible(Control<QLineEdit>(form_names::kHexField)).text(QAccessible::Value), QStringLiteral("00-0C-00-00-00-00-00-48-00-00"));
 }
 
 TEST_F(AccessibilityTest, ToggleActionsChangeTheWordLikeAClick)
 {
     // A toggle, a button of a radio group, a trigger.
-    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{Control<SpeedButton>("SpeedButton37"), Control<SpeedButton>("SpeedButton30"), Control<TriggerButton>("SpeedButton25")}) {
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{Control<SpeedButton>(form_names::kSignExtend), Control<SpeedButton>(form_names::kRSourceRegisters), Control<TriggerButton>(form_names::kTrigger1)}) {
         const korvel::CommandWord was = Stored();
         Toggle(button);
         EXPECT_NE(Stored(), was) << button->objectName().toStdString();
     }
-    EXPECT_TRUE(Control<SpeedButton>("SpeedButton30")->isChecked());
+    EXPECT_TRUE(Control<SpeedButton>(form_names::kRSourceRegisters)->isChecked());
     // A key press acts the same.
     const korvel::CommandWord was = Stored();
-    Control<SpeedButton>("SpeedButton23")->setFocus();
-    QTest::keyClick(Control<SpeedButton>("SpeedButton23"), Qt::Key_Space);
+    Control<SpeedButton>(form_names::kRegisterWriteLow)->setFocus();
+    QTest::keyClick(Control<SpeedButton>(form_names::kRegisterWriteLow), Qt::Key_Space);
     EXPECT_NE(Stored(), was);
 }
 
 TEST_F(AccessibilityTest, ButtonsTellTheirRoleNameAndState)
 {
-    EXPECT_EQ(Accessible(Control<SpeedButton>("SpeedButton29")).role(), QAccessible::RadioButton);
-    EXPECT_EQ(Accessible(Control<SpeedButton>("SpeedButton37")).role(), QAccessible::CheckBox);
-    EXPECT_TRUE(Accessible(Control<SpeedButton>("SpeedButton7")).state().checked);  // the empty word holds the counter
+    EXPECT_EQ(Accessible(Control<SpeedButton>(form_names::kRSourceZero)).role(), QAccessible::RadioButton);
+    EXPECT_EQ(Accessible(Control<SpeedButton>(form_names::kSignExtend)).role(), QAccessible::CheckBox);
+    EXPECT_TRUE(Accessible(Control<SpeedButton>(form_names::kCounterHold)).state().checked);  // the empty word holds the counter
 
-    QAccessibleInterface& trigger = Accessible(Control<TriggerButton>("SpeedButton26"));
+    QAccessibleInterface& trigger = Accessible(Control<TriggerButton>(form_names::kTrigger2));
     EXPECT_EQ(trigger.text(QAccessible::Name), QStringLiteral("2"));
     EXPECT_EQ(trigger.text(QAccessible::Value), QStringLiteral("Grayed"));
     EXPECT_TRUE(trigger.state().checkStateMixed);
-    QTest::mouseClick(Control<TriggerButton>("SpeedButton26"), Qt::LeftButton);
+    QTest::mouseClick(Control<TriggerButton>(form_names::kTrigger2), Qt::LeftButton);
     EXPECT_EQ(trigger.text(QAccessible::Name), QStringLiteral("2"));
     EXPECT_EQ(trigger.text(QAccessible::Value), QStringLiteral("Checked"));
 }
 
 TEST_F(AccessibilityTest, TheConstantListOpensWithSixteenRows)
 {
-    QComboBox& list = *Control<ConstantComboBox>("ComboBox14");
+    QComboBox& list = *Control<ConstantComboBox>(form_names::kConstantHexadecimal);
     list.showPopup();
     QAbstractItemView& rows = *list.view();
     const int rowHeight = rows.sizeHintForRow(0);

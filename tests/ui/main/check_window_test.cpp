@@ -7,6 +7,7 @@
 #include "ui/main/check_window.h"
 #include "ui/main/command_list.h"
 #include "ui/main/command_list_panel.h"
+#include "ui/main/form_names.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ protected:
 
     ProgramDocument& document() { return mainWindow().document(); }
     CommandListPanel& panel() { return mainWindow().listPanel(); }
-    QVariant Mark(int row) { return Control<CommandListView>("ListBox1")->model()->index(row, 0).data(CommandListModel::FindingSeverityRole); }
+    QVariant Mark(int row) { return Control<CommandListView>(form_names::kCommandList)->model()->index(row, 0).data(CommandListModel::FindingSeverityRole); }
     QString StatusText() { return Child<QLabel>(mainWindow(), "CheckStatus").text(); }
 };
 
@@ -50,7 +51,7 @@ TEST_F(CheckWindowTest, RowsCarryTheWorstFindingAndTheStatusLineNamesTheCurrentO
     // the row's text colour.
     const auto markArea = [this](int row) {
         QCoreApplication::processEvents();
-        auto* list = Control<CommandListView>("ListBox1");
+        auto* list = Control<CommandListView>(form_names::kCommandList);
         const QRect rect = list->visualRect(list->model()->index(row, 0));
         return list->viewport()->grab().toImage().copy(rect.left() + 50, rect.top(), 12, rect.height());
     };
@@ -71,7 +72,7 @@ TEST_F(CheckWindowTest, RowsCarryTheWorstFindingAndTheStatusLineNamesTheCurrentO
                                           "за последнюю команду (3) (ещё 1, список — F7)");
     EXPECT_EQ(StatusText(), entry1);
     // Screen readers hear the same of the row.
-    EXPECT_EQ(Control<CommandListView>("ListBox1")->model()->index(1, 0).data(Qt::AccessibleDescriptionRole).toString(), entry1);
+    EXPECT_EQ(Control<CommandListView>(form_names::kCommandList)->model()->index(1, 0).data(Qt::AccessibleDescriptionRole).toString(), entry1);
     mainWindow().document().setCurrentEntry(2);
     EXPECT_EQ(StatusText(), QString());
 
@@ -95,7 +96,7 @@ TEST_F(CheckWindowTest, F7ListsAllFindingsAndADoubleClickMakesTheEntryCurrent)
     mainWindow().setGeometry(20, 20, 320, 200);
     mainWindow().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow()));
-    QTest::keyClick(Control<CommandListView>("ListBox1"), Qt::Key_F7);
+    QTest::keyClick(Control<CommandListView>(form_names::kCommandList), Qt::Key_F7);
     auto& window = Child<CheckWindow>(mainWindow(), "CheckWindow");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_TRUE(mainWindow().screen()->availableGeometry().contains(window.frameGeometry()));

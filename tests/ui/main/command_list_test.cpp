@@ -18,6 +18,7 @@
 #include "ui/main/command_list_panel.h"
 #include "ui/main/field_panel.h"
 #include "ui/widgets/colour_combo_box.h"
+#include "ui/main/form_names.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ protected:
 
     ProgramDocument& document() { return mainWindow().document(); }
     CommandListPanel& panel() { return mainWindow().listPanel(); }
-    CommandListView& list() { return *Control<CommandListView>("ListBox1"); }
+    CommandListView& list() { return *Control<CommandListView>(form_names::kCommandList); }
     QRect RowRect(int row) { return list().visualRect(list().model()->index(row, 0)); }
 
     void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -60,7 +61,7 @@ protected:
         for (const auto& entry : document().program()) letters += entry.comment.empty() ? '_' : entry.comment.view()[0];
         return letters;
     }
-    QString Hex() { return Control<QLineEdit>("MaskEdit1")->displayText(); }
+    QString Hex() { return Control<QLineEdit>(form_names::kHexField)->displayText(); }
 
     void SweepTo(QPoint point, Qt::KeyboardModifiers modifiers)
     {
@@ -110,10 +111,10 @@ TEST_F(CommandListTest, ChoosingAnEntryShowsItWithoutChangingIt)
     Load({"abc", "x\x7F$00123456"});
     ClickRow(1);
     EXPECT_EQ(Hex(), QStringLiteral("00-0C-00-00-00-00-00-48-00-01"));
-    EXPECT_EQ(Control<QLineEdit>("Edit2")->text(), QStringLiteral("x"));
-    EXPECT_EQ(Control<ColourComboBox>("ColorComboBox1")->currentIndex(), -1);  // not one of the 16
+    EXPECT_EQ(Control<QLineEdit>(form_names::kCommentText)->text(), QStringLiteral("x"));
+    EXPECT_EQ(Control<ColourComboBox>(form_names::kCommentColour)->currentIndex(), -1);  // not one of the 16
     ClickRow(0);
-    EXPECT_EQ(Control<QLineEdit>("Edit2")->text(), QStringLiteral("abc"));
+    EXPECT_EQ(Control<QLineEdit>(form_names::kCommentText)->text(), QStringLiteral("abc"));
     EXPECT_EQ(Comment(0), "abc");
     EXPECT_FALSE(document().isModified());
 }
@@ -122,18 +123,18 @@ TEST_F(CommandListTest, TypingWritesTheCommentWithItsColourIntoTheMarkedRow)
 {
     Load({"abc", "x\x7F$00123456"});
     ClickRow(0);
-    QTest::keyClick(Control<QLineEdit>("Edit2"), Qt::Key_End);
-    QTest::keyClicks(Control<QLineEdit>("Edit2"), QStringLiteral("d"));
+    QTest::keyClick(Control<QLineEdit>(form_names::kCommentText), Qt::Key_End);
+    QTest::keyClicks(Control<QLineEdit>(form_names::kCommentText), QStringLiteral("d"));
     EXPECT_EQ(Comment(0), "abcd\x7F$00000000");
     EXPECT_TRUE(document().isModified());
 
     ClickRow(1);
-    Control<QLineEdit>("Edit2")->insert(QStringLiteral("ё"));
+    Control<QLineEdit>(form_names::kCommentText)->insert(QStringLiteral("ё"));
     EXPECT_EQ(Comment(1), "x\xB8\x7F$00123456");  // an unlisted colour is kept
 
     const auto red = std::find_if(korvel::kNamedColours.begin(), korvel::kNamedColours.end(),
                                   [](const korvel::NamedColour& named) { return named.name == "red"; });
-    emit Control<ColourComboBox>("ColorComboBox1")->activated(static_cast<int>(red - korvel::kNamedColours.begin()));  // the red swatch
+    emit Control<ColourComboBox>(form_names::kCommentColour)->activated(static_cast<int>(red - korvel::kNamedColours.begin()));  // the red swatch
     EXPECT_EQ(Comment(1), "x\xB8\x7F$000000FF");
 }
 
@@ -143,7 +144,7 @@ TEST_F(CommandListTest, TypingWithSeveralRowsMarkedChangesNothing)
     ClickRow(0);
     ClickRow(2, Qt::ControlModifier);
     document().markSaved();
-    QTest::keyClicks(Control<QLineEdit>("Edit2"), QStringLiteral("zz"));
+    QTest::keyClicks(Control<QLineEdit>(form_names::kCommentText), QStringLiteral("zz"));
     EXPECT_EQ(Letters(), "abc");
     EXPECT_FALSE(document().isModified());
 }
@@ -172,27 +173,27 @@ TEST_F(CommandListTest, EditButtonsInsertDeleteAndMove)
 {
     Load({"A", "B", "C", "D", "E"});
     ClickRow(3);
-    QTest::mouseClick(Control<QToolButton>("SpeedButton13"), Qt::LeftButton);  // insert before D
+    QTest::mouseClick(Control<QToolButton>(form_names::kInsertButton), Qt::LeftButton);  // insert before D
     EXPECT_EQ(Letters(), "ABC_DE");
     EXPECT_TRUE(document().isModified());
 
     ClickRow(2);
-    QTest::mouseClick(Control<QToolButton>("SpeedButton14"), Qt::LeftButton);  // delete C
+    QTest::mouseClick(Control<QToolButton>(form_names::kDeleteButton), Qt::LeftButton);  // delete C
     EXPECT_EQ(Letters(), "AB_DE");
     // The current entry stays on the same number, marked, and the panel shows it.
     EXPECT_EQ(mainWindow().document().currentEntry(), 2);
     EXPECT_EQ(list().markedRows(), std::vector<int>{2});
-    EXPECT_EQ(Control<QLineEdit>("Edit2")->text(), QString());
+    EXPECT_EQ(Control<QLineEdit>(form_names::kCommentText)->text(), QString());
     EXPECT_EQ(Hex(), QStringLiteral("00-0C-00-00-00-00-00-48-00-00"));
-    QTest::mouseClick(Control<QToolButton>("SpeedButton14"), Qt::LeftButton);  // and the next one
+    QTest::mouseClick(Control<QToolButton>(form_names::kDeleteButton), Qt::LeftButton);  // and the next one
     EXPECT_EQ(Letters(), "ABDE");
-    EXPECT_EQ(Control<QLineEdit>("Edit2")->text(), QStringLiteral("D"));
+    EXPECT_EQ(Control<QLineEdit>(form_names::kCommentText)->text(), QStringLiteral("D"));
 
     ClickRow(0);
-    QTest::mouseClick(Control<QToolButton>("SpeedButton15"), Qt::LeftButton);  // down
+    QTest::mouseClick(Control<QToolButton>(form_names::kMoveDownButton), Qt::LeftButton);  // down
     EXPECT_EQ(Letters(), "BADE");
     EXPECT_EQ(mainWindow().document().currentEntry(), 1);
-    QTest::mouseClick(Control<QToolButton>("SpeedButton16"), Qt::LeftButton);  // up
+    QTest::mouseClick(Control<QToolButton>(form_names::kMoveUpButton), Qt::LeftButton);  // up
     EXPECT_EQ(Letters(), "ABDE");
     EXPECT_EQ(mainWindow().document().currentEntry(), 0);
 }
@@ -211,12 +212,12 @@ TEST_F(CommandListTest, CopyAndPasteOverwriteFromTheCurrentEntry)
     Load({"A", "B", "C", "D", "E", "F", "G", "H"});
     ClickRow(1);
     ClickRow(3, Qt::ControlModifier);
-    QTest::mouseClick(Control<QToolButton>("SpeedButton40"), Qt::LeftButton);
+    QTest::mouseClick(Control<QToolButton>(form_names::kCopyButton), Qt::LeftButton);
     ClickRow(6);
-    QTest::mouseClick(Control<QToolButton>("SpeedButton41"), Qt::LeftButton);
+    QTest::mouseClick(Control<QToolButton>(form_names::kPasteButton), Qt::LeftButton);
     EXPECT_EQ(Letters(), "ABCDEFBD");
     EXPECT_EQ(mainWindow().document().currentEntry(), 6);
-    EXPECT_EQ(Control<QLineEdit>("Edit2")->text(), QStringLiteral("B"));
+    EXPECT_EQ(Control<QLineEdit>(form_names::kCommentText)->text(), QStringLiteral("B"));
 }
 
 TEST_F(CommandListTest, ChangeSizeAppendsOrRemovesAndShowsTheCurrentEntry)
@@ -227,7 +228,7 @@ TEST_F(CommandListTest, ChangeSizeAppendsOrRemovesAndShowsTheCurrentEntry)
     Trigger(mainWindow(), "Changesize1");
     EXPECT_EQ(prompts.memorySizePresets.back(), 3);
     EXPECT_EQ(Letters(), "A");
-    EXPECT_EQ(Control<QLineEdit>("Edit2")->text(), mainWindow().document().currentEntry() == 0 ? QStringLiteral("A") : QString());
+    EXPECT_EQ(Control<QLineEdit>(form_names::kCommentText)->text(), mainWindow().document().currentEntry() == 0 ? QStringLiteral("A") : QString());
 
     prompts.memorySizes.push_back(std::nullopt);
     Trigger(mainWindow(), "Changesize1");
@@ -243,7 +244,7 @@ TEST_F(CommandListTest, ChangeSizeAppendsOrRemovesAndShowsTheCurrentEntry)
 TEST_F(CommandListTest, ProgramFilledByInsertKeepsItsLastCommandThroughChangeSize)
 {
     Load({"A"});
-    auto* insert = Control<QToolButton>("SpeedButton13");
+    auto* insert = Control<QToolButton>(form_names::kInsertButton);
     for (int i = 1; i < 256; ++i) QTest::mouseClick(insert, Qt::LeftButton);
     const QString full = QStringLiteral("Вставка не выполнена: в программе уже 256 команд, больше не помещается");
     auto& status = Child<QStatusBar>(mainWindow(), "StatusBar");
@@ -288,9 +289,9 @@ TEST_F(CommandListTest, TheListScrollsSidewaysOnlyWhileSomeCommentIsWiderThanIt)
     Load({"A", "B", "C"});
     const auto type = [this](int row, const QString& text) {
         ClickRow(row);
-        Control<QLineEdit>("Edit2")->selectAll();
-        QTest::keyClicks(Control<QLineEdit>("Edit2"), text);
-        Control<QLineEdit>("Edit2")->clearFocus();  // ends the typing step
+        Control<QLineEdit>(form_names::kCommentText)->selectAll();
+        QTest::keyClicks(Control<QLineEdit>(form_names::kCommentText), text);
+        Control<QLineEdit>(form_names::kCommentText)->clearFocus();  // ends the typing step
     };
     const QString wide(200, QLatin1Char('w'));
     struct Step {
@@ -307,16 +308,16 @@ TEST_F(CommandListTest, TheListScrollsSidewaysOnlyWhileSomeCommentIsWiderThanIt)
         {"the other deleted",
          [&] {
              ClickRow(2);
-             QTest::mouseClick(Control<QToolButton>("SpeedButton14"), Qt::LeftButton);
+             QTest::mouseClick(Control<QToolButton>(form_names::kDeleteButton), Qt::LeftButton);
          },
          false},
         {"the deletion undone", [&] { Trigger(mainWindow(), "Undo1"); }, true},
         {"copied over a short entry and the original made short",
          [&] {
              ClickRow(2);
-             QTest::mouseClick(Control<QToolButton>("SpeedButton40"), Qt::LeftButton);
+             QTest::mouseClick(Control<QToolButton>(form_names::kCopyButton), Qt::LeftButton);
              ClickRow(0);
-             QTest::mouseClick(Control<QToolButton>("SpeedButton41"), Qt::LeftButton);
+             QTest::mouseClick(Control<QToolButton>(form_names::kPasteButton), Qt::LeftButton);
              type(2, QStringLiteral("c"));
          },
          true},
@@ -371,10 +372,10 @@ TEST_F(CommandListTest, DeletingTheLastEntryShowsTheEmptyCommandWord)
     ClickRow(0);
     document().setWord(0, korvel::CommandWord{1, 2, 3});
     ClickRow(0);
-    QTest::mouseClick(Control<QToolButton>("SpeedButton14"), Qt::LeftButton);
+    QTest::mouseClick(Control<QToolButton>(form_names::kDeleteButton), Qt::LeftButton);
     EXPECT_EQ(document().size(), 0);
     EXPECT_EQ(Hex(), QStringLiteral("00-0C-00-00-00-00-00-48-00-00"));
-    EXPECT_EQ(Control<QLineEdit>("Edit2")->text(), QString());
+    EXPECT_EQ(Control<QLineEdit>(form_names::kCommentText)->text(), QString());
 }
 
 TEST_F(CommandListTest, AssistiveToolsHearOfChangedRowsInAndOutOfSight)

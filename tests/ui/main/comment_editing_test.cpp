@@ -9,6 +9,7 @@
 #include "ui/main/field_panel.h"
 #include "ui/widgets/colour_combo_box.h"
 #include "ui/widgets/speed_button.h"
+#include "ui/main/form_names.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ protected:
     CommandListPanel& list() { return mainWindow().listPanel(); }
     void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        CommandListView& view = *Control<CommandListView>("ListBox1");
+        CommandListView& view = *Control<CommandListView>(form_names::kCommandList);
         QTest::mouseClick(view.viewport(), Qt::LeftButton, modifiers, view.visualRect(view.model()->index(row, 0)).center());
     }
     // Types text as a keyboard with those letters does.
@@ -50,21 +51,21 @@ protected:
 TEST_F(CommentEditingTest, WhereTypingCannotBeStoredTheEditorTakesNone)
 {
     ClickRow(1);
-    EXPECT_FALSE(Control<QLineEdit>("Edit2")->isReadOnly());
+    EXPECT_FALSE(Control<QLineEdit>(form_names::kCommentText)->isReadOnly());
     ClickRow(3, Qt::ControlModifier);  // two entries marked
-    EXPECT_TRUE(Control<QLineEdit>("Edit2")->isReadOnly());
-    EXPECT_FALSE(Control<ColourComboBox>("ColorComboBox1")->isEnabled());
-    EXPECT_NE(Control<QLineEdit>("Edit2")->statusTip(), QStringLiteral("Текст комментария"));
-    QTest::keyClicks(Control<QLineEdit>("Edit2"), QStringLiteral("zz"));
-    EXPECT_EQ(Control<QLineEdit>("Edit2")->text(), QStringLiteral("d"));
+    EXPECT_TRUE(Control<QLineEdit>(form_names::kCommentText)->isReadOnly());
+    EXPECT_FALSE(Control<ColourComboBox>(form_names::kCommentColour)->isEnabled());
+    EXPECT_NE(Control<QLineEdit>(form_names::kCommentText)->statusTip(), QStringLiteral("Текст комментария"));
+    QTest::keyClicks(Control<QLineEdit>(form_names::kCommentText), QStringLiteral("zz"));
+    EXPECT_EQ(Control<QLineEdit>(form_names::kCommentText)->text(), QStringLiteral("d"));
     EXPECT_EQ(Comments(), "a b c d e f ");
 
     // No entry at all.
     mainWindow().document().reset({}, false);
-    EXPECT_TRUE(Control<QLineEdit>("Edit2")->isReadOnly());
+    EXPECT_TRUE(Control<QLineEdit>(form_names::kCommentText)->isReadOnly());
     mainWindow().document().reset({{korvel::SharedString("x"), korvel::CommandWord{}}}, false);
-    EXPECT_FALSE(Control<QLineEdit>("Edit2")->isReadOnly());
-    EXPECT_EQ(Control<QLineEdit>("Edit2")->statusTip(), QStringLiteral("Текст комментария"));
+    EXPECT_FALSE(Control<QLineEdit>(form_names::kCommentText)->isReadOnly());
+    EXPECT_EQ(Control<QLineEdit>(form_names::kCommentText)->statusTip(), QStringLiteral("Текст комментария"));
 }
 
 // The editor shows the current entry and writes there, and takes typing only while that entry
@@ -76,10 +77,10 @@ TEST_F(CommentEditingTest, TypingGoesToTheEntryShownOnlyWhileItIsTheOneMarked)
     ClickRow(3, Qt::ControlModifier);
     ASSERT_EQ(mainWindow().document().currentEntry(), 3);
     ASSERT_EQ(list().markedRows(), std::vector<int>{1});
-    QLineEdit& editor = *Control<QLineEdit>("Edit2");
+    QLineEdit& editor = *Control<QLineEdit>(form_names::kCommentText);
     EXPECT_EQ(editor.text(), QStringLiteral("d"));
     EXPECT_TRUE(editor.isReadOnly());
-    EXPECT_FALSE(Control<ColourComboBox>("ColorComboBox1")->isEnabled());
+    EXPECT_FALSE(Control<ColourComboBox>(form_names::kCommentColour)->isEnabled());
     editor.setFocus();
     editor.end(false);
     Type(&editor, QStringLiteral("Z"));
@@ -96,20 +97,20 @@ TEST_F(CommentEditingTest, TypingGoesToTheEntryShownOnlyWhileItIsTheOneMarked)
 TEST_F(CommentEditingTest, CharactersTheCodePageLacksAreRefusedWithANote)
 {
     ClickRow(2);
-    Control<QLineEdit>("Edit2")->setFocus();
-    Control<QLineEdit>("Edit2")->end(false);
-    Type(Control<QLineEdit>("Edit2"), QStringLiteral("ж\u00E9z"));
-    EXPECT_EQ(Control<QLineEdit>("Edit2")->text(), QStringLiteral("cжz"));
+    Control<QLineEdit>(form_names::kCommentText)->setFocus();
+    Control<QLineEdit>(form_names::kCommentText)->end(false);
+    Type(Control<QLineEdit>(form_names::kCommentText), QStringLiteral("ж\u00E9z"));
+    EXPECT_EQ(Control<QLineEdit>(form_names::kCommentText)->text(), QStringLiteral("cжz"));
     EXPECT_EQ(mainWindow().document().entry(2).comment.str(), "c\xE6z\x7F$00000000");
     const QString note = Child<QStatusBar>(mainWindow(), "StatusBar").currentMessage();
     EXPECT_TRUE(note.contains(QStringLiteral("\u00E9"))) << note.toStdString();
 
     // A paste keeps what the code page holds, the caret after it.
     QApplication::clipboard()->setText(QStringLiteral("1\u20AD2\U0001F600"));
-    Control<QLineEdit>("Edit2")->setCursorPosition(1);
-    QTest::keyClick(Control<QLineEdit>("Edit2"), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(Control<QLineEdit>("Edit2")->text(), QStringLiteral("c12жz"));
-    EXPECT_EQ(Control<QLineEdit>("Edit2")->cursorPosition(), 3);
+    Control<QLineEdit>(form_names::kCommentText)->setCursorPosition(1);
+    QTest::keyClick(Control<QLineEdit>(form_names::kCommentText), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Control<QLineEdit>(form_names::kCommentText)->text(), QStringLiteral("c12жz"));
+    EXPECT_EQ(Control<QLineEdit>(form_names::kCommentText)->cursorPosition(), 3);
 }
 
 TEST_F(CommentEditingTest, AfterShrinkingBelowTheCurrentEntryTheLastOneIsCurrentAndEdited)
@@ -119,9 +120,9 @@ TEST_F(CommentEditingTest, AfterShrinkingBelowTheCurrentEntryTheLastOneIsCurrent
     Trigger(mainWindow(), "Changesize1");
     EXPECT_EQ(mainWindow().document().currentEntry(), 2);
     EXPECT_EQ(list().markedRows(), std::vector<int>{2});
-    EXPECT_EQ(Control<QLineEdit>("Edit2")->text(), QStringLiteral("c"));
+    EXPECT_EQ(Control<QLineEdit>(form_names::kCommentText)->text(), QStringLiteral("c"));
 
-    QTest::mouseClick(Control<SpeedButton>("SpeedButton23"), Qt::LeftButton);
+    QTest::mouseClick(Control<SpeedButton>(form_names::kRegisterWriteLow), Qt::LeftButton);
     EXPECT_NE(mainWindow().document().entry(2).word, korvel::kEmptyCommandWord);
     // Undoing both goes back to the entry that was current.
     Trigger(mainWindow(), "Undo1");

@@ -29,6 +29,7 @@
 #include "ui/widgets/number_edit.h"
 #include "ui/widgets/speed_button.h"
 #include "ui/widgets/trigger_button.h"
+#include "ui/main/form_names.h"
 
 namespace {
 
@@ -65,20 +66,20 @@ protected:
     void PasteHex(const QString& text)
     {
         QApplication::clipboard()->setText(text);
-        Control<QLineEdit>("MaskEdit1")->setFocus();
-        Control<QLineEdit>("MaskEdit1")->selectAll();
-        QTest::keyClick(Control<QLineEdit>("MaskEdit1"), Qt::Key_V, Qt::ControlModifier);
+        Control<QLineEdit>(form_names::kHexField)->setFocus();
+        Control<QLineEdit>(form_names::kHexField)->selectAll();
+        QTest::keyClick(Control<QLineEdit>(form_names::kHexField), Qt::Key_V, Qt::ControlModifier);
     }
 };
 
 TEST_F(ControlPanelTest, WithoutACurrentEntryEveryChangeIsUndone)
 {
-    QTest::mouseClick(Control<SpeedButton>("SpeedButton23"), Qt::LeftButton);
-    Control<QComboBox>("ComboBox4")->setCurrentIndex(5);
-    QTest::mouseClick(Control<TriggerButton>("SpeedButton25"), Qt::LeftButton);
+    QTest::mouseClick(Control<SpeedButton>(form_names::kRegisterWriteLow), Qt::LeftButton);
+    Control<QComboBox>(form_names::kAluFunction)->setCurrentIndex(5);
+    QTest::mouseClick(Control<TriggerButton>(form_names::kTrigger1), Qt::LeftButton);
     EXPECT_EQ(mainWindow().fieldPanel().word(), korvel::kEmptyCommandWord);
-    EXPECT_FALSE(Control<SpeedButton>("SpeedButton23")->isChecked());
-    EXPECT_EQ(Control<QComboBox>("ComboBox4")->currentIndex(), 0);
+    EXPECT_FALSE(Control<SpeedButton>(form_names::kRegisterWriteLow)->isChecked());
+    EXPECT_EQ(Control<QComboBox>(form_names::kAluFunction)->currentIndex(), 0);
     EXPECT_FALSE(Modified());
 }
 
@@ -88,7 +89,7 @@ TEST_F(ControlPanelTest, ShowingChangesNothingAndTheFirstChangeClearsUnusedBits)
     Hold(word);
     EXPECT_EQ(Stored(), word);
     EXPECT_FALSE(Modified());
-    QTest::mouseClick(Control<SpeedButton>("SpeedButton37"), Qt::LeftButton);  // sign extension on
+    QTest::mouseClick(Control<SpeedButton>(form_names::kSignExtend), Qt::LeftButton);  // sign extension on
     EXPECT_EQ(Stored(), Word({0x00, 0x8C, 0x00, 0, 0x00, 0, 0, 0x48, 0, 0}));
     EXPECT_TRUE(Modified());
 }
@@ -98,13 +99,13 @@ TEST_F(ControlPanelTest, ShowingChangesNothingAndTheFirstChangeClearsUnusedBits)
 TEST_F(ControlPanelTest, HexFieldStoresThePanelFormOfTheTypedWord)
 {
     const CommandWord panelForm = Word({0xFF, 0xFF, 0xF7, 0xFF, 0xFF, 0xFF, 0x33, 0xDF, 0x7F, 0xFF});
-    for (const char* shownBefore : {"SpeedButton7", "SpeedButton8"}) {
+    for (const char* shownBefore : {form_names::kCounterHold, form_names::kCounterLoad}) {
         Hold(korvel::kEmptyCommandWord);
         QTest::mouseClick(Control<SpeedButton>(shownBefore), Qt::LeftButton);
         PasteHex(QStringLiteral("FFFFFFFFFFFFFFFFFFFF"));
         EXPECT_EQ(Stored(), panelForm) << shownBefore;
-        QTest::keyClick(Control<QLineEdit>("MaskEdit1"), Qt::Key_Return);  // the stored form shows once the typing is done
-        EXPECT_EQ(Control<QLineEdit>("MaskEdit1")->displayText(), QString::fromStdString(korvel::FormatCommandHex(panelForm)));
+        QTest::keyClick(Control<QLineEdit>(form_names::kHexField), Qt::Key_Return);  // the stored form shows once the typing is done
+        EXPECT_EQ(Control<QLineEdit>(form_names::kHexField)->displayText(), QString::fromStdString(korvel::FormatCommandHex(panelForm)));
         EXPECT_TRUE(Modified());
     }
 }
@@ -115,7 +116,7 @@ TEST_F(ControlPanelTest, HexFieldStoresThePanelFormOfTheTypedWord)
 TEST_F(ControlPanelTest, HexFieldTakesOnlyHexadecimalDigitsHoweverTheTextArrives)
 {
     Hold(korvel::kEmptyCommandWord);
-    QLineEdit& field = *Control<QLineEdit>("MaskEdit1");
+    QLineEdit& field = *Control<QLineEdit>(form_names::kHexField);
     const auto shownWord = [&field] { return korvel::ParseCommandHex(field.displayText().replace(QLatin1Char(' '), QLatin1Char('0')).toStdString()); };
     PasteHex(QStringLiteral("11G1FF"));
     EXPECT_FALSE(field.displayText().contains(QLatin1Char('G'))) << field.displayText().toStdString();
@@ -156,7 +157,7 @@ TEST_F(ControlPanelTest, HexFieldTakesOnlyHexadecimalDigitsHoweverTheTextArrives
 TEST_F(ControlPanelTest, HexFieldShowsTheStoredWordOrTheTyping)
 {
     const CommandWord unusedBits = Word({0x51, 0x24, 0x47, 0xE3, 0x40, 0, 0, 0x48, 0, 0});
-    QLineEdit& field = *Control<QLineEdit>("MaskEdit1");
+    QLineEdit& field = *Control<QLineEdit>(form_names::kHexField);
     const auto shown = [&field] { return field.displayText().toStdString(); };
     const std::string stored = korvel::FormatCommandHex(unusedBits);
 
@@ -196,18 +197,18 @@ TEST_F(ControlPanelTest, EveryValueOfByteFourTypedDigitByDigitIsStoredAsPasted)
         PasteHex(QString(text).remove(QLatin1Char('-')));
         const CommandWord pasted = Stored();
         PasteHex(QStringLiteral("000C0000000000480000"));
-        Control<QLineEdit>("MaskEdit1")->setCursorPosition(12);
-        QTest::keyClicks(Control<QLineEdit>("MaskEdit1"), digits);
+        Control<QLineEdit>(form_names::kHexField)->setCursorPosition(12);
+        QTest::keyClicks(Control<QLineEdit>(form_names::kHexField), digits);
         ASSERT_EQ(Stored(), pasted) << digits.toStdString();
-        EXPECT_EQ(Control<QLineEdit>("MaskEdit1")->displayText(), text);
+        EXPECT_EQ(Control<QLineEdit>(form_names::kHexField)->displayText(), text);
     }
 }
 
 TEST_F(ControlPanelTest, CounterHoldWithDirectionBitIsStoredWithoutIt)
 {
     Hold(Word({0x00, 0x0C, 0, 0, 0, 0, 0, 0xC8, 0, 0}));
-    EXPECT_TRUE(Control<SpeedButton>("SpeedButton7")->isChecked());
-    QTest::mouseClick(Control<SpeedButton>("SpeedButton33"), Qt::LeftButton);
+    EXPECT_TRUE(Control<SpeedButton>(form_names::kCounterHold)->isChecked());
+    QTest::mouseClick(Control<SpeedButton>(form_names::kInvertCondition), Qt::LeftButton);
     EXPECT_EQ(Stored()[7], 0x48);
 }
 
@@ -216,50 +217,50 @@ TEST_F(ControlPanelTest, CounterHoldWithDirectionBitIsStoredWithoutIt)
 TEST_F(ControlPanelTest, AWordWithoutCounterModeShowsNoneAndKeepsItsCounterBits)
 {
     const CommandWord noMode = Word({0x00, 0x0C, 0, 0, 0, 0, 0x20, 0xC8, 0, 0});
-    const QString modeHint = Control<QGroupBox>("GroupBox8")->statusTip();
+    const QString modeHint = Control<QGroupBox>(form_names::kCounterGroup)->statusTip();
     Hold(korvel::kEmptyCommandWord);
-    QTest::mouseClick(Control<SpeedButton>("SpeedButton2"), Qt::LeftButton);  // "increment" shown before
+    QTest::mouseClick(Control<SpeedButton>(form_names::kCounterIncrement), Qt::LeftButton);  // "increment" shown before
     Hold(noMode);
-    for (const char* mode : {"SpeedButton1", "SpeedButton2", "SpeedButton7", "SpeedButton8"}) {
+    for (const char* mode : {form_names::kCounterDecrement, form_names::kCounterIncrement, form_names::kCounterHold, form_names::kCounterLoad}) {
         EXPECT_FALSE(Control<SpeedButton>(mode)->isChecked()) << mode;
     }
-    EXPECT_NE(Control<QGroupBox>("GroupBox8")->statusTip(), modeHint);
-    EXPECT_EQ(Control<QGroupBox>("GroupBox8")->accessibleDescription(), Control<QGroupBox>("GroupBox8")->statusTip());
+    EXPECT_NE(Control<QGroupBox>(form_names::kCounterGroup)->statusTip(), modeHint);
+    EXPECT_EQ(Control<QGroupBox>(form_names::kCounterGroup)->accessibleDescription(), Control<QGroupBox>(form_names::kCounterGroup)->statusTip());
 
-    QTest::mouseClick(Control<SpeedButton>("SpeedButton33"), Qt::LeftButton);  // another field
+    QTest::mouseClick(Control<SpeedButton>(form_names::kInvertCondition), Qt::LeftButton);  // another field
     korvel::CommandFields inverted = korvel::DecodeCommand(noMode);
     inverted.CondInvert = true;
     EXPECT_EQ(Stored(), korvel::EncodeCommand(inverted));
     EXPECT_EQ(korvel::GetCounterMode(korvel::DecodeCommand(Stored())), korvel::CounterMode::NoMode);
-    QTest::mouseClick(Control<SpeedButton>("SpeedButton7"), Qt::LeftButton);  // a mode at last
+    QTest::mouseClick(Control<SpeedButton>(form_names::kCounterHold), Qt::LeftButton);  // a mode at last
     EXPECT_EQ(korvel::GetCounterMode(korvel::DecodeCommand(Stored())), korvel::CounterMode::Hold);
-    EXPECT_EQ(Control<QGroupBox>("GroupBox8")->statusTip(), modeHint);
+    EXPECT_EQ(Control<QGroupBox>(form_names::kCounterGroup)->statusTip(), modeHint);
 }
 
 TEST_F(ControlPanelTest, AddressFromRegisterSelectsAddressEightShownByInitialConditions)
 {
     Hold(korvel::kEmptyCommandWord);
-    QTest::mouseClick(Control<SpeedButton>("SpeedButton4"), Qt::LeftButton);
-    QTest::mouseClick(Control<SpeedButton>("SpeedButton3"), Qt::LeftButton);
+    QTest::mouseClick(Control<SpeedButton>(form_names::kRegisterAFromWord), Qt::LeftButton);
+    QTest::mouseClick(Control<SpeedButton>(form_names::kRegisterAFromCounter), Qt::LeftButton);
     EXPECT_EQ(korvel::DecodeCommand(Stored()).RegAddrA, 8);
-    EXPECT_EQ(Control<ComboPanel>("Panel2")->text(), QStringLiteral("08h"));
-    QTest::mouseClick(Control<SpeedButton>("SpeedButton39"), Qt::LeftButton);
-    EXPECT_EQ(Control<ComboPanel>("Panel2")->text(), QStringLiteral("18h"));
-    EXPECT_EQ(Control<QComboBox>("ComboBox2")->itemText(0), QStringLiteral("00h"));
+    EXPECT_EQ(Control<ComboPanel>(form_names::kRegisterAPanel)->text(), QStringLiteral("08h"));
+    QTest::mouseClick(Control<SpeedButton>(form_names::kInitialConditions), Qt::LeftButton);
+    EXPECT_EQ(Control<ComboPanel>(form_names::kRegisterAPanel)->text(), QStringLiteral("18h"));
+    EXPECT_EQ(Control<QComboBox>(form_names::kRegisterB)->itemText(0), QStringLiteral("00h"));
 
-    QTest::mouseClick(Control<SpeedButton>("SpeedButton5"), Qt::LeftButton);
+    QTest::mouseClick(Control<SpeedButton>(form_names::kRegisterBFromCounter), Qt::LeftButton);
     EXPECT_EQ(korvel::DecodeCommand(Stored()).RegAddrB, 8);
-    EXPECT_EQ(Control<ComboPanel>("Panel3")->text(), QStringLiteral("18h"));
+    EXPECT_EQ(Control<ComboPanel>(form_names::kRegisterBPanel)->text(), QStringLiteral("18h"));
 }
 
 TEST_F(ControlPanelTest, ShiftInListsMoveTogether)
 {
     Hold(korvel::kEmptyCommandWord);
-    Control<QComboBox>("ComboBox13")->setCurrentIndex(5);
-    EXPECT_EQ(Control<QComboBox>("ComboBox7")->currentIndex(), 5);
+    Control<QComboBox>(form_names::kShiftInLeft)->setCurrentIndex(5);
+    EXPECT_EQ(Control<QComboBox>(form_names::kShiftInRight)->currentIndex(), 5);
     EXPECT_EQ(korvel::DecodeCommand(Stored()).ShiftIn, 5);
-    Control<QComboBox>("ComboBox7")->setCurrentIndex(2);
-    EXPECT_EQ(Control<QComboBox>("ComboBox13")->currentIndex(), 2);
+    Control<QComboBox>(form_names::kShiftInRight)->setCurrentIndex(2);
+    EXPECT_EQ(Control<QComboBox>(form_names::kShiftInLeft)->currentIndex(), 2);
 }
 
 TEST_F(ControlPanelTest, TriggerPressesCycleAndEachOneIsStored)
@@ -269,8 +270,8 @@ TEST_F(ControlPanelTest, TriggerPressesCycleAndEachOneIsStored)
                                          korvel::TriggerState::Grayed};
     for (const korvel::TriggerState state : seen) {
         document().markSaved();
-        QTest::mouseClick(Control<TriggerButton>("SpeedButton26"), Qt::LeftButton);
-        EXPECT_EQ(Control<TriggerButton>("SpeedButton26")->state(), state);
+        QTest::mouseClick(Control<TriggerButton>(form_names::kTrigger2), Qt::LeftButton);
+        EXPECT_EQ(Control<TriggerButton>(form_names::kTrigger2)->state(), state);
         EXPECT_EQ(korvel::DecodeCommand(Stored()).Trig2, state);
         EXPECT_TRUE(Modified());
     }
@@ -303,7 +304,7 @@ TEST_F(ControlPanelTest, KeysInTheListShowEachEntryAsAFreshPanelShowsIt)
     const std::vector<std::pair<Qt::Key, int>> steps = {{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1},
                                                         {Qt::Key_End, 3},  {Qt::Key_Home, 0}, {Qt::Key_PageDown, 3}};
     document().reset(program, false);
-    auto* list = Control<QAbstractItemView>("ListBox1");
+    auto* list = Control<QAbstractItemView>(form_names::kCommandList);
     list->setFocus();
     std::vector<std::map<QString, QImage>> byKeys;
     for (const auto& [key, entry] : steps) {
@@ -317,7 +318,7 @@ TEST_F(ControlPanelTest, KeysInTheListShowEachEntryAsAFreshPanelShowsIt)
         document().reset(program, false);
         document().setCurrentEntry(steps[i].second);
         ShowMainWindow();
-        Control<QAbstractItemView>("ListBox1")->setFocus();
+        Control<QAbstractItemView>(form_names::kCommandList)->setFocus();
         const std::map<QString, QImage> fresh = PanelPictures(mainWindow());
         ASSERT_EQ(fresh.size(), byKeys[i].size());
         for (const auto& [name, picture] : fresh) EXPECT_TRUE(picture == byKeys[i].at(name)) << "step " << i << ": " << name.toStdString();
@@ -327,22 +328,22 @@ TEST_F(ControlPanelTest, KeysInTheListShowEachEntryAsAFreshPanelShowsIt)
 TEST_F(ControlPanelTest, ConstantListAndNumberFieldAgree)
 {
     Hold(korvel::kEmptyCommandWord);
-    Control<ConstantComboBox>("ComboBox14")->setCurrentIndex(0x2A);
-    EXPECT_EQ(Control<NumberEdit>("RxCalcEdit1")->text(), QStringLiteral("42"));
+    Control<ConstantComboBox>(form_names::kConstantHexadecimal)->setCurrentIndex(0x2A);
+    EXPECT_EQ(Control<NumberEdit>(form_names::kConstantDecimal)->text(), QStringLiteral("42"));
     EXPECT_EQ(Stored()[9], 0x2A);
 
     // A number typed beyond the range stays as typed; its low eight bits are the constant.
-    Control<NumberEdit>("RxCalcEdit1")->setFocus();
-    Control<NumberEdit>("RxCalcEdit1")->selectAll();
-    QTest::keyClicks(Control<NumberEdit>("RxCalcEdit1"), QStringLiteral("300"));
-    EXPECT_EQ(Control<NumberEdit>("RxCalcEdit1")->text(), QStringLiteral("300"));
+    Control<NumberEdit>(form_names::kConstantDecimal)->setFocus();
+    Control<NumberEdit>(form_names::kConstantDecimal)->selectAll();
+    QTest::keyClicks(Control<NumberEdit>(form_names::kConstantDecimal), QStringLiteral("300"));
+    EXPECT_EQ(Control<NumberEdit>(form_names::kConstantDecimal)->text(), QStringLiteral("300"));
     EXPECT_EQ(Stored()[9], 300 & 0xFF);
-    EXPECT_EQ(Control<ConstantComboBox>("ComboBox14")->currentIndex(), 300 & 0xFF);
+    EXPECT_EQ(Control<ConstantComboBox>(form_names::kConstantHexadecimal)->currentIndex(), 300 & 0xFF);
 
-    Control<QLineEdit>("MaskEdit1")->setFocus();  // leaving the field checks its range
+    Control<QLineEdit>(form_names::kHexField)->setFocus();  // leaving the field checks its range
     QCoreApplication::processEvents();
     EXPECT_EQ(prompts.messages, std::vector<QString>{QStringLiteral("Value must be between 0 and 255.")});
-    EXPECT_TRUE(Control<NumberEdit>("RxCalcEdit1")->hasFocus());
+    EXPECT_TRUE(Control<NumberEdit>(form_names::kConstantDecimal)->hasFocus());
 }
 
 // A keystroke is stored, and the word comes back to every control but the one typed in: that
@@ -390,29 +391,29 @@ TEST_F(ControlPanelTest, TheWheelTurnsOnlyTheListWithTheFocus)
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(list, &wheel);
     };
-    Control<CommandListView>("ListBox1")->setFocus();
-    turn(Control<QComboBox>("ComboBox4"));
-    EXPECT_EQ(Control<QComboBox>("ComboBox4")->currentIndex(), 0);
+    Control<CommandListView>(form_names::kCommandList)->setFocus();
+    turn(Control<QComboBox>(form_names::kAluFunction));
+    EXPECT_EQ(Control<QComboBox>(form_names::kAluFunction)->currentIndex(), 0);
     EXPECT_FALSE(Modified());
-    Control<QComboBox>("ComboBox4")->setFocus();
-    turn(Control<QComboBox>("ComboBox4"));
-    EXPECT_EQ(Control<QComboBox>("ComboBox4")->currentIndex(), 1);
+    Control<QComboBox>(form_names::kAluFunction)->setFocus();
+    turn(Control<QComboBox>(form_names::kAluFunction));
+    EXPECT_EQ(Control<QComboBox>(form_names::kAluFunction)->currentIndex(), 1);
 }
 
 TEST_F(ControlPanelTest, JumpTypeHintFollowsTheChosenType)
 {
-    EXPECT_EQ(Control<QComboBox>("ComboBox10")->statusTip(), QStringLiteral("Продолжить"));
+    EXPECT_EQ(Control<QComboBox>(form_names::kJumpType)->statusTip(), QStringLiteral("Продолжить"));
     Hold(korvel::kEmptyCommandWord);
-    Control<QComboBox>("ComboBox10")->setCurrentIndex(3);
-    EXPECT_EQ(Control<QComboBox>("ComboBox10")->statusTip(), QString::fromUtf8(korvel::texts::kJumpType[3].data()));
+    Control<QComboBox>(form_names::kJumpType)->setCurrentIndex(3);
+    EXPECT_EQ(Control<QComboBox>(form_names::kJumpType)->statusTip(), QString::fromUtf8(korvel::texts::kJumpType[3].data()));
 }
 
 TEST_F(ControlPanelTest, CaptionsAreGreenWhileDownAndMaroonWhileUp)
 {
     Hold(korvel::kEmptyCommandWord);
-    EXPECT_EQ(Control<SpeedButton>("SpeedButton23")->textColour(), QColor(128, 0, 0));
-    QTest::mouseClick(Control<SpeedButton>("SpeedButton23"), Qt::LeftButton);
-    EXPECT_EQ(Control<SpeedButton>("SpeedButton23")->textColour(), QColor(0, 128, 0));
+    EXPECT_EQ(Control<SpeedButton>(form_names::kRegisterWriteLow)->textColour(), QColor(128, 0, 0));
+    QTest::mouseClick(Control<SpeedButton>(form_names::kRegisterWriteLow), Qt::LeftButton);
+    EXPECT_EQ(Control<SpeedButton>(form_names::kRegisterWriteLow)->textColour(), QColor(0, 128, 0));
     EXPECT_TRUE(korvel::DecodeCommand(Stored()).RegWriteLow);
 }
 
@@ -426,11 +427,11 @@ TEST_F(ControlPanelTest, ControlsAndTheirListsTakeThePanelsFont)
         QFont font;
     };
     const Case cases[] = {
-        {Control<QGroupBox>("GroupBox4"), panel},          {Control<QLabel>("Label4"), panel},        {Control<QComboBox>("ComboBox4"), panel},
-        {Control<QComboBox>("ComboBox4")->view(), panel},  {Control<ConstantComboBox>("ComboBox14"), panel},    {Control<ConstantComboBox>("ComboBox14")->view(), panel},
-        {Control<NumberEdit>("RxCalcEdit1"), panel},        {Control<SpeedButton>("SpeedButton23"), panel}, {Control<SpeedButton>("SpeedButton9"), panel},
-        {Control<TriggerButton>("SpeedButton25"), panel},      {Control<QComboBox>("ComboBox10"), FormFont(13)}, {Control<QComboBox>("ComboBox10")->view(), FormFont(13)},
-        {Control<QLineEdit>("MaskEdit1"), FormFont(13)},   {Control<ComboPanel>("Panel2"), FormFont(13, true)},
+        {Control<QGroupBox>(form_names::kAluGroup), panel},          {Control<QLabel>(form_names::kAluFunctionLabel), panel},        {Control<QComboBox>(form_names::kAluFunction), panel},
+        {Control<QComboBox>(form_names::kAluFunction)->view(), panel},  {Control<ConstantComboBox>(form_names::kConstantHexadecimal), panel},    {Control<ConstantComboBox>(form_names::kConstantHexadecimal)->view(), panel},
+        {Control<NumberEdit>(form_names::kConstantDecimal), panel},        {Control<SpeedButton>(form_names::kRegisterWriteLow), panel}, {Control<SpeedButton>(form_names::kFlagZero), panel},
+        {Control<TriggerButton>(form_names::kTrigger1), panel},      {Control<QComboBox>(form_names::kJumpType), FormFont(13)}, {Control<QComboBox>(form_names::kJumpType)->view(), FormFont(13)},
+        {Control<QLineEdit>(form_names::kHexField), FormFont(13)},   {Control<ComboPanel>(form_names::kRegisterAPanel), FormFont(13, true)},
     };
     for (const Case& k : cases) {
         EXPECT_EQ(k.control->font().pixelSize(), k.font.pixelSize()) << k.control->objectName().toStdString();
@@ -452,7 +453,7 @@ TEST_F(ControlPanelTest, OpenListsAreMadeWhenFirstOpened)
     EXPECT_EQ(mainWindow().findChild<QDialog*>(QStringLiteral("GotoDialog1")), nullptr);
 
     Hold(korvel::kEmptyCommandWord);
-    auto* colour = Control<ColourComboBox>("ColorComboBox1");
+    auto* colour = Control<ColourComboBox>(form_names::kCommentColour);
     colour->setColour(korvel::kNamedColours[1].colour);
     const QImage closed = colour->grab().toImage();
     const QColor swatch = ToQColor(korvel::kNamedColours[1].colour);
@@ -466,7 +467,7 @@ TEST_F(ControlPanelTest, OpenListsAreMadeWhenFirstOpened)
     EXPECT_EQ(colour->view()->iconSize(), QSize(36, 12));
     colour->hidePopup();
 
-    auto* constant = Control<ConstantComboBox>("ComboBox14");
+    auto* constant = Control<ConstantComboBox>(form_names::kConstantHexadecimal);
     constant->showPopup();
     EXPECT_EQ(constant->view()->sizeHintForRow(0), 16);
     constant->hidePopup();
@@ -492,7 +493,7 @@ TEST_F(ControlPanelTest, TabReachesEveryFieldControl)
 {
     Hold(korvel::kEmptyCommandWord);  // with an entry to comment on, the colour box takes part
     QApplication::setActiveWindow(&mainWindow());
-    Control<CommandListView>("ListBox1")->setFocus();
+    Control<CommandListView>(form_names::kCommandList)->setFocus();
     QStringList reached;
     for (int i = 0; i < 80; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -502,17 +503,17 @@ TEST_F(ControlPanelTest, TabReachesEveryFieldControl)
     // comment. A radio group is one stop, at its chosen button (for this word the counter's
     // Hold); the arrow keys move within it.
     qsizetype previous = -1;
-    for (const char* name : {"ComboBox1", "SpeedButton3", "SpeedButton39", "SpeedButton23", "SpeedButton29", "RxCalcEdit1",
-                             "ComboBox14", "ComboBox9", "ComboBox10", "SpeedButton7", "SpeedButton22", "SpeedButton12",
-                             "SpeedButton28", "MaskEdit1", "SpeedButton16", "SpeedButton41", "Edit2", "ColorComboBox1",
-                             "ListBox1"}) {
+    for (const char* name : {form_names::kRegisterA, form_names::kRegisterAFromCounter, form_names::kInitialConditions, form_names::kRegisterWriteLow, form_names::kRSourceZero, form_names::kConstantDecimal,
+                             form_names::kConstantHexadecimal, form_names::kNvzSource, form_names::kJumpType, form_names::kCounterHold, form_names::kTrigger2FromAddress, form_names::kFlagOverflow,
+                             form_names::kTrigger4, form_names::kHexField, form_names::kMoveUpButton, form_names::kPasteButton, form_names::kCommentText, form_names::kCommentColour,
+                             form_names::kCommandList}) {
         const qsizetype at = reached.indexOf(QString::fromLatin1(name));
         EXPECT_GT(at, previous) << name;
         previous = at;
     }
-    Control<SpeedButton>("SpeedButton7")->setFocus();
-    QTest::keyClick(Control<SpeedButton>("SpeedButton7"), Qt::Key_Down);
-    EXPECT_EQ(QApplication::focusWidget(), Control<SpeedButton>("SpeedButton8"));
+    Control<SpeedButton>(form_names::kCounterHold)->setFocus();
+    QTest::keyClick(Control<SpeedButton>(form_names::kCounterHold), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), Control<SpeedButton>(form_names::kCounterLoad));
     EXPECT_FALSE(reached.contains(QStringLiteral("ScrollArea")));
 }
 
@@ -527,18 +528,18 @@ TEST_F(ControlPanelTest, TabStopsAtTheChosenButtonOfAGroupBothWays)
         const char* counterStop;
         const char* rSourceStop;
     };
-    const QStringList counterButtons{"SpeedButton1", "SpeedButton2", "SpeedButton7", "SpeedButton8"};
-    const QStringList rSourceButtons{"SpeedButton29", "SpeedButton30", "SpeedButton31", "SpeedButton32"};
+    const QStringList counterButtons{form_names::kCounterDecrement, form_names::kCounterIncrement, form_names::kCounterHold, form_names::kCounterLoad};
+    const QStringList rSourceButtons{form_names::kRSourceZero, form_names::kRSourceRegisters, form_names::kRSourceRam, form_names::kRSourceWord};
     QApplication::setActiveWindow(&mainWindow());
-    for (const Case& c : {Case{true, false, 2, "SpeedButton8", "SpeedButton31"}, Case{false, true, 3, "SpeedButton7", "SpeedButton32"},
-                          Case{true, true, 0, "SpeedButton1", "SpeedButton29"}}) {
+    for (const Case& c : {Case{true, false, 2, form_names::kCounterLoad, form_names::kRSourceRam}, Case{false, true, 3, form_names::kCounterHold, form_names::kRSourceWord},
+                          Case{true, true, 0, form_names::kCounterDecrement, form_names::kRSourceZero}}) {
         korvel::CommandFields fields = korvel::DecodeCommand(korvel::kEmptyCommandWord);
         fields.CounterLoad = c.counterLoad;
         fields.CounterHold = c.counterHold;
         fields.RSource = c.rSource;
         Hold(korvel::EncodeCommand(fields));
         for (const Qt::KeyboardModifier way : {Qt::NoModifier, Qt::ShiftModifier}) {
-            Control<CommandListView>("ListBox1")->setFocus();
+            Control<CommandListView>(form_names::kCommandList)->setFocus();
             QStringList reached;
             for (int i = 0; i < 80; ++i) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, way);

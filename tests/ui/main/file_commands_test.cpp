@@ -10,6 +10,7 @@
 #include "korvel_fixture.h"
 #include "ui/main/command_list_panel.h"
 #include "ui/shell/file_actions.h"
+#include "ui/main/form_names.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ protected:
     }
 
     // Inserts an empty command before the current one with the Insert button.
-    void Insert() { QTest::mouseClick(Control<QToolButton>("SpeedButton13"), Qt::LeftButton); }
+    void Insert() { QTest::mouseClick(Control<QToolButton>(form_names::kInsertButton), Qt::LeftButton); }
 
     ProgramDocument& document() { return mainWindow().document(); }
 

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "korvel_fixture.h"
+#include "ui/main/form_names.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ TEST_F(HelpTest, TheGuideGivesTheSizesAndKeysTheEditorsTake)
         // The hex field refuses what is not a hexadecimal digit, and the guide says no other.
         EXPECT_FALSE(GuidePage(edition, "field_panel").contains(QStringLiteral("<code>G1</code>"))) << edition.toStdString();
     }
-    auto& hex = Child<QLineEdit>(mainWindow(), "MaskEdit1");
+    auto& hex = Child<QLineEdit>(mainWindow(), form_names::kHexField);
     const QString before = hex.text();
     hex.setFocus();
     hex.setCursorPosition(0);

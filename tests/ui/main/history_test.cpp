@@ -12,6 +12,7 @@
 #include "ui/shell/file_actions.h"
 #include "ui/widgets/colour_combo_box.h"
 #include "ui/widgets/speed_button.h"
+#include "ui/main/form_names.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ protected:
 
     void ClickRow(int row)
     {
-        CommandListView& view = *Control<CommandListView>("ListBox1");
+        CommandListView& view = *Control<CommandListView>(form_names::kCommandList);
         QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier,
                           view.visualRect(view.model()->index(row, 0)).center());
     }
@@ -66,7 +67,7 @@ TEST_F(MainHistoryTest, UndoAndRedoHeadTheEditMenuNamedAfterTheStep)
     EXPECT_FALSE(Redo().isEnabled());
     EXPECT_FALSE(Undo().statusTip().isEmpty());
 
-    QTest::mouseClick(Control<QToolButton>("SpeedButton13"), Qt::LeftButton);
+    QTest::mouseClick(Control<QToolButton>(form_names::kInsertButton), Qt::LeftButton);
     EXPECT_TRUE(Undo().isEnabled());
     EXPECT_EQ(Undo().text(), QStringLiteral("Отменить вставку"));
     Undo().trigger();
@@ -78,72 +79,72 @@ TEST_F(MainHistoryTest, UndoAndRedoHeadTheEditMenuNamedAfterTheStep)
 TEST_F(MainHistoryTest, EveryEditOfTheListIsUndoneToTheBytesBefore)
 {
     ClickRow(1);
-    for (QToolButton* button : {Control<QToolButton>("SpeedButton16"), Control<QToolButton>("SpeedButton15"), Control<QToolButton>("SpeedButton13"), Control<QToolButton>("SpeedButton14")}) {
-        ExpectUndoAndRedo([button] { QTest::mouseClick(button, Qt::LeftButton); }, *Control<CommandListView>("ListBox1"));
+    for (QToolButton* button : {Control<QToolButton>(form_names::kMoveUpButton), Control<QToolButton>(form_names::kMoveDownButton), Control<QToolButton>(form_names::kInsertButton), Control<QToolButton>(form_names::kDeleteButton)}) {
+        ExpectUndoAndRedo([button] { QTest::mouseClick(button, Qt::LeftButton); }, *Control<CommandListView>(form_names::kCommandList));
     }
     ExpectUndoAndRedo(
         [this] {
-            QTest::mouseClick(Control<QToolButton>("SpeedButton40"), Qt::LeftButton);  // copies the marked entry
+            QTest::mouseClick(Control<QToolButton>(form_names::kCopyButton), Qt::LeftButton);  // copies the marked entry
             ClickRow(3);
-            QTest::mouseClick(Control<QToolButton>("SpeedButton41"), Qt::LeftButton);
+            QTest::mouseClick(Control<QToolButton>(form_names::kPasteButton), Qt::LeftButton);
         },
-        *Control<CommandListView>("ListBox1"));
+        *Control<CommandListView>(form_names::kCommandList));
     prompts.memorySizes = {9, 2};
-    ExpectUndoAndRedo([this] { Trigger(mainWindow(), "Changesize1"); }, *Control<CommandListView>("ListBox1"));
-    ExpectUndoAndRedo([this] { Trigger(mainWindow(), "Changesize1"); }, *Control<CommandListView>("ListBox1"));
+    ExpectUndoAndRedo([this] { Trigger(mainWindow(), "Changesize1"); }, *Control<CommandListView>(form_names::kCommandList));
+    ExpectUndoAndRedo([this] { Trigger(mainWindow(), "Changesize1"); }, *Control<CommandListView>(form_names::kCommandList));
 }
 
 TEST_F(MainHistoryTest, PanelHexFieldCommentAndColourAreUndoneInTheirOwnFields)
 {
     ClickRow(2);
-    ExpectUndoAndRedo([this] { QTest::mouseClick(Control<SpeedButton>("SpeedButton23"), Qt::LeftButton); }, *Control<SpeedButton>("SpeedButton23"));
-    ExpectUndoAndRedo([this] { Control<QComboBox>("ComboBox4")->setCurrentIndex(3); }, *Control<QComboBox>("ComboBox4"));
+    ExpectUndoAndRedo([this] { QTest::mouseClick(Control<SpeedButton>(form_names::kRegisterWriteLow), Qt::LeftButton); }, *Control<SpeedButton>(form_names::kRegisterWriteLow));
+    ExpectUndoAndRedo([this] { Control<QComboBox>(form_names::kAluFunction)->setCurrentIndex(3); }, *Control<QComboBox>(form_names::kAluFunction));
     ExpectUndoAndRedo(
         [this] {
-            Control<QLineEdit>("MaskEdit1")->setFocus();
-            Control<QLineEdit>("MaskEdit1")->setCursorPosition(27);
-            QTest::keyClicks(Control<QLineEdit>("MaskEdit1"), QStringLiteral("5A"));
+            Control<QLineEdit>(form_names::kHexField)->setFocus();
+            Control<QLineEdit>(form_names::kHexField)->setCursorPosition(27);
+            QTest::keyClicks(Control<QLineEdit>(form_names::kHexField), QStringLiteral("5A"));
         },
-        *Control<QLineEdit>("MaskEdit1"));
+        *Control<QLineEdit>(form_names::kHexField));
     ExpectUndoAndRedo(
         [this] {
-            Control<QLineEdit>("Edit2")->setFocus();
-            Control<QLineEdit>("Edit2")->end(false);
-            QTest::keyClicks(Control<QLineEdit>("Edit2"), QStringLiteral("-ten chars"));
+            Control<QLineEdit>(form_names::kCommentText)->setFocus();
+            Control<QLineEdit>(form_names::kCommentText)->end(false);
+            QTest::keyClicks(Control<QLineEdit>(form_names::kCommentText), QStringLiteral("-ten chars"));
         },
-        *Control<QLineEdit>("Edit2"));
-    ExpectUndoAndRedo([this] { emit Control<ColourComboBox>("ColorComboBox1")->activated(9); }, *Control<ColourComboBox>("ColorComboBox1"));
+        *Control<QLineEdit>(form_names::kCommentText));
+    ExpectUndoAndRedo([this] { emit Control<ColourComboBox>(form_names::kCommentColour)->activated(9); }, *Control<ColourComboBox>(form_names::kCommentColour));
 }
 
 TEST_F(MainHistoryTest, TypingIsOneStepAndUndoShowsTheEntryItActedOn)
 {
     ClickRow(2);
-    Control<QLineEdit>("Edit2")->setFocus();
-    Control<QLineEdit>("Edit2")->end(false);
-    QTest::keyClicks(Control<QLineEdit>("Edit2"), QStringLiteral("0123456789"));
+    Control<QLineEdit>(form_names::kCommentText)->setFocus();
+    Control<QLineEdit>(form_names::kCommentText)->end(false);
+    QTest::keyClicks(Control<QLineEdit>(form_names::kCommentText), QStringLiteral("0123456789"));
     EXPECT_EQ(mainWindow().document().undoStack().count(), 1);
     EXPECT_EQ(Undo().text(), QStringLiteral("Отменить ввод"));
 
     ClickRow(0);
-    QTest::keyClick(Control<QLineEdit>("Edit2"), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(Control<QLineEdit>(form_names::kCommentText), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(mainWindow().document().currentEntry(), 2);
-    EXPECT_EQ(Control<QLineEdit>("Edit2")->text(), QStringLiteral("C"));
+    EXPECT_EQ(Control<QLineEdit>(form_names::kCommentText)->text(), QStringLiteral("C"));
     EXPECT_EQ(mainWindow().document().entry(2).comment.view(), "C");
     EXPECT_FALSE(mainWindow().document().isModified());
 
     // A word typed into the hex field is one step too, and the panel shows the word undone.
-    Control<QLineEdit>("MaskEdit1")->setFocus();
-    Control<QLineEdit>("MaskEdit1")->setCursorPosition(0);
-    QTest::keyClicks(Control<QLineEdit>("MaskEdit1"), QStringLiteral("1234"));
+    Control<QLineEdit>(form_names::kHexField)->setFocus();
+    Control<QLineEdit>(form_names::kHexField)->setCursorPosition(0);
+    QTest::keyClicks(Control<QLineEdit>(form_names::kHexField), QStringLiteral("1234"));
     EXPECT_EQ(mainWindow().document().undoStack().count(), 1);
     Undo().trigger();
     EXPECT_EQ(mainWindow().fieldPanel().word(), korvel::kEmptyCommandWord);
-    EXPECT_EQ(Control<QLineEdit>("MaskEdit1")->displayText(), QString::fromStdString(korvel::FormatCommandHex(korvel::kEmptyCommandWord)));
+    EXPECT_EQ(Control<QLineEdit>(form_names::kHexField)->displayText(), QString::fromStdString(korvel::FormatCommandHex(korvel::kEmptyCommandWord)));
 }
 
 TEST_F(MainHistoryTest, NewAndOpenStartANewHistory)
 {
-    QTest::mouseClick(Control<QToolButton>("SpeedButton13"), Qt::LeftButton);
+    QTest::mouseClick(Control<QToolButton>(form_names::kInsertButton), Qt::LeftButton);
     prompts.answers = {UserPrompts::Answer::No};
     prompts.memorySizes = {3};
     Trigger(mainWindow(), "New1");

@@ -13,6 +13,7 @@
 #include "sample_programs.h"
 #include "temp_folder.h"
 #include "ui/shell/file_actions.h"
+#include "ui/main/form_names.h"
 
 namespace {
 
@@ -189,7 +190,7 @@ TEST_F(SafeFilesTest, OpeningAFileInTheOtherStyleChangesNothingButSaveMovesTheCo
     SetStyle(CommentStyle::New);
     OpenProgram(SaveProgram(QStringLiteral("P.MEM"), CommentStyle::Old));
     ASSERT_TRUE(save.isEnabled());
-    QTest::keyClick(Control<QWidget>("ListBox1"), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(Control<QWidget>(form_names::kCommandList), Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(std::filesystem::exists(FilePath(QStringLiteral("P.RML"))));
     EXPECT_NE(ReadBytes(FilePath(QStringLiteral("P.MEM"))).find("second"), std::string::npos);
     EXPECT_FALSE(save.isEnabled());

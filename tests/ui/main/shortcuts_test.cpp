@@ -9,6 +9,7 @@
 #include "ui/main/command_list.h"
 #include "ui/main/command_list_panel.h"
 #include "ui/custom/dump_grid.h"
+#include "ui/main/form_names.h"
 
 namespace {
 
@@ -26,9 +27,9 @@ TEST_F(ShortcutsTest, SaveKeyActsOnTheStateAfterAnEdit)
     prompts.memorySizes = {3};
     Trigger(mainWindow(), "New1");
     OpenMenu(mainWindow(), "File1");  // the menu was looked at while nothing could be saved
-    QTest::mouseClick(Control<QToolButton>("SpeedButton13"), Qt::LeftButton);
+    QTest::mouseClick(Control<QToolButton>(form_names::kInsertButton), Qt::LeftButton);
     prompts.saveFiles = {Path(QStringLiteral("new.mem"))};
-    QTest::keyClick(Control<CommandListView>("ListBox1"), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(Control<CommandListView>(form_names::kCommandList), Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(QFileInfo::exists(Path(QStringLiteral("new.mem"))));
     EXPECT_FALSE(mainWindow().document().isModified());
     EXPECT_FALSE(Child<QAction>(mainWindow(), "Save1").isEnabled());
@@ -54,7 +55,7 @@ TEST_F(ShortcutsTest, TheWindowHasNoEmptyBandAndTheListScrollsSidewaysOnlyForLon
     const int below = mainWindow().height() - content.mapTo(&mainWindow(), QPoint(0, content.height())).y();
     EXPECT_EQ(below, Child<QStatusBar>(mainWindow(), "StatusBar").height());
 
-    CommandListView& list = *Control<CommandListView>("ListBox1");
+    CommandListView& list = *Control<CommandListView>(form_names::kCommandList);
     mainWindow().document().reset({{korvel::SharedString("short"), korvel::CommandWord{}}}, false);
     QCoreApplication::processEvents();
     EXPECT_FALSE(list.horizontalScrollBar()->isVisible());

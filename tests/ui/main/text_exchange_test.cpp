@@ -14,6 +14,7 @@
 #include "ui/shell/file_actions.h"
 #include "ui/main/command_list.h"
 #include "ui/main/command_list_panel.h"
+#include "ui/main/form_names.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ protected:
 
     void MarkRows(std::initializer_list<int> rows)
     {
-        CommandListView& list = *Control<CommandListView>("ListBox1");
+        CommandListView& list = *Control<CommandListView>(form_names::kCommandList);
         list.clearSelection();
         for (const int row : rows) {
             list.selectionModel()->setCurrentIndex(list.model()->index(row, 0), QItemSelectionModel::Select);
@@ -89,7 +90,7 @@ TEST_F(TextExchangeTest, CopyFillsTheBufferAndPutsTheMarkedEntriesOnTheClipboard
 
     // The button copies the same way; with nothing marked the clipboard keeps what it held.
     MarkRows({0});
-    QTest::mouseClick(Control<QToolButton>("SpeedButton40"), Qt::LeftButton);
+    QTest::mouseClick(Control<QToolButton>(form_names::kCopyButton), Qt::LeftButton);
     EXPECT_EQ(clipboard().text(), WordLine(0, QStringLiteral("A"), kRed));
     MarkRows({});
     Trigger(mainWindow(), "Copy1");
@@ -102,7 +103,7 @@ TEST_F(TextExchangeTest, CopiedLinesPasteBackWithCtrlShiftV)
     MarkRows({0, 1});
     Trigger(mainWindow(), "Copy1");
     mainWindow().document().setCurrentEntry(2);
-    QTest::keyClick(Control<CommandListView>("ListBox1"), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(Control<CommandListView>(form_names::kCommandList), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Constant(2), 0);
     EXPECT_EQ(Constant(3), 1);
     EXPECT_EQ(CommentText(3), "B");

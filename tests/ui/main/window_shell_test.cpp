@@ -17,6 +17,7 @@
 #include "ui/shell/file_actions.h"
 #include "ui/shell/form_storage.h"
 #include "ui/widgets/speed_button.h"
+#include "ui/main/form_names.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST_F(WindowShellTest, FirstRunShowsTheEmptyEditorAlone)
     EXPECT_TRUE(mainWindow().fileActions().recentFiles().empty());
     EXPECT_EQ(mainWindow().document().size(), 0);
     EXPECT_FALSE(mainWindow().document().isModified());
-    EXPECT_EQ(Control<QLineEdit>("MaskEdit1")->displayText(),
+    EXPECT_EQ(Control<QLineEdit>(form_names::kHexField)->displayText(),
               QStringLiteral("00-0C-00-00-00-00-00-48-00-00"));
     EXPECT_EQ(ShownTitle(mainWindow()), QStringLiteral("Korvel by Vantor Inc."));
 }
@@ -86,11 +87,11 @@ TEST_F(WindowShellTest, MenusCarryCaptionsShortcutsPicturesAndEnabling)
 TEST_F(WindowShellTest, StatusLineShowsTheHintOfTheControlOrItsGroup)
 {
     ShowMainWindow();
-    QTest::mouseMove(Control<SpeedButton>("SpeedButton23"), Control<SpeedButton>("SpeedButton23")->rect().center());
+    QTest::mouseMove(Control<SpeedButton>(form_names::kRegisterWriteLow), Control<SpeedButton>(form_names::kRegisterWriteLow)->rect().center());
     EXPECT_EQ(StatusLine(), QStringLiteral("Запись в РЗУ младшей части слова"));
-    QTest::mouseMove(Control<QLabel>("Label2"), Control<QLabel>("Label2")->rect().center());  // a label without a hint of its own
+    QTest::mouseMove(Control<QLabel>(form_names::kChannelBLabel), Control<QLabel>(form_names::kChannelBLabel)->rect().center());  // a label without a hint of its own
     EXPECT_EQ(StatusLine(), QStringLiteral("Управление внутренним РЗУ"));
-    QTest::mouseMove(Control<QGroupBox>("GroupBox4"), QPoint(Control<QGroupBox>("GroupBox4")->width() - 3, Control<QGroupBox>("GroupBox4")->height() - 4));
+    QTest::mouseMove(Control<QGroupBox>(form_names::kAluGroup), QPoint(Control<QGroupBox>(form_names::kAluGroup)->width() - 3, Control<QGroupBox>(form_names::kAluGroup)->height() - 4));
     EXPECT_EQ(StatusLine(), QStringLiteral("Управление работой АЛУ"));
 }
 
@@ -239,7 +240,7 @@ TEST_F(WindowShellTest, LeftButtonDragOnTheBackgroundPansTheContent)
     QTest::mouseRelease(content, Qt::LeftButton, {}, start + QPoint(0, 10));
 
     // A label passes the press on to its group box and the content: one drag all the same.
-    QLabel* label = Control<QLabel>("Label4");
+    QLabel* label = Control<QLabel>(form_names::kAluFunctionLabel);
     const QPoint onLabel = label->rect().center();
     QTest::mousePress(label, Qt::LeftButton, {}, onLabel);
     QMouseEvent down(QEvent::MouseMove, QPointF(onLabel + QPoint(0, 7)), label->mapToGlobal(QPointF(onLabel + QPoint(0, 7))),
@@ -249,7 +250,7 @@ TEST_F(WindowShellTest, LeftButtonDragOnTheBackgroundPansTheContent)
     QTest::mouseRelease(label, Qt::LeftButton, {}, onLabel);
 
     // Label2 is the one label that starts no drag.
-    QLabel* label2 = Control<QLabel>("Label2");
+    QLabel* label2 = Control<QLabel>(form_names::kChannelBLabel);
     const int before = VerticalScroll().value();
     QTest::mousePress(label2, Qt::LeftButton, {}, label2->rect().center());
     QMouseEvent still(QEvent::MouseMove, QPointF(label2->rect().center() + QPoint(0, 7)),

@@ -17,6 +17,7 @@
 #include "ui/shell/file_actions.h"
 #include "ui/shell/file_watch.h"
 #include "ui/custom/dump_grid.h"
+#include "ui/main/form_names.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ protected:
     ProgramDocument& document() { return mainWindow().document(); }
     QString Comment(int entry) { return QString::fromStdString(document().entry(entry).comment.str()); }
     QString Status() { return Child<QStatusBar>(mainWindow(), "StatusBar").currentMessage(); }
-    void Insert() { QTest::mouseClick(Control<QToolButton>("SpeedButton13"), Qt::LeftButton); }
+    void Insert() { QTest::mouseClick(Control<QToolButton>(form_names::kInsertButton), Qt::LeftButton); }
     QByteArray FileBytes(const QString& path)
     {
         QFile file(path);

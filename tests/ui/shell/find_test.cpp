@@ -11,6 +11,7 @@
 #include "ui/main/command_list.h"
 #include "ui/main/command_list_panel.h"
 #include "ui/custom/dump_grid.h"
+#include "ui/main/form_names.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST_F(ProgramFindTest, CommentsWithoutCaseAndWordsWithWildcardsRoundTheEnds)
     ASSERT_EQ(Current(), 0);
     Ask(mainWindow(), "Find1", "FindDialog1", QStringLiteral("загрузка"));
     EXPECT_EQ(Current(), 2);
-    EXPECT_TRUE(Control<CommandListView>("ListBox1")->hasFocus() || !mainWindow().isActiveWindow());
+    EXPECT_TRUE(Control<CommandListView>(form_names::kCommandList)->hasFocus() || !mainWindow().isActiveWindow());
     EXPECT_EQ(Status(), QString());
 
     Trigger(mainWindow(), "FindNext1");

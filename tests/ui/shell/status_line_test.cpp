@@ -7,6 +7,7 @@
 #include "korvel_fixture.h"
 #include "ui/main/field_panel.h"
 #include "ui/widgets/eliding_label.h"
+#include "ui/main/form_names.h"
 
 namespace {
 
@@ -116,11 +117,11 @@ TEST_F(StatusLineTest, ALongNoteIsCutInEitherEditorAndTheWindowStaysAsItWas)
 TEST_F(StatusLineTest, ANoteStaysWhileThePointerCrossesControlsWithHints)
 {
     ShowMainWindow();
-    auto* button = Control<QWidget>("SpeedButton23");
+    auto* button = Control<QWidget>(form_names::kRegisterWriteLow);
     QTest::mouseMove(button, button->rect().center());
     ASSERT_EQ(Child<QStatusBar>(mainWindow(), "StatusBar").currentMessage(), QStringLiteral("Запись в РЗУ младшей части слова"));
     mainWindow().showStatusNote(QStringLiteral("Сохранено"));
-    QTest::mouseMove(Control<QWidget>("Label2"), QPoint(2, 2));
+    QTest::mouseMove(Control<QWidget>(form_names::kChannelBLabel), QPoint(2, 2));
     QTest::mouseMove(button, button->rect().center() + QPoint(1, 0));
     EXPECT_EQ(Child<QStatusBar>(mainWindow(), "StatusBar").currentMessage(), QStringLiteral("Сохранено"));
 
