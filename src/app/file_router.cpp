@@ -11,7 +11,7 @@
 #include "ui/events/file_drop.h"
 #include "ui/shell/user_prompts.h"
 #include "ui/widgets/interface_text.h"
-#include "ui/document/file_messages.h"
+#include "ui/bridge/interface_messages.h"
 
 FileRouter::FileRouter(UserPrompts& prompts, MainWindow& mainWindow, std::function<CustomEditorWindow&()> customEditor)
     : m_prompts(prompts), m_mainWindow(mainWindow), m_customEditor(std::move(customEditor))

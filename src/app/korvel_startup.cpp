@@ -9,7 +9,7 @@
 #include "app/korvel_windows.h"
 #include "app/qt_user_prompts.h"
 #include "app/settings_file.h"
-#include "ui/document/file_names.h"
+#include "ui/bridge/file_names.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "ui/accessory/about_box.h"
 #include "ui/accessory/memory_size_dialog.h"
-#include "ui/document/file_messages.h"
+#include "ui/bridge/interface_messages.h"
 #include "ui/widgets/interface_text.h"
 
 namespace {

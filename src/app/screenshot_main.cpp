@@ -12,7 +12,7 @@
 
 #include "app/application_setup.h"
 #include "app/korvel_windows.h"
-#include "ui/document/file_names.h"
+#include "ui/bridge/file_names.h"
 #include "ui/shell/interface_language.h"
 #include "ui/shell/user_prompts.h"
 

@@ -9,9 +9,9 @@
 #include "files/file_system.h"
 #include "files/memory_image.h"
 #include "files/safe_write.h"
-#include "ui/document/file_names.h"
+#include "ui/bridge/file_names.h"
 #include "ui/widgets/interface_text.h"
-#include "ui/document/file_messages.h"
+#include "ui/bridge/interface_messages.h"
 
 namespace {
 

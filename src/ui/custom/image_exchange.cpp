@@ -10,7 +10,7 @@
 #include "formats/data_exchange.h"
 #include "program/data_image.h"
 #include "ui/document/data_image_document.h"
-#include "ui/document/file_messages.h"
+#include "ui/bridge/interface_messages.h"
 #include "ui/shell/export_output.h"
 #include "ui/shell/file_actions.h"
 #include "ui/shell/menu_items.h"

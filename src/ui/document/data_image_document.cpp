@@ -8,8 +8,8 @@
 
 #include "files/data_file.h"
 #include "ui/document/data_image_commands.h"
-#include "ui/document/file_messages.h"
-#include "ui/document/file_names.h"
+#include "ui/bridge/interface_messages.h"
+#include "ui/bridge/file_names.h"
 #include "ui/document/set_value_command.h"
 
 std::optional<QString> DataImageDocument::load(const QString& path)

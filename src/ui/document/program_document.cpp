@@ -7,9 +7,9 @@
 #include <QUndoStack>
 
 #include "program/microprogram.h"
-#include "ui/document/file_messages.h"
-#include "ui/document/file_names.h"
-#include "ui/document/program_commands.h"
+#include "ui/bridge/interface_messages.h"
+#include "ui/bridge/file_names.h"
+#include "ui/document/program_steps.h"
 #include "ui/document/set_value_command.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "ui/document/file_names.h"
+#include "ui/bridge/file_names.h"
 
 FileDropTarget::FileDropTarget(QWidget& window) : QObject(&window)
 {

@@ -5,7 +5,7 @@
 #include "ui/document/program_findings.h"
 #include "ui/widgets/interface_text.h"
 #include "ui/widgets/severity_marks.h"
-#include "ui/document/file_messages.h"
+#include "ui/bridge/interface_messages.h"
 
 FullViewModel::FullViewModel(ProgramDocument& document, const ProgramFindings& findings, QObject* parent)
     : EntryRowsModel(document, parent),

@@ -13,7 +13,7 @@
 
 #include "ui/document/program_findings.h"
 #include "ui/widgets/interface_text.h"
-#include "ui/document/file_messages.h"
+#include "ui/bridge/interface_messages.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "ui/document/program_document.h"
 #include "ui/main/alu_groups.h"
-#include "ui/main/control_groups.h"
+#include "ui/main/sequencer_groups.h"
 #include "ui/main/flag_groups.h"
 #include "ui/main/hex_field.h"
 #include "ui/main/ram_group.h"

@@ -15,7 +15,7 @@
 #include "ui/main/command_list_panel.h"
 #include "ui/main/comment_editor.h"
 #include "ui/main/field_panel.h"
-#include "ui/main/program_checks.h"
+#include "ui/main/check_status.h"
 #include "ui/main/program_exchange.h"
 #include "ui/main/program_search.h"
 #include "ui/events/drag_scroller.h"

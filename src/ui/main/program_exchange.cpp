@@ -14,7 +14,7 @@
 #include "program/microprogram.h"
 #include "formats/word_text.h"
 #include "ui/document/program_document.h"
-#include "ui/document/file_messages.h"
+#include "ui/bridge/interface_messages.h"
 #include "ui/main/command_list_panel.h"
 #include "ui/shell/export_output.h"
 #include "ui/shell/file_actions.h"

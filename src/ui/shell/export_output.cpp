@@ -4,7 +4,7 @@
 #include "files/output_rule.h"
 #include "ui/shell/file_actions.h"
 #include "ui/shell/user_prompts.h"
-#include "ui/document/file_messages.h"
+#include "ui/bridge/interface_messages.h"
 
 std::vector<std::filesystem::path> ProgramFiles(const QString& fileName)
 {

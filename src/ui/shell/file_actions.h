@@ -8,8 +8,8 @@
 #include <QObject>
 #include <QString>
 
-#include "ui/document/file_messages.h"
-#include "ui/document/file_names.h"
+#include "ui/bridge/interface_messages.h"
+#include "ui/bridge/file_names.h"
 
 class EditorDocument;
 class FormStorage;

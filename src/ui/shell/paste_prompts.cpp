@@ -4,7 +4,7 @@
 
 #include "ui/shell/user_prompts.h"
 #include "ui/widgets/interface_text.h"
-#include "ui/document/file_messages.h"
+#include "ui/bridge/interface_messages.h"
 
 int CountToPaste(UserPrompts& prompts, QWidget* parent, const PasteSpace& space, const PasteTerms& terms)
 {

@@ -16,7 +16,7 @@
 #include <QTreeView>
 
 #include "app/qt_user_prompts.h"
-#include "ui/document/file_messages.h"
+#include "ui/bridge/interface_messages.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QSettings>
 
 #include "app/settings_file.h"
-#include "ui/document/file_names.h"
+#include "ui/bridge/file_names.h"
 #include "korvel_fixture.h"
 #include "ui/shell/file_actions.h"
 #include "temp_folder.h"

@@ -1,10 +1,10 @@
-#include "ui/document/file_messages.h"
+#include "ui/bridge/interface_messages.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
 #include "files/file_messages.h"
-#include "ui/document/file_names.h"
+#include "ui/bridge/file_names.h"
 
 std::string InterfacePhrase(std::string_view pattern)
 {

@@ -1,4 +1,4 @@
-#include "ui/main/control_groups.h"
+#include "ui/main/sequencer_groups.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "ui/document/program_commands.h"
+#include "ui/document/program_steps.h"
 
 #include <utility>
 

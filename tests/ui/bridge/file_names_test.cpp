@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/document/file_names.h"
+#include "ui/bridge/file_names.h"
 
 namespace {
 

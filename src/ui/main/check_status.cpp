@@ -1,4 +1,4 @@
-#include "ui/main/program_checks.h"
+#include "ui/main/check_status.h"
 
 #include <QScreen>
 #include <QStatusBar>

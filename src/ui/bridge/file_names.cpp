@@ -1,4 +1,4 @@
-#include "ui/document/file_names.h"
+#include "ui/bridge/file_names.h"
 
 namespace {
 
