@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "ui/document/editor_document.h"
-#include "ui/document/file_messages.h"
+#include "ui/bridge/interface_messages.h"
 #include "ui/shell/file_actions.h"
 #include "ui/shell/user_prompts.h"
 #include "ui/widgets/interface_text.h"
