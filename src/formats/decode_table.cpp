@@ -11,7 +11,7 @@ std::vector<std::string> DecodeColumnNames()
 {
     std::vector<std::string> names;
     names.reserve(kDecodeColumnCount);
-    for (int column = 0; column < kFullViewColumnCount; ++column) names.emplace_back(FullViewColumnName(column));
+    for (const Column column : kFullViewColumns) names.emplace_back(FullViewColumnName(column));
     names.emplace_back("Hex");
     names.emplace_back("Comment");
     return names;
@@ -21,7 +21,8 @@ std::vector<std::string> DecodeRow(const ProgramEntry& entry, int address)
 {
     std::vector<std::string> cells;
     cells.reserve(kDecodeColumnCount);
-    for (int column = 0; column < kFullViewColumnCount; ++column) cells.push_back(FullViewCellText(entry.word, address, column));
+    const CommandFields fields = DecodeCommand(entry.word);
+    for (const Column column : kFullViewColumns) cells.push_back(FullViewCellText(fields, address, column));
     cells.push_back(FormatCommandHex(entry.word));
     std::string comment = Cp1251ToUtf8(GetCommentText(entry.comment));
     std::replace(comment.begin(), comment.end(), '\t', ' ');

@@ -60,6 +60,7 @@ constexpr SourceAlias kRamOpAliases[]{{"read", 0}, {"hold", 1}, {"write", 2}, {"
 constexpr SourceAlias kJumpCondAliases[]{{"c", 0}, {"v", 1}, {"z", 2}, {"n", 3}, {"t2", 5}, {"t3", 6}, {"t4", 7}};
 
 struct FieldRule {
+    Column column;
     int valueCount;
     std::uint8_t (*get)(const CommandFields&);
     void (*set)(CommandFields&, std::uint8_t);
@@ -67,83 +68,83 @@ struct FieldRule {
 };
 
 template <bool CommandFields::*member>
-constexpr FieldRule Flag()
+constexpr FieldRule Flag(Column column)
 {
-    return {2, GetFlag<member>, SetFlag<member>, {}};
+    return {column, 2, GetFlag<member>, SetFlag<member>, {}};
 }
 template <std::uint8_t CommandFields::*member>
-constexpr FieldRule Number(int valueCount, std::span<const SourceAlias> aliases = {})
+constexpr FieldRule Number(Column column, int valueCount, std::span<const SourceAlias> aliases = {})
 {
-    return {valueCount, GetNumber<member>, SetNumber<member>, aliases};
+    return {column, valueCount, GetNumber<member>, SetNumber<member>, aliases};
 }
 template <TriggerState CommandFields::*member>
-constexpr FieldRule Trigger()
+constexpr FieldRule Trigger(Column column)
 {
-    return {3, GetTrigger<member>, SetTrigger<member>, kTriggerAliases};
+    return {column, 3, GetTrigger<member>, SetTrigger<member>, kTriggerAliases};
 }
 
-// Column 1 to 41 of the full view, in order.
-const std::array<FieldRule, kFullViewColumnCount - 1> kRules{{
-    Number<&CommandFields::RegAddrB>(16),
-    Number<&CommandFields::RegAddrA>(16),
-    Flag<&CommandFields::AddrAFromWord>(),
-    Flag<&CommandFields::AddrBFromWord>(),
-    Flag<&CommandFields::RegWriteLow>(),
-    Flag<&CommandFields::RegWriteHigh>(),
-    Flag<&CommandFields::SEnable>(),
-    Number<&CommandFields::RSource>(4, kRSourceAliases),
-    Flag<&CommandFields::SignExtend>(),
-    Number<&CommandFields::AluFunc>(8, kAluFuncAliases),
-    Number<&CommandFields::Shifter>(4, kShifterAliases),
-    Number<&CommandFields::CarryInSel>(4, kCarryInAliases),
-    Number<&CommandFields::ShiftIn>(8, kShiftInAliases),
-    Flag<&CommandFields::InitCond>(),
-    Number<&CommandFields::CarryFlagSel>(8, kCarryFlagAliases),
-    Number<&CommandFields::NvzSource>(2, kNvzAliases),
-    Trigger<&CommandFields::Trig4>(),
-    Trigger<&CommandFields::Trig3>(),
-    Trigger<&CommandFields::Trig2>(),
-    Trigger<&CommandFields::Trig1>(),
-    Number<&CommandFields::Constant>(256),
-    Number<&CommandFields::JumpType>(16, kJumpTypeAliases),
-    Flag<&CommandFields::ModOpcode>(),
-    Flag<&CommandFields::ModCounter>(),
-    Flag<&CommandFields::ModPrefix>(),
-    Number<&CommandFields::RamOp>(4, kRamOpAliases),
-    Flag<&CommandFields::RamStart>(),
-    Flag<&CommandFields::RamEnd>(),
-    Flag<&CommandFields::Trig2FromAddr>(),
-    {2, GetCounterCounts, SetCounterCounts, {}},
-    Flag<&CommandFields::CounterUp>(),
-    Flag<&CommandFields::OpcodeWrite>(),
-    Flag<&CommandFields::CounterLoad>(),
-    Flag<&CommandFields::RamDataWrite>(),
-    Flag<&CommandFields::RamAddrWrite>(),
-    Flag<&CommandFields::FlagN>(),
-    Flag<&CommandFields::FlagZ>(),
-    Flag<&CommandFields::FlagV>(),
-    Flag<&CommandFields::FlagC>(),
-    Flag<&CommandFields::CondInvert>(),
-    Number<&CommandFields::JumpCond>(8, kJumpCondAliases),
+// Every field's column of the full view, in order.
+constexpr std::array<FieldRule, kFieldColumns.size()> kRules{{
+    Number<&CommandFields::RegAddrB>(Column::RegAddrB, 16),
+    Number<&CommandFields::RegAddrA>(Column::RegAddrA, 16),
+    Flag<&CommandFields::AddrAFromWord>(Column::AddrAFromWord),
+    Flag<&CommandFields::AddrBFromWord>(Column::AddrBFromWord),
+    Flag<&CommandFields::RegWriteLow>(Column::RegWriteLow),
+    Flag<&CommandFields::RegWriteHigh>(Column::RegWriteHigh),
+    Flag<&CommandFields::SEnable>(Column::SEnable),
+    Number<&CommandFields::RSource>(Column::RSource, 4, kRSourceAliases),
+    Flag<&CommandFields::SignExtend>(Column::SignExtend),
+    Number<&CommandFields::AluFunc>(Column::AluFunc, 8, kAluFuncAliases),
+    Number<&CommandFields::Shifter>(Column::Shifter, 4, kShifterAliases),
+    Number<&CommandFields::CarryInSel>(Column::CarryInSel, 4, kCarryInAliases),
+    Number<&CommandFields::ShiftIn>(Column::ShiftIn, 8, kShiftInAliases),
+    Flag<&CommandFields::InitCond>(Column::InitCond),
+    Number<&CommandFields::CarryFlagSel>(Column::CarryFlagSel, 8, kCarryFlagAliases),
+    Number<&CommandFields::NvzSource>(Column::NvzSource, 2, kNvzAliases),
+    Trigger<&CommandFields::Trig4>(Column::Trig4),
+    Trigger<&CommandFields::Trig3>(Column::Trig3),
+    Trigger<&CommandFields::Trig2>(Column::Trig2),
+    Trigger<&CommandFields::Trig1>(Column::Trig1),
+    Number<&CommandFields::Constant>(Column::Constant, 256),
+    Number<&CommandFields::JumpType>(Column::JumpType, 16, kJumpTypeAliases),
+    Flag<&CommandFields::ModOpcode>(Column::ModOpcode),
+    Flag<&CommandFields::ModCounter>(Column::ModCounter),
+    Flag<&CommandFields::ModPrefix>(Column::ModPrefix),
+    Number<&CommandFields::RamOp>(Column::RamOp, 4, kRamOpAliases),
+    Flag<&CommandFields::RamStart>(Column::RamStart),
+    Flag<&CommandFields::RamEnd>(Column::RamEnd),
+    Flag<&CommandFields::Trig2FromAddr>(Column::Trig2FromAddr),
+    {Column::CounterCounts, 2, GetCounterCounts, SetCounterCounts, {}},
+    Flag<&CommandFields::CounterUp>(Column::CounterUp),
+    Flag<&CommandFields::OpcodeWrite>(Column::OpcodeWrite),
+    Flag<&CommandFields::CounterLoad>(Column::CounterLoad),
+    Flag<&CommandFields::RamDataWrite>(Column::RamDataWrite),
+    Flag<&CommandFields::RamAddrWrite>(Column::RamAddrWrite),
+    Flag<&CommandFields::FlagN>(Column::FlagN),
+    Flag<&CommandFields::FlagZ>(Column::FlagZ),
+    Flag<&CommandFields::FlagV>(Column::FlagV),
+    Flag<&CommandFields::FlagC>(Column::FlagC),
+    Flag<&CommandFields::CondInvert>(Column::CondInvert),
+    Number<&CommandFields::JumpCond>(Column::JumpCond, 8, kJumpCondAliases),
 }};
+static_assert(std::ranges::equal(kRules, kFieldColumns, {}, &FieldRule::column), "a rule for each field, in column order");
 
 std::vector<SourceField> MakeFields()
 {
     std::vector<SourceField> fields;
-    for (std::size_t i = 0; i < kRules.size(); ++i) {
-        const FieldRule& rule = kRules[i];
+    for (const FieldRule& rule : kRules) {
         SourceField field;
-        field.column = static_cast<int>(i) + 1;
-        field.name = FullViewColumnName(field.column);
+        field.column = rule.column;
+        field.name = FullViewColumnName(rule.column);
         field.valueCount = rule.valueCount;
         field.get = rule.get;
         field.set = rule.set;
         field.aliases = rule.aliases;
-        // The texts are the full view's, read from a word that holds each value.
+        // The texts are the full view's, of a command that holds each value.
         for (int value = 0; value < rule.valueCount; ++value) {
             CommandFields f = DecodeCommand(kEmptyCommandWord);
             rule.set(f, static_cast<std::uint8_t>(value));
-            field.texts.push_back(FullViewCellText(EncodeCommand(f), 0, field.column));
+            field.texts.push_back(FullViewCellText(f, 0, rule.column));
         }
         fields.push_back(std::move(field));
     }

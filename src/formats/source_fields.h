@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/command_word.h"
+#include "model/full_view_columns.h"
 
 // The fields of a command word as the source text names them.
 namespace korvel {
@@ -20,9 +21,9 @@ struct SourceAlias {
 };
 
 struct SourceField {
-    std::string_view name;  // the full view's column name
-    int column = 0;         // the full view's column
-    int valueCount = 0;     // the values are 0 to valueCount - 1
+    std::string_view name;            // the full view's column name
+    Column column = Column::Address;  // the full view's column
+    int valueCount = 0;               // the values are 0 to valueCount - 1
     std::uint8_t (*get)(const CommandFields&) = nullptr;
     void (*set)(CommandFields&, std::uint8_t) = nullptr;
     std::span<const SourceAlias> aliases;

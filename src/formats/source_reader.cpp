@@ -276,7 +276,7 @@ void SourceReader::readCommand(std::optional<std::pair<std::string, std::size_t>
             continue;
         }
         assignment.field->set(fields, assignment.value);
-        if (assignment.field->column == kConstantColumn) constantLabel = assignment.label.empty() ? nullptr : &assignment;
+        if (assignment.field->column == Column::Constant) constantLabel = assignment.label.empty() ? nullptr : &assignment;
     }
     if (!checkUnused(fields, assignments)) return;
     if (constantLabel != nullptr) {
@@ -356,12 +356,12 @@ SourceReader::Outcome SourceReader::readAssignment(std::string_view name, std::s
     }
     if (const auto read = ReadSourceValue(*assignment.field, *value)) {
         assignment.value = *read;
-    } else if (assignment.field->column == kConstantColumn && !value->empty() && IsNameStart(value->front()) &&
+    } else if (assignment.field->column == Column::Constant && !value->empty() && IsNameStart(value->front()) &&
                std::all_of(value->begin(), value->end(), IsNameCharacter)) {
         assignment.label = *value;
     } else {
         const std::string highest = std::to_string(assignment.field->valueCount - 1);
-        error(valueAt, {assignment.field->column == kConstantColumn ? "\"%1\" is no value of %2: give 0 to %3 or a label"
+        error(valueAt, {assignment.field->column == Column::Constant ? "\"%1\" is no value of %2: give 0 to %3 or a label"
                                                                      : "\"%1\" is no value of %2: give one of its texts, an alias or 0 to %3",
                         {*value, std::string(assignment.field->name), highest}});
         return Outcome::Refused;
@@ -451,7 +451,7 @@ void SourceReader::finish()
                    false);
         } else {
             label->second.used = true;
-            m_program[use.entry].word[9] = static_cast<std::uint8_t>(label->second.address);
+            SetConstant(m_program[use.entry].word, static_cast<std::uint8_t>(label->second.address));
         }
     }
     for (const auto& [name, label] : m_labels) {

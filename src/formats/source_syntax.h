@@ -11,8 +11,6 @@ inline constexpr std::string_view kEmptyCommandName = "nop";
 // The bits of a word that no field holds: the unused bits, and a trigger's high bit while its
 // low bit is 0.
 inline constexpr std::string_view kUnusedName = "unused";
-// The full view's column of the constant, which a jump may give as a label.
-inline constexpr int kConstantColumn = 21;
 
 // The label the writer gives an entry that a jump names.
 [[nodiscard]] inline std::string JumpLabel(int address) { return "L" + std::to_string(address); }

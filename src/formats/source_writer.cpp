@@ -42,7 +42,7 @@ void WriteCommand(std::string& line, const CommandWord& word, std::size_t progra
     const std::size_t start = line.size();
     for (const SourceField& field : SourceFields()) {
         const std::uint8_t value = field.get(f);
-        const bool constant = field.column == kConstantColumn;
+        const bool constant = field.column == Column::Constant;
         if (value == field.get(kEmpty) && !(constant && labelled)) continue;
         line += line.size() == start ? "" : " ";
         line += field.name;

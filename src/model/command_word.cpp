@@ -9,6 +9,8 @@
 namespace korvel {
 namespace {
 
+constexpr std::size_t kConstantByte = 9;
+
 constexpr bool Bit(std::uint8_t byte, int bit) { return ((unsigned{byte} >> bit) & 1U) != 0; }
 
 constexpr std::uint8_t Bits(std::uint8_t byte, int lowBit, int count)
@@ -102,7 +104,7 @@ CommandFields DecodeCommand(const CommandWord& w)
     f.ModCounter = Bit(w[8], 5);
     f.ModPrefix = Bit(w[8], 6);
 
-    f.Constant = w[9];
+    f.Constant = w[kConstantByte];
     return f;
 }
 
@@ -121,7 +123,7 @@ CommandWord EncodeCommand(const CommandFields& f)
     w[7] = Byte(Put(f.RamOp, 0, 2) | Put(f.RamStart, 2) | Put(!f.RamEnd, 3) | Put(f.Trig2FromAddr, 4) |
            Put(f.CounterHold, 6) | Put(f.CounterUp, 7));
     w[8] = Byte(Put(f.JumpType, 0, 4) | Put(f.ModOpcode, 4) | Put(f.ModCounter, 5) | Put(f.ModPrefix, 6));
-    w[9] = f.Constant;
+    w[kConstantByte] = f.Constant;
     return w;
 }
 
@@ -197,6 +199,11 @@ CommandWord DroppedBits(const CommandWord& word)
     std::memcpy(changed.data(), &low, sizeof low);
     std::memcpy(changed.data() + sizeof low, &high, sizeof high);
     return changed;
+}
+
+void SetConstant(CommandWord& word, std::uint8_t constant)
+{
+    word[kConstantByte] = constant;
 }
 
 void SetCounterMode(CommandFields& f, CounterMode mode)

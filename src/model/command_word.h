@@ -73,6 +73,10 @@ struct CommandFields {
 // without either, for checking thousands of words.
 [[nodiscard]] CommandWord DroppedBits(const CommandWord& word);
 
+// The constant has byte 9 to itself: it is set without a decode and encode, which would clear
+// the unused bits that the word holds.
+void SetConstant(CommandWord& word, std::uint8_t constant);
+
 // The counter CT5.2 as the one choice of four that the panel offers; NoMode is the
 // load-and-hold combination, which is never written.
 enum class CounterMode : std::uint8_t { Hold, Decrement, Increment, Load, NoMode };

@@ -18,6 +18,8 @@ constexpr std::array<std::string_view, kFullViewColumnCount> kColumnNames{
     "CounterCounts"sv, "CounterUp"sv,  "OpcodeWrite"sv,   "CounterLoad"sv,   "RamDataWrite"sv,  "RamAddrWrite"sv,
     "FlagN"sv,       "FlagZ"sv,        "FlagV"sv,         "FlagC"sv,         "CondInvert"sv,    "JumpCond"sv,
 };
+// A table one short would end in an empty name, or title, without a word from the compiler.
+static_assert(kColumnNames.back() == "JumpCond"sv);
 
 // What each column's field is, and where its bits lie in the ten bytes of the word.
 constexpr std::array<std::string_view, kFullViewColumnCount> kColumnTitles{
@@ -64,72 +66,71 @@ constexpr std::array<std::string_view, kFullViewColumnCount> kColumnTitles{
     "Invert the jump condition: byte 5, bit 7"sv,
     "Jump condition: byte 5, bits 4-6"sv,
 };
+static_assert(!kColumnTitles.back().empty());
 
 std::string Text(std::string_view text) { return std::string(text); }
 std::string YesNo(bool value) { return Text(texts::YesNoText(value)); }
 
 }  // namespace
 
-std::string FullViewCellText(const CommandWord& word, int address, int column)
+std::string FullViewCellText(const CommandFields& f, int address, Column column)
 {
-    const CommandFields f = DecodeCommand(word);
     switch (column) {
-    case 0: return std::to_string(address);
-    case 1: return Text(texts::kRegisterAddress[f.RegAddrB]);
-    case 2: return Text(texts::kRegisterAddress[f.RegAddrA]);
-    case 3: return YesNo(f.AddrAFromWord);
-    case 4: return YesNo(f.AddrBFromWord);
-    case 5: return YesNo(f.RegWriteLow);
-    case 6: return YesNo(f.RegWriteHigh);
-    case 7: return YesNo(f.SEnable);
-    case 8: return Text(texts::kRSource[f.RSource]);
-    case 9: return YesNo(f.SignExtend);
-    case 10: return Text(texts::kAluFunc[f.AluFunc]);
-    case 11: return Text(texts::kShifter[f.Shifter]);
-    case 12: return Text(texts::kCarryInSel[f.CarryInSel]);
-    case 13: return Text(texts::kShiftInRight[f.ShiftIn]);
-    case 14: return YesNo(f.InitCond);
-    case 15: return Text(texts::kCarryFlagSel[f.CarryFlagSel]);
-    case 16: return Text(texts::kNvzSource[f.NvzSource]);
-    case 17: return Text(texts::TriggerStateText(f.Trig4));
-    case 18: return Text(texts::TriggerStateText(f.Trig3));
-    case 19: return Text(texts::TriggerStateText(f.Trig2));
-    case 20: return Text(texts::TriggerStateText(f.Trig1));
-    case 21: return std::to_string(f.Constant);
-    case 22: return Text(texts::kJumpType[f.JumpType]);
-    case 23: return YesNo(f.ModOpcode);
-    case 24: return YesNo(f.ModCounter);
-    case 25: return YesNo(f.ModPrefix);
-    case 26: return Text(texts::kRamOp[f.RamOp]);
-    case 27: return YesNo(f.RamStart);
-    case 28: return YesNo(f.RamEnd);
-    case 29: return YesNo(f.Trig2FromAddr);
-    case 30: return YesNo(!f.CounterHold);
-    case 31: return Text(texts::DirectionText(f.CounterUp));
-    case 32: return YesNo(f.OpcodeWrite);
-    case 33: return YesNo(f.CounterLoad);
-    case 34: return YesNo(f.RamDataWrite);
-    case 35: return YesNo(f.RamAddrWrite);
-    case 36: return YesNo(f.FlagN);
-    case 37: return YesNo(f.FlagZ);
-    case 38: return YesNo(f.FlagV);
-    case 39: return YesNo(f.FlagC);
-    case 40: return YesNo(f.CondInvert);
-    case 41: return Text(texts::kJumpCond[f.JumpCond]);
-    default: return {};
+    case Column::Address: return std::to_string(address);
+    case Column::RegAddrB: return Text(texts::kRegisterAddress[f.RegAddrB]);
+    case Column::RegAddrA: return Text(texts::kRegisterAddress[f.RegAddrA]);
+    case Column::AddrAFromWord: return YesNo(f.AddrAFromWord);
+    case Column::AddrBFromWord: return YesNo(f.AddrBFromWord);
+    case Column::RegWriteLow: return YesNo(f.RegWriteLow);
+    case Column::RegWriteHigh: return YesNo(f.RegWriteHigh);
+    case Column::SEnable: return YesNo(f.SEnable);
+    case Column::RSource: return Text(texts::kRSource[f.RSource]);
+    case Column::SignExtend: return YesNo(f.SignExtend);
+    case Column::AluFunc: return Text(texts::kAluFunc[f.AluFunc]);
+    case Column::Shifter: return Text(texts::kShifter[f.Shifter]);
+    case Column::CarryInSel: return Text(texts::kCarryInSel[f.CarryInSel]);
+    case Column::ShiftIn: return Text(texts::kShiftInRight[f.ShiftIn]);
+    case Column::InitCond: return YesNo(f.InitCond);
+    case Column::CarryFlagSel: return Text(texts::kCarryFlagSel[f.CarryFlagSel]);
+    case Column::NvzSource: return Text(texts::kNvzSource[f.NvzSource]);
+    case Column::Trig4: return Text(texts::TriggerStateText(f.Trig4));
+    case Column::Trig3: return Text(texts::TriggerStateText(f.Trig3));
+    case Column::Trig2: return Text(texts::TriggerStateText(f.Trig2));
+    case Column::Trig1: return Text(texts::TriggerStateText(f.Trig1));
+    case Column::Constant: return std::to_string(f.Constant);
+    case Column::JumpType: return Text(texts::kJumpType[f.JumpType]);
+    case Column::ModOpcode: return YesNo(f.ModOpcode);
+    case Column::ModCounter: return YesNo(f.ModCounter);
+    case Column::ModPrefix: return YesNo(f.ModPrefix);
+    case Column::RamOp: return Text(texts::kRamOp[f.RamOp]);
+    case Column::RamStart: return YesNo(f.RamStart);
+    case Column::RamEnd: return YesNo(f.RamEnd);
+    case Column::Trig2FromAddr: return YesNo(f.Trig2FromAddr);
+    case Column::CounterCounts: return YesNo(!f.CounterHold);
+    case Column::CounterUp: return Text(texts::DirectionText(f.CounterUp));
+    case Column::OpcodeWrite: return YesNo(f.OpcodeWrite);
+    case Column::CounterLoad: return YesNo(f.CounterLoad);
+    case Column::RamDataWrite: return YesNo(f.RamDataWrite);
+    case Column::RamAddrWrite: return YesNo(f.RamAddrWrite);
+    case Column::FlagN: return YesNo(f.FlagN);
+    case Column::FlagZ: return YesNo(f.FlagZ);
+    case Column::FlagV: return YesNo(f.FlagV);
+    case Column::FlagC: return YesNo(f.FlagC);
+    case Column::CondInvert: return YesNo(f.CondInvert);
+    case Column::JumpCond: return Text(texts::kJumpCond[f.JumpCond]);
+    case Column::Count: break;
     }
+    return {};
 }
 
-std::string_view FullViewColumnName(int column)
+std::string_view FullViewColumnName(Column column)
 {
-    if (column < 0 || column >= kFullViewColumnCount) return {};
-    return kColumnNames[static_cast<std::size_t>(column)];
+    return column < Column::Count ? kColumnNames[static_cast<std::size_t>(column)] : std::string_view();
 }
 
-std::string_view FullViewColumnTitle(int column)
+std::string_view FullViewColumnTitle(Column column)
 {
-    if (column < 0 || column >= kFullViewColumnCount) return {};
-    return kColumnTitles[static_cast<std::size_t>(column)];
+    return column < Column::Count ? kColumnTitles[static_cast<std::size_t>(column)] : std::string_view();
 }
 
 }  // namespace korvel

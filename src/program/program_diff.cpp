@@ -23,10 +23,12 @@ void CompareEntries(int address, const ProgramEntry& a, const ProgramEntry& b, C
     const CommandWord& wordA = a.word;
     const CommandWord& wordB = b.word;
     if (wordA != wordB) {
-        // Column 0 is the address, the same in both.
-        for (int column = 1; column < kFullViewColumnCount; ++column) {
-            std::string inA = FullViewCellText(wordA, address, column);
-            std::string inB = FullViewCellText(wordB, address, column);
+        const CommandFields fieldsA = DecodeCommand(wordA);
+        const CommandFields fieldsB = DecodeCommand(wordB);
+        // The address is the same in both.
+        for (const Column column : kFieldColumns) {
+            std::string inA = FullViewCellText(fieldsA, address, column);
+            std::string inB = FullViewCellText(fieldsB, address, column);
             if (inA != inB) differences.push_back({address, std::string(FullViewColumnName(column)), std::move(inA), std::move(inB)});
         }
         differences.push_back({address, "Hex", FormatCommandHex(wordA), FormatCommandHex(wordB)});

@@ -125,6 +125,9 @@ TEST(SourceTextTest, TheWriterNamesJumpTargetsAndTheReaderTakesAnyName)
     program[1].word = EncodeCommand(f);
     EXPECT_EQ(WriteProgramSource(program), "    Constant=L2 JumpType=jump\n    Constant=200 JumpType=jump\nL2: nop\n");
     EXPECT_EQ(RoundTrip(program), program);
+    // The label fills in the constant alone: the unused bits given beside it stay.
+    program[0].word[6] = static_cast<std::uint8_t>(program[0].word[6] | 0x80);
+    EXPECT_EQ(RoundTrip(program), program);
 
     const SourceReadResult read = ReadProgramSource("  JumpType=call Constant=far\n  nop\nfar:\n  nop ; here\n");
     ASSERT_TRUE(read.ok());

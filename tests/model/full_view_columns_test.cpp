@@ -9,10 +9,13 @@ namespace {
 
 std::vector<std::string> Row(const CommandWord& word, int address)
 {
+    const CommandFields fields = DecodeCommand(word);
     std::vector<std::string> row;
-    for (int column = 0; column < kFullViewColumnCount; ++column) row.push_back(FullViewCellText(word, address, column));
+    for (const Column column : kFullViewColumns) row.push_back(FullViewCellText(fields, address, column));
     return row;
 }
+
+const std::string& Cell(const std::vector<std::string>& row, Column column) { return row[static_cast<std::size_t>(column)]; }
 
 TEST(FullViewColumnsTest, EmptyCommandWordRow)
 {
@@ -28,13 +31,14 @@ TEST(FullViewColumnsTest, AllZeroWordDiffersFromEmptyWordInTheInvertedBits)
 {
     const auto empty = Row(kEmptyCommandWord, 1);
     const auto zero = Row(CommandWord{}, 1);
-    for (int column = 0; column < kFullViewColumnCount; ++column) {
-        const bool inverted = column == 5 || column == 6 || column == 28 || column == 30;
+    for (const Column column : kFullViewColumns) {
+        const bool inverted = column == Column::RegWriteLow || column == Column::RegWriteHigh || column == Column::RamEnd ||
+                              column == Column::CounterCounts;
         if (inverted) {
-            EXPECT_EQ(zero[column], "Yes") << column;
-            EXPECT_EQ(empty[column], "No") << column;
+            EXPECT_EQ(Cell(zero, column), "Yes") << FullViewColumnName(column);
+            EXPECT_EQ(Cell(empty, column), "No") << FullViewColumnName(column);
         } else {
-            EXPECT_EQ(zero[column], empty[column]) << column;
+            EXPECT_EQ(Cell(zero, column), Cell(empty, column)) << FullViewColumnName(column);
         }
     }
 }
@@ -46,16 +50,16 @@ TEST(FullViewColumnsTest, RawCounterBitsAndRSourceLabel)
     word[4] = 0x18;  // trigger 4 low bit set, trigger 1 high bit alone
     word[6] = 0x20;  // load
     word[7] = 0xC0;  // hold and up: no counter mode, shown bit by bit
-    word[9] = 200;
+    SetConstant(word, 200);
     const auto row = Row(word, 13);
-    EXPECT_EQ(row[0], "13");
-    EXPECT_EQ(row[8], "ОЗУ");
-    EXPECT_EQ(row[17], "Unchecked");
-    EXPECT_EQ(row[20], "Grayed");
-    EXPECT_EQ(row[21], "200");
-    EXPECT_EQ(row[30], "No");
-    EXPECT_EQ(row[31], "Inc");
-    EXPECT_EQ(row[33], "Yes");
+    EXPECT_EQ(Cell(row, Column::Address), "13");
+    EXPECT_EQ(Cell(row, Column::RSource), "ОЗУ");
+    EXPECT_EQ(Cell(row, Column::Trig4), "Unchecked");
+    EXPECT_EQ(Cell(row, Column::Trig1), "Grayed");
+    EXPECT_EQ(Cell(row, Column::Constant), "200");
+    EXPECT_EQ(Cell(row, Column::CounterCounts), "No");
+    EXPECT_EQ(Cell(row, Column::CounterUp), "Inc");
+    EXPECT_EQ(Cell(row, Column::CounterLoad), "Yes");
 }
 
 }  // namespace

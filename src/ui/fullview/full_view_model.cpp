@@ -1,6 +1,5 @@
 #include "ui/fullview/full_view_model.h"
 
-#include "model/full_view_columns.h"
 #include "ui/document/program_document.h"
 #include "ui/document/program_findings.h"
 #include "ui/widgets/interface_text.h"
@@ -29,13 +28,27 @@ int FullViewModel::rowCount(const QModelIndex& parent) const
 int FullViewModel::columnCount(const QModelIndex& parent) const
 {
     // The address is the vertical heading, not a column.
-    return parent.isValid() ? 0 : korvel::kFullViewColumnCount - 1;
+    return parent.isValid() ? 0 : static_cast<int>(korvel::kFieldColumns.size());
 }
 
 QVariant FullViewModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || role != Qt::DisplayRole || !m_document.contains(index.row())) return {};
-    return ShownText(korvel::FullViewCellText(m_document.entry(index.row()).word, index.row(), index.column() + 1));
+    return ShownText(korvel::FullViewCellText(fieldsOf(m_document.entry(index.row()).word), index.row(), FieldColumn(index.column())));
+}
+
+korvel::Column FullViewModel::FieldColumn(int section)
+{
+    return korvel::kFieldColumns[static_cast<std::size_t>(section)];
+}
+
+const korvel::CommandFields& FullViewModel::fieldsOf(const korvel::CommandWord& word) const
+{
+    if (word != m_decodedWord) {
+        m_decodedWord = word;
+        m_decoded = korvel::DecodeCommand(word);
+    }
+    return m_decoded;
 }
 
 QString FullViewModel::ShownText(const std::string& text)
@@ -47,8 +60,9 @@ QVariant FullViewModel::headerData(int section, Qt::Orientation orientation, int
 {
     if (orientation == Qt::Horizontal) {
         // The names are the fields' own, which the source text and the tables use too.
-        if (role == Qt::DisplayRole) return Ui(korvel::FullViewColumnName(section + 1).data(), "column");
-        if (role == Qt::ToolTipRole) return Ui(Utf8(korvel::FullViewColumnTitle(section + 1)));
+        if (section < 0 || section >= columnCount()) return {};
+        if (role == Qt::DisplayRole) return Ui(korvel::FullViewColumnName(FieldColumn(section)).data(), "column");
+        if (role == Qt::ToolTipRole) return Ui(Utf8(korvel::FullViewColumnTitle(FieldColumn(section))));
         return {};
     }
     switch (role) {

@@ -123,8 +123,9 @@ void FullViewWindow::fitColumnsToEveryText()
         for (int value = 0; value <= 0xFF; ++value) {
             korvel::CommandWord word = korvel::kEmptyCommandWord;
             word[byte] = static_cast<std::uint8_t>(value);
+            const korvel::CommandFields fields = korvel::DecodeCommand(word);
             for (std::size_t column = 0; column < texts.size(); ++column) {
-                texts[column].insert(korvel::FullViewCellText(word, 0, static_cast<int>(column) + 1));
+                texts[column].insert(korvel::FullViewCellText(fields, 0, FullViewModel::FieldColumn(static_cast<int>(column))));
             }
         }
     }
