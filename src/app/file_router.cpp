@@ -39,8 +39,8 @@ std::vector<FileRouter::Step> FileRouter::Plan(const QStringList& paths)
         const korvel::MemFileProbe probe = korvel::ProbeMemFile(ToPath(path));
         if (!probe.ok()) {
             // Only the reasons that hold for either kind come here.
-            const auto reason = korvel::DescribeLoadError(probe.error, korvel::MemFileKind::Program, probe.systemError, InterfacePhrase);
-            steps.push_back({path, Role::Unreadable, QString::fromStdString(reason)});
+            const auto reason = korvel::DescribeLoadError(probe.error, korvel::MemFileKind::Program, probe.systemError);
+            steps.push_back({path, Role::Unreadable, InterfaceText(reason)});
             continue;
         }
         bool& taken = probe.kind == korvel::MemFileKind::Program ? program : data;

@@ -24,8 +24,7 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
 {
     korvel::InputFile file(path);
     if (!file.ok()) {
-        problem = QString::fromStdString(
-            korvel::DescribeLoadError(file.error(), korvel::MemFileKind::Program, file.systemError(), InterfacePhrase));
+        problem = InterfaceText(korvel::DescribeLoadError(file.error(), korvel::MemFileKind::Program, file.systemError()));
         return std::nullopt;
     }
     if (file.size() > largest) {

@@ -94,7 +94,7 @@ int Lint(const Arguments& args, CommandIo& io)
             const Severity severity = finding.severity();
             failed = failed || severity == Severity::Error || warningsAreErrors;
             out << file << ':' << finding.entry << ": " << SeverityName(severity) << ": " << CheckName(finding.check)
-                << ": " << FindingMessage(finding) << '\n';
+                << ": " << FindingMessage(finding).text() << '\n';
         }
     }
     // An unread file leaves the verdict open, which outweighs what the others showed.

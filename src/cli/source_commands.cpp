@@ -32,7 +32,7 @@ int Assemble(const Arguments& args, CommandIo& io)
     const SourceFileText text = ReadSourceFile(source);
     if (!text.ok()) return CannotOpen(io.err, source, text.error);
     const SourceReadResult read = ReadProgramSource(text.text);
-    for (const SourceMessage& message : read.messages) io.err << DescribeSourceMessage(source, message) << '\n';
+    for (const SourceMessage& message : read.messages) io.err << DescribeSourceMessage(source, message).text() << '\n';
     if (!read.ok() || (read.hasWarnings() && args.has("--werror"))) return kFileError;
     return SaveProgramOutput(io, output, read.program, style, std::vector<std::filesystem::path>{source});
 }

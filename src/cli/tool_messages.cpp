@@ -8,38 +8,36 @@
 namespace korvel::tool {
 namespace {
 
-int FileError(std::ostream& err, const std::string& heading, const std::string& reason)
+int FileError(std::ostream& err, const Phrase& heading, const Phrase& reason)
 {
-    err << heading << '\n';
-    if (!reason.empty()) err << reason << '\n';
+    err << heading.text() << '\n';
+    if (!reason.empty()) err << reason.text() << '\n';
     return kFileError;
 }
 
 }  // namespace
 
-int CannotOpen(std::ostream& err, const std::string& path, const std::string& reason)
+int CannotOpen(std::ostream& err, const std::string& path, const Phrase& reason)
 {
     return FileError(err, CannotOpenText(path), reason);
 }
 
-int CannotImport(std::ostream& err, const std::string& path, const std::string& reason)
+int CannotImport(std::ostream& err, const std::string& path, const Phrase& reason)
 {
     return FileError(err, CannotImportText(path), reason);
 }
 
-int CannotSave(std::ostream& err, const std::string& path, const std::string& reason)
+int CannotSave(std::ostream& err, const std::string& path, const Phrase& reason)
 {
     return FileError(err, CannotSaveText(path), reason);
 }
 
-int CannotWriteOutput(std::ostream& err, const std::string& reason)
+int CannotWriteOutput(std::ostream& err, const Phrase& reason)
 {
-    err << "Can not write to standard output.\n";
-    if (!reason.empty()) err << reason << '\n';
-    return kFileError;
+    return FileError(err, "Can not write to standard output.", reason);
 }
 
-std::string LoadReason(const ProgramLoadResult& loaded)
+Phrase LoadReason(const ProgramLoadResult& loaded)
 {
     return DescribeLoadError(loaded.error, MemFileKind::Program, loaded.systemError);
 }

@@ -2,19 +2,19 @@
 
 namespace korvel {
 
-std::string CannotOpenText(std::string_view path, const PhraseTranslator& translate)
+Phrase CannotOpenText(std::string_view path)
 {
-    return Fill(translate, "Can not open \"%1\".", {std::string(path)});
+    return {"Can not open \"%1\".", {std::string(path)}};
 }
 
-std::string CannotImportText(std::string_view path, const PhraseTranslator& translate)
+Phrase CannotImportText(std::string_view path)
 {
-    return Fill(translate, "Can not import \"%1\".", {std::string(path)});
+    return {"Can not import \"%1\".", {std::string(path)}};
 }
 
-std::string CannotSaveText(std::string_view path, const PhraseTranslator& translate)
+Phrase CannotSaveText(std::string_view path)
 {
-    return Fill(translate, "Can not save \"%1\".", {std::string(path)});
+    return {"Can not save \"%1\".", {std::string(path)}};
 }
 
 }  // namespace korvel

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "program/phrases.h"
@@ -11,8 +10,8 @@ namespace korvel {
 // korvel-tool say them: "Can not open "path"." when it cannot be read, "Can not import
 // "path"." when it was read but what it holds is refused, "Can not save "path"." when it
 // cannot be written.
-[[nodiscard]] std::string CannotOpenText(std::string_view path, const PhraseTranslator& translate = {});
-[[nodiscard]] std::string CannotImportText(std::string_view path, const PhraseTranslator& translate = {});
-[[nodiscard]] std::string CannotSaveText(std::string_view path, const PhraseTranslator& translate = {});
+[[nodiscard]] Phrase CannotOpenText(std::string_view path);
+[[nodiscard]] Phrase CannotImportText(std::string_view path);
+[[nodiscard]] Phrase CannotSaveText(std::string_view path);
 
 }  // namespace korvel

@@ -11,35 +11,34 @@
 
 namespace korvel {
 
-std::string DescribeLoadError(LoadError error, MemFileKind wanted, const std::error_code& systemError, const PhraseTranslator& t)
+Phrase DescribeLoadError(LoadError error, MemFileKind wanted, const std::error_code& systemError)
 {
-    const auto unreadable = [&] { return systemError ? SystemErrorSentence(systemError, t) : Fill(t, "The file cannot be read."); };
+    const auto unreadable = [&] { return systemError ? SystemErrorSentence(systemError) : Phrase("The file cannot be read."); };
     switch (error) {
     case LoadError::None: return {};
-    case LoadError::NotFound: return Fill(t, "The file does not exist.");
-    case LoadError::PermissionDenied: return Fill(t, "Permission denied: the file may not be read.");
+    case LoadError::NotFound: return "The file does not exist.";
+    case LoadError::PermissionDenied: return "Permission denied: the file may not be read.";
     case LoadError::CannotRead: return unreadable();
-    case LoadError::TooShort: return Fill(t, "The file is not a memory image: it is shorter than a memory image header.");
-    case LoadError::NotMemoryImage: return Fill(t, "The file is not a memory image: it does not start with the memory image signature.");
+    case LoadError::TooShort: return "The file is not a memory image: it is shorter than a memory image header.";
+    case LoadError::NotMemoryImage: return "The file is not a memory image: it does not start with the memory image signature.";
     case LoadError::WrongKind:
-        return wanted == MemFileKind::Program ? Fill(t, "The file is a data image, not a program.")
-                                              : Fill(t, "The file is a program, not a data image.");
-    case LoadError::UnknownKind: return Fill(t, "The file is a memory image of an unknown kind, neither a program nor a data image.");
-    case LoadError::Truncated: return Fill(t, "The file ends inside its contents: it is shorter than its header says.");
-    case LoadError::NotRegularFile: return systemError ? SystemErrorSentence(systemError, t) : Fill(t, "The file is not a regular file.");
-    case LoadError::CommentFileUnreadable: return Fill(t, "The comment file (.RML) beside it cannot be read.") + ' ' + unreadable();
+        return wanted == MemFileKind::Program ? "The file is a data image, not a program." : "The file is a program, not a data image.";
+    case LoadError::UnknownKind: return "The file is a memory image of an unknown kind, neither a program nor a data image.";
+    case LoadError::Truncated: return "The file ends inside its contents: it is shorter than its header says.";
+    case LoadError::NotRegularFile: return systemError ? SystemErrorSentence(systemError) : Phrase("The file is not a regular file.");
+    case LoadError::CommentFileUnreadable: return Phrase("The comment file (.RML) beside it cannot be read.").then(" ", unreadable());
     }
     return {};
 }
 
-std::string SystemErrorSentence(const std::error_code& error, const PhraseTranslator& t)
+Phrase SystemErrorSentence(const std::error_code& error)
 {
     std::string sentence = error.message();
-    if (sentence.empty()) return Fill(t, "Unknown error.");
+    if (sentence.empty()) return "Unknown error.";
     if (sentence.front() >= 'a' && sentence.front() <= 'z') sentence.front() = static_cast<char>(sentence.front() - 'a' + 'A');
     if (sentence.back() != '.') sentence += '.';
     // The editor's own reasons have their translations; the system's are its own words.
-    return error.category() == FileCategory() ? Fill(t, sentence) : sentence;
+    return error.category() == FileCategory() ? Phrase::Pattern(sentence) : Phrase(std::move(sentence));
 }
 
 TMemFileHeader ParseMemFileHeader(std::string_view bytes)

@@ -32,12 +32,11 @@ struct TMemFileHeader {
 
 // Why a file was not read, in plain sentences for the user. The wanted kind matters only for
 // WrongKind; the system's error words CannotRead.
-[[nodiscard]] std::string DescribeLoadError(LoadError error, MemFileKind wanted, const std::error_code& systemError = {},
-                                            const PhraseTranslator& translate = {});
+[[nodiscard]] Phrase DescribeLoadError(LoadError error, MemFileKind wanted, const std::error_code& systemError = {});
 
-// The system's text of an error as a sentence of its own; the editor's own reasons through the
-// translator.
-[[nodiscard]] std::string SystemErrorSentence(const std::error_code& error, const PhraseTranslator& translate = {});
+// The system's text of an error as a sentence of its own, said as the system says it; the
+// editor's own reasons as patterns of the messages.
+[[nodiscard]] Phrase SystemErrorSentence(const std::error_code& error);
 
 [[nodiscard]] TMemFileHeader ParseMemFileHeader(std::string_view bytes);  // bytes holds at least 35 bytes
 [[nodiscard]] std::string SerializeMemFileHeader(const TMemFileHeader& header);

@@ -27,24 +27,23 @@ std::optional<std::filesystem::path> InputAtDescriptor(int descriptor, std::span
     return std::nullopt;
 }
 
-std::string SameFileAsInputReason(const std::filesystem::path& input, const PhraseTranslator& translate)
+Phrase SameFileAsInputReason(const std::filesystem::path& input)
 {
-    return Fill(translate, "It is the same file as the input \"%1\", which it would replace.", {input.string()});
+    return {"It is the same file as the input \"%1\", which it would replace.", {input.string()}};
 }
 
-std::optional<std::string> RefuseOutputOverInput(const std::filesystem::path& output,
-                                                 std::span<const std::filesystem::path> inputs, const PhraseTranslator& translate)
+std::optional<Phrase> RefuseOutputOverInput(const std::filesystem::path& output, std::span<const std::filesystem::path> inputs)
 {
-    if (const auto input = InputAtOutput(output, inputs)) return SameFileAsInputReason(*input, translate);
+    if (const auto input = InputAtOutput(output, inputs)) return SameFileAsInputReason(*input);
     return std::nullopt;
 }
 
-std::optional<std::string> WriteOutputFile(const std::filesystem::path& output, std::string_view bytes,
-                                           std::span<const std::filesystem::path> inputs, const PhraseTranslator& translate)
+std::optional<Phrase> WriteOutputFile(const std::filesystem::path& output, std::string_view bytes,
+                                      std::span<const std::filesystem::path> inputs)
 {
-    if (auto refusal = RefuseOutputOverInput(output, inputs, translate)) return refusal;
+    if (auto refusal = RefuseOutputOverInput(output, inputs)) return refusal;
     std::error_code error;
-    if (!WriteFileSafely(output, bytes, error)) return DescribeWriteError(error, translate);
+    if (!WriteFileSafely(output, bytes, error)) return DescribeWriteError(error);
     return std::nullopt;
 }
 

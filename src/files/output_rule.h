@@ -23,17 +23,15 @@ namespace korvel {
                                                                      std::span<const std::filesystem::path> inputs);
 
 // Why such an output is refused, in a sentence for the user.
-[[nodiscard]] std::string SameFileAsInputReason(const std::filesystem::path& input, const PhraseTranslator& translate = {});
+[[nodiscard]] Phrase SameFileAsInputReason(const std::filesystem::path& input);
 
 // Why the output may not be written over one of the inputs, or nothing.
-[[nodiscard]] std::optional<std::string> RefuseOutputOverInput(const std::filesystem::path& output,
-                                                               std::span<const std::filesystem::path> inputs,
-                                                               const PhraseTranslator& translate = {});
+[[nodiscard]] std::optional<Phrase> RefuseOutputOverInput(const std::filesystem::path& output,
+                                                          std::span<const std::filesystem::path> inputs);
 
 // Writes the bytes to the output all or nothing (FileSave), unless it is one of the inputs;
 // why it was not written, or nothing.
-[[nodiscard]] std::optional<std::string> WriteOutputFile(const std::filesystem::path& output, std::string_view bytes,
-                                                         std::span<const std::filesystem::path> inputs,
-                                                         const PhraseTranslator& translate = {});
+[[nodiscard]] std::optional<Phrase> WriteOutputFile(const std::filesystem::path& output, std::string_view bytes,
+                                                    std::span<const std::filesystem::path> inputs);
 
 }  // namespace korvel

@@ -166,14 +166,15 @@ SaveResult SaveProgramFile(const std::filesystem::path& path, const Microprogram
                 save.error());
 }
 
-std::string DescribeSaveError(const SaveResult& result, const PhraseTranslator& t)
+Phrase DescribeSaveError(const SaveResult& result)
 {
     if (result.error == SaveError::CommentFileCreate && !result.systemError) {
-        return Fill(t, "The program file has the comment file's name, and the comments would replace it.");
+        return "The program file has the comment file's name, and the comments would replace it.";
     }
-    std::string reason = DescribeWriteError(result.systemError, t);
+    Phrase reason = DescribeWriteError(result.systemError);
     for (const FileSave::KeptFile& kept : result.unrestored) {
-        reason += Fill(t, " The old file \"%1\" could not be put back; it is kept as \"%2\".", {kept.target.string(), kept.keptAs.string()});
+        reason = reason.then("", {" The old file \"%1\" could not be put back; it is kept as \"%2\".",
+                                  {kept.target.string(), kept.keptAs.string()}});
     }
     return reason;
 }

@@ -70,7 +70,7 @@ struct SaveResult {
 };
 
 // Why a save failed, in a plain sentence for the user.
-[[nodiscard]] std::string DescribeSaveError(const SaveResult& result, const PhraseTranslator& translate = {});
+[[nodiscard]] Phrase DescribeSaveError(const SaveResult& result);
 
 // Writes the program and its comments, all or nothing (FileSave): in old style the program
 // file and the .RML file are both new, or both exactly as before; in new style the program

@@ -485,18 +485,16 @@ bool WriteFileSafely(const std::filesystem::path& target, std::string_view bytes
     return written;
 }
 
-std::string DescribeWriteError(const std::error_code& error, const PhraseTranslator& t)
+Phrase DescribeWriteError(const std::error_code& error)
 {
     if (!error) return {};
-    if (error == std::errc::no_space_on_device) return Fill(t, "The disk is full.");
-    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
-        return Fill(t, "The folder does not exist.");
-    }
+    if (error == std::errc::no_space_on_device) return "The disk is full.";
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) return "The folder does not exist.";
     if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
-        return Fill(t, "Permission denied: the file may not be written.");
+        return "Permission denied: the file may not be written.";
     }
-    if (error == std::errc::filename_too_long) return Fill(t, "The file name is too long.");
-    return SystemErrorSentence(error, t);
+    if (error == std::errc::filename_too_long) return "The file name is too long.";
+    return SystemErrorSentence(error);
 }
 
 }  // namespace korvel

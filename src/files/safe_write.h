@@ -95,6 +95,6 @@ private:
                                    FileSystem& fileSystem = SystemFileSystem());
 
 // Why a write failed, in a plain sentence for the user.
-[[nodiscard]] std::string DescribeWriteError(const std::error_code& error, const PhraseTranslator& translate = {});
+[[nodiscard]] Phrase DescribeWriteError(const std::error_code& error);
 
 }  // namespace korvel

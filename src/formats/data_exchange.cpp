@@ -60,60 +60,59 @@ std::string FormatCArray(std::span<const std::uint8_t> bytes)
 
 namespace {
 
-DataImportResult Refused(std::string reason, ImportFailure failure)
+DataImportResult Refused(Phrase reason, ImportFailure failure)
 {
     return {{}, std::move(reason), failure};
 }
 
-DataImportResult FromIntelHex(IntelHexResult read, const PhraseTranslator& translate)
+DataImportResult FromIntelHex(IntelHexResult read)
 {
     if (read.ok()) return {std::move(read.bytes), {}, ImportFailure::None};
-    return Refused(DescribeLineError(*read.error, translate), ImportFailure::Contents);
+    return Refused(DescribeLineError(*read.error), ImportFailure::Contents);
 }
 
 }  // namespace
 
-DataImportResult ImportDataBytes(std::string_view fileBytes, DataFormat format, const PhraseTranslator& translate)
+DataImportResult ImportDataBytes(std::string_view fileBytes, DataFormat format)
 {
     switch (format) {
     case DataFormat::Raw:
         if (fileBytes.size() > static_cast<std::size_t>(kMaxDataImageSize)) {
-            return Refused(Fill(translate, "The file holds more than 65,535 bytes, the most a data image holds."),
-                           ImportFailure::Contents);
+            return Refused("The file holds more than 65,535 bytes, the most a data image holds.", ImportFailure::Contents);
         }
         return {{fileBytes.begin(), fileBytes.end()}, {}, ImportFailure::None};
-    case DataFormat::IntelHex: return FromIntelHex(ReadIntelHex(fileBytes), translate);
+    case DataFormat::IntelHex: return FromIntelHex(ReadIntelHex(fileBytes));
     case DataFormat::CArray: break;
     }
-    return Refused(Fill(translate, "A C array can be exported, not imported."), ImportFailure::Contents);
+    return Refused("A C array can be exported, not imported.", ImportFailure::Contents);
 }
 
-DataImportResult ImportDataFile(const std::filesystem::path& path, DataFormat format, const PhraseTranslator& translate)
+DataImportResult ImportDataFile(const std::filesystem::path& path, DataFormat format)
 {
     InputFile file(path);
-    const auto unread = [&file, &translate] {
-        return Refused(DescribeLoadError(file.error(), MemFileKind::Data, file.systemError(), translate), ImportFailure::Reading);
+    const auto unread = [&file] {
+        return Refused(DescribeLoadError(file.error(), MemFileKind::Data, file.systemError()), ImportFailure::Reading);
     };
     if (!file.ok()) return unread();
     if (format == DataFormat::IntelHex) {
         IntelHexResult read = ReadIntelHex(file);
-        return file.ok() ? FromIntelHex(std::move(read), translate) : unread();
+        return file.ok() ? FromIntelHex(std::move(read)) : unread();
     }
     // One byte past the largest image is enough to refuse a raw file as too large.
     std::string bytes;
     if (format == DataFormat::Raw) {
         file.readInto(bytes, static_cast<std::size_t>(std::min<std::uint64_t>(kMaxDataImageSize + std::uint64_t{1}, file.size())));
     }
-    return file.ok() ? ImportDataBytes(bytes, format, translate) : unread();
+    return file.ok() ? ImportDataBytes(bytes, format) : unread();
 }
 
-DataExportResult ExportDataBytes(std::span<const std::uint8_t> bytes, DataFormat format, const PhraseTranslator& translate)
+DataExportResult ExportDataBytes(std::span<const std::uint8_t> bytes, DataFormat format)
 {
     switch (format) {
     case DataFormat::Raw: return {{bytes.begin(), bytes.end()}, {}};
     case DataFormat::IntelHex: return {WriteIntelHex(bytes), {}};
     case DataFormat::CArray:
-        if (bytes.empty()) return {{}, Fill(translate, "An image without bytes makes no C array.")};
+        if (bytes.empty()) return {{}, "An image without bytes makes no C array."};
         return {FormatCArray(bytes), {}};
     }
     return {};

@@ -31,27 +31,24 @@ enum class ImportFailure : std::uint8_t { None, Reading, Contents };
 
 struct DataImportResult {
     std::vector<std::uint8_t> bytes;
-    std::string error;  // why nothing was imported, in plain sentences; empty on success
+    Phrase error;  // why nothing was imported, in plain sentences; empty on success
     ImportFailure failure = ImportFailure::None;
 
     [[nodiscard]] bool ok() const { return error.empty(); }
 };
 
 // The bytes held in a file's contents. More than kMaxDataImageSize bytes, or a C array, are
-// refused; Intel HEX is refused as ReadIntelHex says, naming the line. The reasons are said
-// through the translator.
-[[nodiscard]] DataImportResult ImportDataBytes(std::string_view fileBytes, DataFormat format, const PhraseTranslator& translate = {});
-[[nodiscard]] DataImportResult ImportDataFile(const std::filesystem::path& path, DataFormat format,
-                                              const PhraseTranslator& translate = {});
+// refused; Intel HEX is refused as ReadIntelHex says, naming the line.
+[[nodiscard]] DataImportResult ImportDataBytes(std::string_view fileBytes, DataFormat format);
+[[nodiscard]] DataImportResult ImportDataFile(const std::filesystem::path& path, DataFormat format);
 
 struct DataExportResult {
     std::string contents;
-    std::string error;  // why nothing can be written; empty on success
+    Phrase error;  // why nothing can be written; empty on success
 
     [[nodiscard]] bool ok() const { return error.empty(); }
 };
 
 // An empty C array is no valid C, so no bytes are refused in that form.
-[[nodiscard]] DataExportResult ExportDataBytes(std::span<const std::uint8_t> bytes, DataFormat format,
-                                               const PhraseTranslator& translate = {});
+[[nodiscard]] DataExportResult ExportDataBytes(std::span<const std::uint8_t> bytes, DataFormat format);
 }  // namespace korvel

@@ -112,22 +112,20 @@ std::string FormatHexBytes(std::span<const std::uint8_t> bytes)
     return text;
 }
 
-std::string DescribeLineError(const TextLineError& error, const PhraseTranslator& translate)
+Phrase DescribeLineError(const TextLineError& error)
 {
-    const std::string reason = error.reason.text(translate);
-    return error.line > 0 ? Fill(translate, "Line %1: %2", {std::to_string(error.line), reason}) : reason;
+    return error.line > 0 ? Phrase("Line %1: %2", {std::to_string(error.line), error.reason}) : error.reason;
 }
 
-std::string DescribeLineErrors(const std::vector<TextLineError>& errors, const PhraseTranslator& translate)
+Phrase DescribeLineErrors(const std::vector<TextLineError>& errors)
 {
-    std::string text;
+    Phrase text;
     for (std::size_t i = 0; i < errors.size() && i < kReportedLineErrors; ++i) {
-        if (!text.empty()) text += '\n';
-        text += DescribeLineError(errors[i], translate);
+        text = i == 0 ? DescribeLineError(errors[i]) : text.then("\n", DescribeLineError(errors[i]));
     }
     if (errors.size() > kReportedLineErrors) {
         const std::size_t more = errors.size() - kReportedLineErrors;
-        text += '\n' + Fill(translate, more == 1 ? "... and %1 more line." : "... and %1 more lines.", {std::to_string(more)});
+        text = text.then("\n", {more == 1 ? "... and %1 more line." : "... and %1 more lines.", {std::to_string(more)}});
     }
     return text;
 }

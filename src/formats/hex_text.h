@@ -45,8 +45,8 @@ struct HexBytesResult {
 [[nodiscard]] std::string FormatHexBytes(std::span<const std::uint8_t> bytes);
 
 // The first unreadable lines for a message, one a line as "Line 3: why", and how many more.
-[[nodiscard]] std::string DescribeLineErrors(const std::vector<TextLineError>& errors, const PhraseTranslator& translate = {});
+[[nodiscard]] Phrase DescribeLineErrors(const std::vector<TextLineError>& errors);
 // One line's error as "Line 3: why", or only why for line 0 (the text as a whole).
-[[nodiscard]] std::string DescribeLineError(const TextLineError& error, const PhraseTranslator& translate = {});
+[[nodiscard]] Phrase DescribeLineError(const TextLineError& error);
 
 }  // namespace korvel

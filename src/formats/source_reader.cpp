@@ -485,26 +485,26 @@ SourceReadResult ReadProgramSource(std::string_view text)
     return SourceReader(text).read();
 }
 
-SourceFileText ReadSourceFile(const std::filesystem::path& path, const PhraseTranslator& translate)
+SourceFileText ReadSourceFile(const std::filesystem::path& path)
 {
     InputFile file(path);
     SourceFileText read;
     if (file.ok() && file.size() > kMaxSourceFileSize) {
-        read.error = Fill(translate, "The file is larger than the %1 MiB a source may hold.", {std::to_string(kMaxSourceFileSize >> 20)});
+        read.error = {"The file is larger than the %1 MiB a source may hold.", {std::to_string(kMaxSourceFileSize >> 20)}};
         return read;
     }
     if (file.ok()) file.readInto(read.text, static_cast<std::size_t>(file.size()));
     if (!file.ok()) {
         read.text.clear();
-        read.error = DescribeLoadError(file.error(), MemFileKind::Program, file.systemError(), translate);
+        read.error = DescribeLoadError(file.error(), MemFileKind::Program, file.systemError());
     }
     return read;
 }
 
-std::string DescribeSourceMessage(std::string_view file, const SourceMessage& message, const PhraseTranslator& translate)
+Phrase DescribeSourceMessage(std::string_view file, const SourceMessage& message)
 {
-    return Fill(translate, message.warning ? "%1:%2:%3: warning: %4" : "%1:%2:%3: error: %4",
-                {std::string(file), std::to_string(message.line), std::to_string(message.column), message.text.text(translate)});
+    return {message.warning ? "%1:%2:%3: warning: %4" : "%1:%2:%3: error: %4",
+            {std::string(file), std::to_string(message.line), std::to_string(message.column), message.text}};
 }
 
 }  // namespace korvel

@@ -35,15 +35,14 @@ inline constexpr std::uint64_t kMaxSourceFileSize = std::uint64_t{64} << 20;
 
 struct SourceFileText {
     std::string text;
-    std::string error;  // why it cannot be read; empty when it was
+    Phrase error;  // why it cannot be read; empty when it was
 
     [[nodiscard]] bool ok() const { return error.empty(); }
 };
 // The text of a source file: a regular file of at most kMaxSourceFileSize bytes.
-[[nodiscard]] SourceFileText ReadSourceFile(const std::filesystem::path& path, const PhraseTranslator& translate = {});
+[[nodiscard]] SourceFileText ReadSourceFile(const std::filesystem::path& path);
 
 // "file:3:7: error: why", as compilers write it, so that editors can go to the place.
-[[nodiscard]] std::string DescribeSourceMessage(std::string_view file, const SourceMessage& message,
-                                                const PhraseTranslator& translate = {});
+[[nodiscard]] Phrase DescribeSourceMessage(std::string_view file, const SourceMessage& message);
 
 }  // namespace korvel

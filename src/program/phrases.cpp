@@ -1,10 +1,13 @@
 #include "program/phrases.h"
 
-namespace korvel {
+#include <utility>
 
-std::string Fill(const PhraseTranslator& translate, std::string_view pattern, std::span<const std::string> args)
+namespace korvel {
+namespace {
+
+// The text with %1, %2 ... replaced by the arguments in turn.
+std::string Fill(std::string_view text, const std::vector<std::string>& args)
 {
-    const std::string text = translate ? translate(pattern) : std::string(pattern);
     std::string filled;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const std::size_t number = i + 1 < text.size() && text[i] == '%' ? static_cast<std::size_t>(text[i + 1] - '0') : 0;
@@ -18,9 +21,33 @@ std::string Fill(const PhraseTranslator& translate, std::string_view pattern, st
     return filled;
 }
 
-std::string Fill(const PhraseTranslator& translate, std::string_view pattern, std::initializer_list<std::string> args)
+}  // namespace
+
+Phrase::Phrase(const char* pattern_, std::vector<Phrase> args_) : pattern(pattern_), args(std::move(args_)) {}
+
+Phrase::Phrase(std::string words) : pattern(std::move(words)), translated(false) {}
+
+Phrase Phrase::Pattern(std::string_view pattern, std::vector<Phrase> args)
 {
-    return Fill(translate, pattern, std::span<const std::string>(args.begin(), args.size()));
+    Phrase phrase{std::string(pattern)};
+    phrase.translated = true;
+    phrase.args = std::move(args);
+    return phrase;
+}
+
+Phrase Phrase::then(std::string_view separator, Phrase next) const
+{
+    Phrase joined("%1" + std::string(separator) + "%2");
+    joined.args = {*this, std::move(next)};
+    return joined;
+}
+
+std::string Phrase::text(const PhraseTranslator& translate) const
+{
+    std::vector<std::string> said;
+    said.reserve(args.size());
+    for (const Phrase& arg : args) said.push_back(arg.text(translate));
+    return Fill(translated && translate ? translate(pattern) : pattern, said);
 }
 
 }  // namespace korvel

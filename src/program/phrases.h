@@ -1,11 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <initializer_list>
-#include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace korvel {
@@ -15,21 +12,28 @@ namespace korvel {
 // them.
 using PhraseTranslator = std::function<std::string(std::string_view pattern)>;
 
-// The pattern in the reader's language with %1, %2 ... replaced by the arguments in turn.
-[[nodiscard]] std::string Fill(const PhraseTranslator& translate, std::string_view pattern, std::span<const std::string> args);
-[[nodiscard]] std::string Fill(const PhraseTranslator& translate, std::string_view pattern, std::initializer_list<std::string> args = {});
-
 // A message kept as its pattern and arguments until it is said, so that the editor can say it
-// in the interface's language and korvel-tool in English.
+// in the interface's language and korvel-tool in English. An argument is a phrase too: a reason
+// within a heading is said in the same language as the heading.
 struct Phrase {
     Phrase() = default;
-    Phrase(std::string pattern_, std::vector<std::string> args_ = {}) : pattern(std::move(pattern_)), args(std::move(args_)) {}
+    // A pattern of the messages, its %1, %2 ... standing for the arguments in turn.
+    Phrase(const char* pattern_, std::vector<Phrase> args_ = {});
+    // Words that every language says alike: a number, a name, a path, the system's own text.
+    Phrase(std::string words);
+    // A pattern known only while running, such as the name of a severity.
+    [[nodiscard]] static Phrase Pattern(std::string_view pattern, std::vector<Phrase> args = {});
+
+    // This phrase, the separator and the next phrase, said one after the other.
+    [[nodiscard]] Phrase then(std::string_view separator, Phrase next) const;
 
     std::string pattern;
-    std::vector<std::string> args;
+    std::vector<Phrase> args;
+    bool translated = true;  // false for words said as they are
 
     [[nodiscard]] bool empty() const { return pattern.empty(); }
-    [[nodiscard]] std::string text(const PhraseTranslator& translate = {}) const { return Fill(translate, pattern, args); }
+    // The pattern in the reader's language, every argument said in it too.
+    [[nodiscard]] std::string text(const PhraseTranslator& translate = {}) const;
     bool operator==(const Phrase&) const = default;
 };
 

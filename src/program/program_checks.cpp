@@ -124,22 +124,21 @@ void CheckEntry(const Microprogram& program, std::size_t index, const CheckSet& 
     }
 }
 
-std::string Entry(const PhraseTranslator& t, int entry) { return Fill(t, "entry %1", {std::to_string(entry)}); }
-std::string JumpType(const PhraseTranslator& t, const Finding& f) { return Fill(t, "JumpType %1", {std::to_string(f.jumpType)}); }
+Phrase Entry(int entry) { return {"entry %1", {std::to_string(entry)}}; }
+Phrase JumpType(const Finding& f) { return {"JumpType %1", {std::to_string(f.jumpType)}}; }
 
-std::string ChangedBitsText(const PhraseTranslator& t, const CommandWord& changed)
+Phrase ChangedBitsText(const CommandWord& changed)
 {
-    std::string text;
+    Phrase text;
     for (std::size_t byte = 0; byte < changed.size(); ++byte) {
         for (int bit = 0; bit < 8; ++bit) {
             if (((unsigned{changed[byte]} >> bit) & 1U) == 0) continue;
-            if (!text.empty()) text += ", ";
             // In the trigger byte only a high bit without its low bit is lost; every other
             // bit that changes is unused.
-            text += byte == kByteOfTriggers
-                        ? Fill(t, "byte %1 bit %2 (Trig%3 high bit without its low bit)",
-                               {std::to_string(byte), std::to_string(bit), std::to_string(bit - 3)})
-                        : Fill(t, "byte %1 bit %2 (unused)", {std::to_string(byte), std::to_string(bit)});
+            Phrase lost = byte == kByteOfTriggers ? Phrase("byte %1 bit %2 (Trig%3 high bit without its low bit)",
+                                                           {std::to_string(byte), std::to_string(bit), std::to_string(bit - 3)})
+                                                  : Phrase("byte %1 bit %2 (unused)", {std::to_string(byte), std::to_string(bit)});
+            text = text.empty() ? std::move(lost) : text.then(", ", std::move(lost));
         }
     }
     return text;
@@ -162,28 +161,26 @@ std::string_view SeverityName(Severity severity) { return severity == Severity::
 
 CheckSet AllChecks() { return CheckSet().set(); }
 
-std::string FindingMessage(const Finding& f, const PhraseTranslator& t)
+Phrase FindingMessage(const Finding& f)
 {
-    const std::string entry = Entry(t, f.entry);
+    Phrase entry = Entry(f.entry);
     switch (f.check) {
     case CheckId::JumpPastEnd:
-        return Fill(t, "%1: %2 jumps to the address in Constant, %3, past the last entry (%4)",
-                    {entry, JumpType(t, f), std::to_string(f.constant), std::to_string(f.programSize - 1)});
+        return {"%1: %2 jumps to the address in Constant, %3, past the last entry (%4)",
+                {entry, JumpType(f), std::to_string(f.constant), std::to_string(f.programSize - 1)}};
     case CheckId::FallsOffEnd:
-        return Fill(t,
-                    has(kConditional, f.jumpType) ? "%1, the last: %2 continues on one branch to address %3, where there is no entry"
-                                                  : "%1, the last: %2 continues to address %3, where there is no entry",
-                    {entry, JumpType(t, f), std::to_string(f.programSize)});
+        return {has(kConditional, f.jumpType) ? "%1, the last: %2 continues on one branch to address %3, where there is no entry"
+                                              : "%1, the last: %2 continues to address %3, where there is no entry",
+                {entry, JumpType(f), std::to_string(f.programSize)}};
     case CheckId::CounterNoMode:
-        return Fill(t,
-                    "%1: CounterLoad and CounterHold are both set, which gives the counter no mode; the panel shows none "
-                    "and keeps them until a mode is chosen",
-                    {entry});
-    case CheckId::DroppedBits: return Fill(t, "%1: the next panel edit clears %2", {entry, ChangedBitsText(t, f.changedBits)});
+        return {"%1: CounterLoad and CounterHold are both set, which gives the counter no mode; the panel shows none "
+                "and keeps them until a mode is chosen",
+                {entry}};
+    case CheckId::DroppedBits: return {"%1: the next panel edit clears %2", {entry, ChangedBitsText(f.changedBits)}};
     case CheckId::ConstantTwoUses:
-        return Fill(t, "%1: Constant %2 is both the ALU operand (RSource 3) and the address of %3",
-                    {entry, std::to_string(f.constant), JumpType(t, f)});
-    case CheckId::Unreachable: return Fill(t, "%1: no path from entry 0 reaches it", {entry});
+        return {"%1: Constant %2 is both the ALU operand (RSource 3) and the address of %3",
+                {entry, std::to_string(f.constant), JumpType(f)}};
+    case CheckId::Unreachable: return {"%1: no path from entry 0 reaches it", {entry}};
     }
     return entry;
 }
@@ -206,20 +203,20 @@ std::vector<Finding> CheckProgram(const Microprogram& program, CheckSet checks)
     return findings;
 }
 
-std::string FindingsSummary(std::span<const Finding> findings, const PhraseTranslator& t)
+Phrase FindingsSummary(std::span<const Finding> findings)
 {
     if (findings.empty()) return {};
     const auto worst = std::max_element(findings.begin(), findings.end(),
                                         [](const Finding& a, const Finding& b) { return a.severity() < b.severity(); });
-    std::string text = Fill(t, "%1: %2: %3",
-                            {Fill(t, SeverityName(worst->severity()), {}), std::string(CheckName(worst->check)), FindingMessage(*worst, t)});
-    return text + MoreFindingsNote(findings, t);
+    const Phrase text("%1: %2: %3", {Phrase::Pattern(SeverityName(worst->severity())), std::string(CheckName(worst->check)),
+                                     FindingMessage(*worst)});
+    return findings.size() < 2 ? text : text.then("", MoreFindingsNote(findings));
 }
 
-std::string MoreFindingsNote(std::span<const Finding> findings, const PhraseTranslator& t)
+Phrase MoreFindingsNote(std::span<const Finding> findings)
 {
     if (findings.size() < 2) return {};
-    return Fill(t, " (%1 more, F7 lists them)", {std::to_string(findings.size() - 1)});
+    return {" (%1 more, F7 lists them)", {std::to_string(findings.size() - 1)}};
 }
 
 }  // namespace korvel

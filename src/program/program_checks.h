@@ -53,12 +53,12 @@ struct Finding {
 };
 
 // UTF-8; names the entry and the field.
-[[nodiscard]] std::string FindingMessage(const Finding& finding, const PhraseTranslator& translate = {});
+[[nodiscard]] Phrase FindingMessage(const Finding& finding);
 // One line for the findings of an entry: the first error, else the first warning, as
 // "error: ID: MESSAGE", and how many more there are; empty for none.
-[[nodiscard]] std::string FindingsSummary(std::span<const Finding> findings, const PhraseTranslator& translate = {});
+[[nodiscard]] Phrase FindingsSummary(std::span<const Finding> findings);
 // The end of that line, which says how many more there are; empty for one finding or none.
-[[nodiscard]] std::string MoreFindingsNote(std::span<const Finding> findings, const PhraseTranslator& translate = {});
+[[nodiscard]] Phrase MoreFindingsNote(std::span<const Finding> findings);
 
 // The findings of the chosen checks, by entry, and within an entry in the order of CheckId.
 [[nodiscard]] std::vector<Finding> CheckProgram(const Microprogram& program, CheckSet checks = AllChecks());

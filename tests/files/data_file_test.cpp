@@ -69,7 +69,7 @@ TEST_F(DataFileTest, SaveTellsWhyItFailed)
 {
     std::error_code error;
     EXPECT_FALSE(SaveDataFile(folder / "gone" / "D.MEM", {{1}, 1}, error));
-    EXPECT_EQ(DescribeWriteError(error), "The folder does not exist.");
+    EXPECT_EQ(DescribeWriteError(error).text(), "The folder does not exist.");
     EXPECT_TRUE(SaveDataFile(file, {{1}, 1}, error));
     EXPECT_FALSE(error);
 }

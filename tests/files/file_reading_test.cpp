@@ -62,11 +62,11 @@ TEST_F(ReadLimits, PipesDevicesAndSocketsAreRefusedAtOnceWithTheReason)
         for (const CommentStyle style : {CommentStyle::Old, CommentStyle::New}) {
             const auto loaded = LoadProgramFile(c.path, style);
             EXPECT_EQ(loaded.error, LoadError::NotRegularFile) << c.path;
-            EXPECT_EQ(DescribeLoadError(loaded.error, MemFileKind::Program, loaded.systemError), c.reason) << c.path;
+            EXPECT_EQ(DescribeLoadError(loaded.error, MemFileKind::Program, loaded.systemError).text(), c.reason) << c.path;
         }
         const auto data = LoadDataFile(c.path);
         EXPECT_EQ(data.error, LoadError::NotRegularFile) << c.path;
-        EXPECT_EQ(DescribeLoadError(data.error, MemFileKind::Data, data.systemError), c.reason) << c.path;
+        EXPECT_EQ(DescribeLoadError(data.error, MemFileKind::Data, data.systemError).text(), c.reason) << c.path;
         const InputFile file(c.path);
         EXPECT_EQ(file.error(), LoadError::NotRegularFile) << c.path;
     }
@@ -100,7 +100,7 @@ TEST_F(ReadLimits, ACommentFileThatCannotBeReadMakesTheLoadFail)
             c.make();
             const auto loaded = LoadProgramFile(program, style);
             EXPECT_EQ(loaded.error, LoadError::CommentFileUnreadable) << c.name;
-            EXPECT_EQ(DescribeLoadError(loaded.error, MemFileKind::Program, loaded.systemError), c.reason) << c.name;
+            EXPECT_EQ(DescribeLoadError(loaded.error, MemFileKind::Program, loaded.systemError).text(), c.reason) << c.name;
             EXPECT_TRUE(loaded.program.empty());
             EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(comments))) << c.name;
         }
@@ -118,7 +118,7 @@ TEST_F(ReadLimits, ACommentFileWithoutReadPermissionMakesTheLoadFail)
     std::filesystem::permissions(folder / "P.RML", std::filesystem::perms::none);
     const auto loaded = LoadProgramFile(folder / "P.MEM", CommentStyle::Old);
     EXPECT_EQ(loaded.error, LoadError::CommentFileUnreadable);
-    EXPECT_EQ(DescribeLoadError(loaded.error, MemFileKind::Program, loaded.systemError),
+    EXPECT_EQ(DescribeLoadError(loaded.error, MemFileKind::Program, loaded.systemError).text(),
               "The comment file (.RML) beside it cannot be read. Permission denied.");
     EXPECT_TRUE(std::filesystem::exists(folder / "P.RML"));
 }

@@ -146,7 +146,7 @@ TEST_F(ProgramFileTest, SaveIntoAReadOnlyFolderIsRefusedForPermission)
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
     EXPECT_EQ(saved.error, SaveError::ProgramFile);
     EXPECT_EQ(saved.systemError, std::errc::permission_denied);
-    EXPECT_EQ(DescribeSaveError(saved), "Permission denied: the file may not be written.");
+    EXPECT_EQ(DescribeSaveError(saved).text(), "Permission denied: the file may not be written.");
 }
 
 TEST_F(ProgramFileTest, SaveIntoAFolderWithoutReadPermissionSucceeds)
@@ -156,7 +156,7 @@ TEST_F(ProgramFileTest, SaveIntoAFolderWithoutReadPermissionSucceeds)
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
     const auto saved = SaveProgramFile(program, Commented({"a"}), CommentStyle::Old);
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
-    EXPECT_TRUE(saved.ok()) << DescribeSaveError(saved);
+    EXPECT_TRUE(saved.ok()) << DescribeSaveError(saved).text();
     EXPECT_EQ(LoadProgramFile(program, CommentStyle::Old).program, Commented({"a"}));
 }
 
@@ -262,7 +262,7 @@ TEST_F(ProgramFileTest, FailedSaveLeavesPreviousFilesAndNoTemporaries)
     for (const CommentStyle style : {CommentStyle::New, CommentStyle::Old}) {
         const auto intoMissingFolder = SaveProgramFile(folder / "no" / "P.MEM", Commented({"a"}), style);
         EXPECT_EQ(intoMissingFolder.error, SaveError::ProgramFile);
-        EXPECT_EQ(DescribeSaveError(intoMissingFolder), "The folder does not exist.");
+        EXPECT_EQ(DescribeSaveError(intoMissingFolder).text(), "The folder does not exist.");
     }
 }
 
@@ -286,7 +286,7 @@ TEST_F(ProgramFileTest, ProgramNamedLikeItsCommentFileIsNeverOverwrittenByCommen
     const std::string before = ReadBytes(rmlProgram);
     const auto saved = SaveProgramFile(rmlProgram, Commented({"b"}), CommentStyle::Old);
     EXPECT_EQ(saved.error, SaveError::CommentFileCreate);
-    EXPECT_EQ(DescribeSaveError(saved), "The program file has the comment file's name, and the comments would replace it.");
+    EXPECT_EQ(DescribeSaveError(saved).text(), "The program file has the comment file's name, and the comments would replace it.");
     EXPECT_EQ(ReadBytes(rmlProgram), before);
 }
 
@@ -295,14 +295,14 @@ TEST(LoadErrorTest, EveryReasonIsASentenceAndTheKindSaysWhichEditor)
     for (int value = static_cast<int>(LoadError::NotFound); value <= static_cast<int>(LoadError::CommentFileUnreadable); ++value) {
         const auto error = static_cast<LoadError>(value);
         for (const MemFileKind wanted : {MemFileKind::Program, MemFileKind::Data}) {
-            const std::string reason = DescribeLoadError(error, wanted, std::make_error_code(std::errc::io_error));
+            const std::string reason = DescribeLoadError(error, wanted, std::make_error_code(std::errc::io_error)).text();
             ASSERT_FALSE(reason.empty()) << value;
             EXPECT_TRUE(std::isupper(static_cast<unsigned char>(reason.front())) && reason.back() == '.') << reason;
         }
     }
-    EXPECT_EQ(DescribeLoadError(LoadError::WrongKind, MemFileKind::Program), "The file is a data image, not a program.");
-    EXPECT_EQ(DescribeLoadError(LoadError::WrongKind, MemFileKind::Data), "The file is a program, not a data image.");
-    EXPECT_EQ(DescribeLoadError(LoadError::CannotRead, MemFileKind::Program, std::make_error_code(std::errc::is_a_directory)),
+    EXPECT_EQ(DescribeLoadError(LoadError::WrongKind, MemFileKind::Program).text(), "The file is a data image, not a program.");
+    EXPECT_EQ(DescribeLoadError(LoadError::WrongKind, MemFileKind::Data).text(), "The file is a program, not a data image.");
+    EXPECT_EQ(DescribeLoadError(LoadError::CannotRead, MemFileKind::Program, std::make_error_code(std::errc::is_a_directory)).text(),
               "Is a directory.");
 }
 

@@ -84,7 +84,7 @@ TEST(SafeWriteTest, ReasonsNameFullDiskMissingFolderAndPermissionElseTheSystemTe
         {FileErrc::PipeWithoutReader, "The file is a named pipe that nothing reads."},
         {FileErrc::SameFile, "Two of the files to write are one and the same file."},
     };
-    for (const auto& [error, reason] : cases) EXPECT_EQ(DescribeWriteError(error), reason);
+    for (const auto& [error, reason] : cases) EXPECT_EQ(DescribeWriteError(error).text(), reason);
 }
 
 }  // namespace

@@ -342,7 +342,7 @@ TEST(SaveFolderSync, AFolderThatCannotBeOpenedForItsSyncStillSaves)
     WriteBytes(folder / "P.MEM", "old");
     const Microprogram program = ProgramOf({"new"});
     const SaveResult saved = SaveProgramFile(folder / "P.MEM", program, CommentStyle::Old, fileSystem);
-    EXPECT_TRUE(saved.ok()) << DescribeSaveError(saved);
+    EXPECT_TRUE(saved.ok()) << DescribeSaveError(saved).text();
     EXPECT_EQ(LoadProgramFile(folder / "P.MEM", CommentStyle::Old).program, program);
 }
 
@@ -374,7 +374,7 @@ TEST(SaveFaultMessage, AnOldFileThatCannotBePutBackIsNamedWhereItIsKept)
     EXPECT_EQ(saved.unrestored[0].target, folder / "P.RML");
     EXPECT_EQ(ReadBytes(saved.unrestored[0].keptAs), CommentBlockOf(kOldProgram));
     EXPECT_EQ(ReadBytes(folder / "P.MEM"), OldStyleBytes(kOldProgram));
-    const std::string reason = DescribeSaveError(saved);
+    const std::string reason = DescribeSaveError(saved).text();
     EXPECT_NE(reason.find("The old file \"" + (folder / "P.RML").string() + "\" could not be put back; it is kept as \"" +
                           saved.unrestored[0].keptAs.string() + "\"."),
               std::string::npos)

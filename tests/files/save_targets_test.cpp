@@ -88,7 +88,7 @@ TEST(SaveTargets, DevicesAreWrittenInPlaceNeverReplaced)
             EXPECT_EQ(after.st_rdev, before.st_rdev) << c.device;
         }
     }
-    EXPECT_EQ(DescribeWriteError(kSavers[0].save("/dev/full")), "The disk is full.");
+    EXPECT_EQ(DescribeWriteError(kSavers[0].save("/dev/full")).text(), "The disk is full.");
 }
 
 TEST(SaveTargets, ANamedPipeIsWrittenInPlaceOrRefusedAtOnceWithoutAReader)
@@ -111,7 +111,7 @@ TEST(SaveTargets, ANamedPipeIsWrittenInPlaceOrRefusedAtOnceWithoutAReader)
         EXPECT_TRUE(std::filesystem::is_fifo(pipe)) << saver.name;
     }
     ::alarm(0);
-    EXPECT_EQ(DescribeWriteError(FileErrc::PipeWithoutReader), "The file is a named pipe that nothing reads.");
+    EXPECT_EQ(DescribeWriteError(FileErrc::PipeWithoutReader).text(), "The file is a named pipe that nothing reads.");
 }
 
 TEST(SaveTargets, StandardOutputIsWrittenThroughItsDescriptorSoAppendingAppends)
@@ -157,7 +157,7 @@ TEST(SaveTargets, AReadOnlyFileIsRefusedWithTheReason)
         std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
         const std::error_code error = saver.save(target);
         EXPECT_EQ(error, FileErrc::ReadOnlyFile) << saver.name;
-        EXPECT_EQ(DescribeWriteError(error), "The file is read-only: its owner may not write it.");
+        EXPECT_EQ(DescribeWriteError(error).text(), "The file is read-only: its owner may not write it.");
         EXPECT_EQ(ReadBytes(target), "keep") << saver.name;
         EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"locked.mem"}) << saver.name;
         std::filesystem::permissions(target, std::filesystem::perms::owner_all);
@@ -271,7 +271,7 @@ TEST(SaveTargets, ANameOfUpTo255BytesStillSaves)
         }
         // Old style: the comment file's name is as long, and both are written.
         const SaveResult saved = SaveProgramFile(target, ProgramOf({"long"}), CommentStyle::Old);
-        EXPECT_TRUE(saved.ok()) << DescribeSaveError(saved);
+        EXPECT_TRUE(saved.ok()) << DescribeSaveError(saved).text();
         EXPECT_EQ(ReadBytes(CommentFilePath(target)), "long\r\n");
         std::filesystem::remove(target);
         std::filesystem::remove(CommentFilePath(target));

@@ -47,7 +47,7 @@ TEST(DataExchangeTest, FilesRoundTripByteForByte)
         const DataFormat format = DataFormatOfFile(path);
         ASSERT_EQ(WriteOutputFile(path, ExportDataBytes(bytes, format).contents, {}), std::nullopt) << name;
         const DataImportResult read = ImportDataFile(path, format);
-        ASSERT_TRUE(read.ok()) << name << ": " << read.error;
+        ASSERT_TRUE(read.ok()) << name << ": " << read.error.text();
         EXPECT_EQ(read.bytes, bytes) << name;
     }
     EXPECT_EQ(ReadBytes(folder / "out.bin"), std::string(bytes.begin(), bytes.end()));
@@ -61,10 +61,10 @@ TEST(DataExchangeTest, RefusesWhatNoDataImageHolds)
     EXPECT_TRUE(large.bytes.empty());
     EXPECT_EQ(large.failure, ImportFailure::Contents);
     const DataImportResult checksum = ImportDataBytes(":00000001FE\r\n", DataFormat::IntelHex);
-    EXPECT_EQ(checksum.error, "Line 1: the checksum must be FF, not FE.");
+    EXPECT_EQ(checksum.error.text(), "Line 1: the checksum must be FF, not FE.");
     EXPECT_EQ(checksum.failure, ImportFailure::Contents);
     // A text without records has no line to name.
-    EXPECT_EQ(ImportDataBytes("\r\n", DataFormat::IntelHex).error, "The file holds no Intel HEX records.");
+    EXPECT_EQ(ImportDataBytes("\r\n", DataFormat::IntelHex).error.text(), "The file holds no Intel HEX records.");
 
     TempFolder folder;
     WriteBytes(folder / "big.bin", std::string(70000, 'x'));
@@ -72,9 +72,9 @@ TEST(DataExchangeTest, RefusesWhatNoDataImageHolds)
     // Intel HEX is read a line at a time: a huge file is refused at its first line, unread.
     WriteBytes(folder / "huge.hex", "");
     std::filesystem::resize_file(folder / "huge.hex", std::uintmax_t{2} << 30);
-    EXPECT_EQ(ImportDataFile(folder / "huge.hex", DataFormat::IntelHex).error, "Line 1: a line must be at most 1,024 characters long.");
+    EXPECT_EQ(ImportDataFile(folder / "huge.hex", DataFormat::IntelHex).error.text(), "Line 1: a line must be at most 1,024 characters long.");
     const DataImportResult missing = ImportDataFile(folder / "missing.bin", DataFormat::Raw);
-    EXPECT_EQ(missing.error, "The file does not exist.");
+    EXPECT_EQ(missing.error.text(), "The file does not exist.");
     EXPECT_EQ(missing.failure, ImportFailure::Reading);
 }
 

@@ -74,11 +74,11 @@ TEST(HexTextTest, DescribesTheFirstBadLinesAndCountsTheRest)
 {
     std::vector<TextLineError> errors;
     for (int line = 1; line <= 10; ++line) errors.push_back({line, {"Bad."}});
-    const std::string text = DescribeLineErrors(errors);
+    const std::string text = DescribeLineErrors(errors).text();
     EXPECT_EQ(text.substr(0, 13), "Line 1: Bad.\n");
     EXPECT_NE(text.find("Line 8: Bad.\n... and 2 more lines."), std::string::npos);
     EXPECT_EQ(text.find("Line 9"), std::string::npos);
-    EXPECT_EQ(DescribeLineErrors({{4, {"Bad."}}}), "Line 4: Bad.");
+    EXPECT_EQ(DescribeLineErrors({{4, {"Bad."}}}).text(), "Line 4: Bad.");
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ Microprogram RoundTrip(const Microprogram& program)
 {
     const std::string source = WriteProgramSource(program);
     const SourceReadResult read = ReadProgramSource(source);
-    for (const SourceMessage& message : read.messages) ADD_FAILURE() << DescribeSourceMessage("source", message) << "\n" << source;
+    for (const SourceMessage& message : read.messages) ADD_FAILURE() << DescribeSourceMessage("source", message).text() << "\n" << source;
     return read.program;
 }
 
@@ -147,7 +147,7 @@ TEST(SourceTextTest, PresetsSizeNotesAndAliasesMakeTheWordsTheyName)
         "load RamOp=hold\n"
         "AluFunc=\"A xor B\" Shifter=left Trig1=set unused=6.7,2.3\n"
         ".size 5\n");
-    ASSERT_TRUE(read.ok()) << DescribeSourceMessage("s", read.messages.at(0));
+    ASSERT_TRUE(read.ok()) << DescribeSourceMessage("s", read.messages.at(0)).text();
     ASSERT_EQ(read.program.size(), 5U);
     const CommandFields first = DecodeCommand(read.program[0].word);
     EXPECT_TRUE(first.RamStart && first.RegWriteLow);
@@ -209,7 +209,7 @@ TEST(SourceTextTest, AllErrorsAreToldAndWarningsDoNotStopTheRead)
 {
     const SourceReadResult read = ReadProgramSource("Foo=1 RamOp=nothing Bar=2\nnop\nRamOp=nothing\nJumpType=jump Constant=x\n");
     ASSERT_EQ(read.messages.size(), 5U);
-    EXPECT_EQ(DescribeSourceMessage("p.kms", read.messages[0]), "p.kms:1:1: error: unknown field \"Foo\"");
+    EXPECT_EQ(DescribeSourceMessage("p.kms", read.messages[0]).text(), "p.kms:1:1: error: unknown field \"Foo\"");
     EXPECT_EQ(read.messages[1].column, 13);
     EXPECT_EQ(read.messages[2].column, 21);
     EXPECT_EQ(read.messages[3].line, 3);
@@ -219,7 +219,7 @@ TEST(SourceTextTest, AllErrorsAreToldAndWarningsDoNotStopTheRead)
     EXPECT_TRUE(warned.ok());
     EXPECT_TRUE(warned.hasWarnings());
     EXPECT_EQ(warned.program.size(), 1U);
-    EXPECT_EQ(DescribeSourceMessage("p.kms", warned.messages.at(0)), "p.kms:1:1: warning: the label \"spare\" is never used");
+    EXPECT_EQ(DescribeSourceMessage("p.kms", warned.messages.at(0)).text(), "p.kms:1:1: warning: the label \"spare\" is never used");
 }
 
 }  // namespace

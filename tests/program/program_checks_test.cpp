@@ -222,7 +222,7 @@ TEST(ProgramChecksTest, MessagesNameTheEntryAndTheField)
         Entry("00-0C-00-00-00-00-20-48-00-00"),  // 2: last, continues; load and hold
     };
     std::vector<std::string> messages;
-    for (const Finding& f : CheckProgram(program)) messages.push_back(FindingMessage(f));
+    for (const Finding& f : CheckProgram(program)) messages.push_back(FindingMessage(f).text());
     const std::vector<std::string> expected{
         "entry 0: JumpType 8 jumps to the address in Constant, 40, past the last entry (2)",
         "entry 0: Constant 40 is both the ALU operand (RSource 3) and the address of JumpType 8",
@@ -237,16 +237,16 @@ TEST(ProgramChecksTest, MessagesNameTheEntryAndTheField)
     const Microprogram conditional{Entry("00-0C-00-00-00-00-00-48-01-01"), Entry("00-0C-00-00-00-00-00-48-0B-00")};
     const auto findings = CheckProgram(conditional);
     ASSERT_EQ(findings.size(), 1U);
-    EXPECT_EQ(FindingMessage(findings[0]),
+    EXPECT_EQ(FindingMessage(findings[0]).text(),
               "entry 1, the last: JumpType 11 continues on one branch to address 2, where there is no entry");
     const Microprogram unreached{Entry("00-0C-00-00-00-00-00-48-01-00"), Entry("00-0C-00-00-00-00-00-48-01-00")};
-    EXPECT_EQ(FindingMessage(CheckProgram(unreached).at(0)), "entry 1: no path from entry 0 reaches it");
+    EXPECT_EQ(FindingMessage(CheckProgram(unreached).at(0)).text(), "entry 1: no path from entry 0 reaches it");
 }
 
 // The status line names the worst finding of an entry and counts the rest.
 TEST(ProgramChecksTest, SummaryNamesTheWorstFindingAndCountsTheRest)
 {
-    EXPECT_EQ(FindingsSummary({}), "");
+    EXPECT_EQ(FindingsSummary({}).text(), "");
     const Microprogram program = JumpProgram({{1, 9}, {0, 0}});
     const std::vector<Finding> findings = CheckProgram(program);
     std::vector<Finding> first;
@@ -254,7 +254,7 @@ TEST(ProgramChecksTest, SummaryNamesTheWorstFindingAndCountsTheRest)
         if (finding.entry == 0) first.push_back(finding);
     }
     ASSERT_FALSE(first.empty());
-    const std::string summary = FindingsSummary(first);
+    const std::string summary = FindingsSummary(first).text();
     EXPECT_EQ(summary.rfind("error: jump-past-end: ", 0), 0U) << summary;
     if (first.size() > 1) {
         EXPECT_NE(summary.find(" (" + std::to_string(first.size() - 1) + " more, F7 lists them)"), std::string::npos) << summary;

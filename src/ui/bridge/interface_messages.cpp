@@ -11,25 +11,31 @@ std::string InterfacePhrase(std::string_view pattern)
     return QCoreApplication::translate("Korvel", std::string(pattern).c_str()).toStdString();
 }
 
+QString InterfaceText(const korvel::Phrase& phrase)
+{
+    return QString::fromStdString(phrase.text(InterfacePhrase));
+}
+
+// The path within the heading is the file's own name, whatever bytes it is made of.
 QString CannotOpenMessage(const QString& path)
 {
-    return FileNameFromBytes(korvel::CannotOpenText(FileNameToBytes(path), InterfacePhrase));
+    return FileNameFromBytes(korvel::CannotOpenText(FileNameToBytes(path)).text(InterfacePhrase));
 }
 
 QString CannotSaveMessage(const QString& path)
 {
-    return FileNameFromBytes(korvel::CannotSaveText(FileNameToBytes(path), InterfacePhrase));
+    return FileNameFromBytes(korvel::CannotSaveText(FileNameToBytes(path)).text(InterfacePhrase));
 }
 
 QString CannotImportMessage(const QString& path)
 {
-    return FileNameFromBytes(korvel::CannotImportText(FileNameToBytes(path), InterfacePhrase));
+    return FileNameFromBytes(korvel::CannotImportText(FileNameToBytes(path)).text(InterfacePhrase));
 }
 
 QString LoadFailureReason(korvel::LoadError error, korvel::MemFileKind wanted, const std::error_code& systemError,
                           const QString& otherKindAdvice)
 {
-    const QString reason = QString::fromStdString(korvel::DescribeLoadError(error, wanted, systemError, InterfacePhrase));
+    const QString reason = InterfaceText(korvel::DescribeLoadError(error, wanted, systemError));
     return error == korvel::LoadError::WrongKind ? reason + QLatin1Char(' ') + otherKindAdvice : reason;
 }
 

@@ -13,6 +13,8 @@
 // headings as korvel-tool's.
 // A pattern of the core's messages in the interface's language, for the core to fill.
 [[nodiscard]] std::string InterfacePhrase(std::string_view pattern);
+// A message of the core, said in the interface's language.
+[[nodiscard]] QString InterfaceText(const korvel::Phrase& phrase);
 
 [[nodiscard]] QString CannotOpenMessage(const QString& path);
 [[nodiscard]] QString CannotSaveMessage(const QString& path);

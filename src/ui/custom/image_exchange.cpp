@@ -123,10 +123,10 @@ void ImageExchange::importData()
 {
     const std::optional<QString> path = chooseFile(Direction::Import, Ui("Import data"), ImportFilter(), m_importFileName);
     if (!path || !m_files.querySave()) return;
-    korvel::DataImportResult imported = korvel::ImportDataFile(ToPath(*path), korvel::DataFormatOfFile(ToPath(*path)), InterfacePhrase);
+    korvel::DataImportResult imported = korvel::ImportDataFile(ToPath(*path), korvel::DataFormatOfFile(ToPath(*path)));
     if (!imported.ok()) {
         const QString heading = imported.failure == korvel::ImportFailure::Reading ? CannotOpenMessage(*path) : CannotImportMessage(*path);
-        m_prompts.showMessage(&m_window, heading, QString::fromStdString(imported.error));
+        m_prompts.showMessage(&m_window, heading, InterfaceText(imported.error));
         return;
     }
     m_document.replaceBytes(std::move(imported.bytes));
@@ -137,9 +137,9 @@ void ImageExchange::exportData()
 {
     const std::optional<QString> path = chooseFile(Direction::Export, Ui("Export data"), ExportFilter(), m_exportFileName);
     if (!path) return;
-    const korvel::DataExportResult exported = korvel::ExportDataBytes(m_document.bytes(), korvel::DataFormatOfFile(ToPath(*path)), InterfacePhrase);
+    const korvel::DataExportResult exported = korvel::ExportDataBytes(m_document.bytes(), korvel::DataFormatOfFile(ToPath(*path)));
     if (!exported.ok()) {
-        m_prompts.showMessage(&m_window, CannotSaveMessage(*path), QString::fromStdString(exported.error));
+        m_prompts.showMessage(&m_window, CannotSaveMessage(*path), InterfaceText(exported.error));
         return;
     }
     (void)WriteExport(m_prompts, &m_window, *path, exported.contents, DataImageFiles(m_document.fileName()));

@@ -27,7 +27,7 @@ std::optional<SaveFailure> DataImageDocument::save(const QString& path)
 {
     std::error_code error;
     if (korvel::SaveDataFile(ToPath(path), m_image, error)) return std::nullopt;
-    return SaveFailure{CannotSaveMessage(path), QString::fromStdString(korvel::DescribeWriteError(error, InterfacePhrase)), false};
+    return SaveFailure{CannotSaveMessage(path), InterfaceText(korvel::DescribeWriteError(error)), false};
 }
 
 void DataImageDocument::makeNew(int size)

@@ -57,7 +57,7 @@ std::optional<QString> ProgramDocument::load(const QString& path)
 std::optional<SaveFailure> ProgramDocument::save(const QString& path)
 {
     const korvel::SaveResult saved = korvel::SaveProgramFile(ToPath(path), m_program, m_commentStyle);
-    const QString reason = QString::fromStdString(korvel::DescribeSaveError(saved, InterfacePhrase));
+    const QString reason = InterfaceText(korvel::DescribeSaveError(saved));
     switch (saved.error) {
     case korvel::SaveError::None:
         setFileStyle(m_commentStyle);

@@ -72,7 +72,7 @@ QVariant FullViewModel::headerData(int section, Qt::Orientation orientation, int
         if (!worst) return {};
         return *worst == korvel::Severity::Error ? m_errorMark : m_warningMark;
     }
-    case Qt::ToolTipRole: return QString::fromStdString(korvel::FindingsSummary(m_findings.of(section), InterfacePhrase));
+    case Qt::ToolTipRole: return InterfaceText(korvel::FindingsSummary(m_findings.of(section)));
     default: return {};
     }
 }

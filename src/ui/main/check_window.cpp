@@ -63,12 +63,12 @@ private:
 
 QString FindingsStatusText(std::span<const korvel::Finding> findings)
 {
-    return QString::fromStdString(korvel::FindingsSummary(findings, InterfacePhrase));
+    return InterfaceText(korvel::FindingsSummary(findings));
 }
 
 QString MoreFindingsText(std::span<const korvel::Finding> findings)
 {
-    return QString::fromStdString(korvel::MoreFindingsNote(findings, InterfacePhrase));
+    return InterfaceText(korvel::MoreFindingsNote(findings));
 }
 
 FindingListModel::FindingListModel(const ProgramFindings& findings, QObject* parent)
@@ -101,7 +101,7 @@ QVariant FindingListModel::data(const QModelIndex& index, int role) const
     case EntryColumn: return finding.entry;
     case SeverityColumn: return QString::fromStdString(InterfacePhrase(korvel::SeverityName(finding.severity())));
     case CheckColumn: return Utf8(korvel::CheckName(finding.check));
-    case MessageColumn: return QString::fromStdString(korvel::FindingMessage(finding, InterfacePhrase));
+    case MessageColumn: return InterfaceText(korvel::FindingMessage(finding));
     default: return {};
     }
 }

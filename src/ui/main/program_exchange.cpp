@@ -115,16 +115,16 @@ void ProgramExchange::importSource()
     exportFolder = QFileInfo(*path).absolutePath();
     m_sourceFileName = *path;
     if (!m_files.querySave()) return;
-    const korvel::SourceFileText text = korvel::ReadSourceFile(ToPath(*path), InterfacePhrase);
+    const korvel::SourceFileText text = korvel::ReadSourceFile(ToPath(*path));
     if (!text.ok()) {
-        m_prompts.showMessage(&m_window, CannotOpenMessage(*path), QString::fromStdString(text.error));
+        m_prompts.showMessage(&m_window, CannotOpenMessage(*path), InterfaceText(text.error));
         return;
     }
     korvel::SourceReadResult read = korvel::ReadProgramSource(text.text);
     if (!read.ok()) {
         QStringList lines;
         for (const korvel::SourceMessage& message : read.messages) {
-            lines << QString::fromStdString(korvel::DescribeSourceMessage(NameWithoutFolder(*path).toStdString(), message, InterfacePhrase));
+            lines << InterfaceText(korvel::DescribeSourceMessage(NameWithoutFolder(*path).toStdString(), message));
         }
         m_prompts.showMessage(&m_window, CannotImportMessage(*path), lines.join(QLatin1Char('\n')));
         return;

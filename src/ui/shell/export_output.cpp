@@ -22,16 +22,16 @@ std::vector<std::filesystem::path> DataImageFiles(const QString& fileName)
 std::function<std::optional<QString>(const QString& path)> RefuseInputs(std::vector<std::filesystem::path> inputs)
 {
     return [inputs = std::move(inputs)](const QString& path) -> std::optional<QString> {
-        const std::optional<std::string> reason = korvel::RefuseOutputOverInput(ToPath(path), inputs, InterfacePhrase);
+        const std::optional<korvel::Phrase> reason = korvel::RefuseOutputOverInput(ToPath(path), inputs);
         if (!reason) return std::nullopt;
-        return QString::fromStdString(*reason);
+        return InterfaceText(*reason);
     };
 }
 
 bool WriteExport(UserPrompts& prompts, QWidget* parent, const QString& path, std::string_view bytes,
                  const std::vector<std::filesystem::path>& inputs)
 {
-    const auto failed = korvel::WriteOutputFile(ToPath(path), bytes, inputs, InterfacePhrase);
-    if (failed) prompts.showMessage(parent, CannotSaveMessage(path), QString::fromStdString(*failed));
+    const auto failed = korvel::WriteOutputFile(ToPath(path), bytes, inputs);
+    if (failed) prompts.showMessage(parent, CannotSaveMessage(path), InterfaceText(*failed));
     return !failed;
 }

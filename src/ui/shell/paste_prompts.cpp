@@ -35,5 +35,5 @@ void ShowUnreadableText(UserPrompts& prompts, QWidget* parent, const std::vector
         errors.size() == 1
             ? Ui("Nothing was pasted: a line of the clipboard text cannot be read as %1.").arg(readAs)
             : Ui("Nothing was pasted: %1 lines of the clipboard text cannot be read as %2.").arg(errors.size()).arg(readAs);
-    prompts.showMessage(parent, message, QString::fromStdString(korvel::DescribeLineErrors(errors, InterfacePhrase)));
+    prompts.showMessage(parent, message, InterfaceText(korvel::DescribeLineErrors(errors)));
 }
