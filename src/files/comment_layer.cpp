@@ -56,7 +56,6 @@ void CommentLayer::lay(SharedBytes& piece, std::size_t begin, std::size_t size)
     const std::size_t firstLine = m_next;
     std::size_t next = m_next;
     std::size_t lineBytes = 0;
-    bool passingOver = m_passingOver;
     bool blockEnded = false;
 
     std::size_t lineStart = begin;
@@ -66,12 +65,18 @@ void CommentLayer::lay(SharedBytes& piece, std::size_t begin, std::size_t size)
     constexpr std::size_t kNoCr = SIZE_MAX;
     std::size_t lastCr = kNoCr;
     const auto endLine = [&](std::size_t end) {
-        if (!passingOver) {
-            const std::size_t length = std::min(end - lineStart, kMaxCommentLineLength);
-            entries[next++].comment = piece.slice(bytes + lineStart, length);
-            lineBytes += length;
+        const std::string_view line(bytes + lineStart, end - lineStart);
+        SharedString& comment = entries[next++].comment;
+        if (m_longLine) {
+            m_longLine->add(line);
+            comment = m_longLine->fitted();
+            m_longLine.reset();
+        } else if (line.size() > kMaxCommentLineLength) {
+            comment = FitCommentLine(line);
+        } else {
+            comment = piece.slice(line.data(), line.size());
         }
-        passingOver = false;
+        lineBytes += comment.size();
     };
     // The candidates of a few kilobytes at a time, so that their bits stay at hand.
     constexpr std::size_t kChunkBlocks = 64;
@@ -106,7 +111,7 @@ void CommentLayer::lay(SharedBytes& piece, std::size_t begin, std::size_t size)
                     lineStart = at + 1;
                 } else if (c == '\0') {
                     // The block ends at its first NUL; what stands before it is still a line.
-                    if (at > lineStart) endLine(at);
+                    if (at > lineStart || m_longLine) endLine(at);
                     blockEnded = true;
                     break;
                 }
@@ -116,16 +121,18 @@ void CommentLayer::lay(SharedBytes& piece, std::size_t begin, std::size_t size)
 
     m_next = next;
     m_lineBytes += lineBytes;
-    m_passingOver = passingOver;
     m_afterCr = lastCr != kNoCr && lastCr == size - 1;
     m_done = blockEnded || next == lineCount;
-    if (!m_done && lineStart < size && !m_passingOver) {
-        if (size - lineStart >= kMaxCommentLineLength) {
-            // The kept part of the line is all here; the rest is passed over.
-            setNextLine(piece.slice(bytes + lineStart, kMaxCommentLineLength));
-            m_passingOver = !m_done;
+    if (!m_done && lineStart < size) {
+        const std::string_view rest(bytes + lineStart, size - lineStart);
+        if (m_longLine) {
+            m_longLine->add(rest);
+        } else if (rest.size() >= kMaxCommentLineLength) {
+            // Too long to carry: its kept part is taken now, and the rest is looked at only
+            // for its colour.
+            m_longLine.emplace().add(rest);
         } else {
-            m_carried.assign(bytes + lineStart, size - lineStart);
+            m_carried.assign(rest);
         }
     }
     if (m_next != firstLine) m_pieceBytes += piece.capacity();
@@ -140,7 +147,10 @@ void CommentLayer::setNextLine(SharedString line)
 
 void CommentLayer::finish()
 {
-    if (!m_done && !m_carried.empty()) {
+    if (!m_done && m_longLine) {
+        setNextLine(SharedString(m_longLine->fitted()));
+        m_longLine.reset();
+    } else if (!m_done && !m_carried.empty()) {
         setNextLine(SharedString(m_carried));
         m_carried.clear();
     }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "program/comment_line.h"
 #include "program/microprogram.h"
 
 namespace korvel {
@@ -14,8 +16,9 @@ class SharedBytes;
 // Lays the lines of a comment text block onto the entries of a program as the block's bytes
 // arrive, in pieces of any size: line i becomes the comment line of entry i. The block ends
 // at its first NUL; lines end at CR, LF or CR LF, and a last line without an end is still a
-// line; lines are cut to kMaxCommentLineLength. Extra lines are dropped, so the layer wants
-// no more bytes once every entry has its line; entries beyond the last line keep theirs.
+// line; lines longer than kMaxCommentLineLength are fitted (FitCommentLine), their colour
+// read from their end however far it lies. Extra lines are dropped, so the layer wants no more
+// bytes once every entry has its line; entries beyond the last line keep theirs.
 //
 // The lines are slices of the pieces' bytes, which a piece read from a file keeps without a
 // copy. When the lines hold much less than the pieces (long lines cut short), Finish copies
@@ -49,7 +52,8 @@ private:
     // The start of a line that the last piece ended in, copied to the front of the next one;
     // never as long as a whole line may be.
     std::string m_carried;
-    bool m_passingOver = false;  // the line's kept part is laid; the rest of it is passed over
+    // A line that the last piece ended in, too long to carry.
+    std::optional<CommentLineFitter> m_longLine;
     bool m_afterCr = false;
     bool m_done = false;
     std::size_t m_pieceBytes = 0;  // the bytes of the pieces that lines lie in

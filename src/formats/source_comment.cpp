@@ -114,7 +114,8 @@ SourceCommentRead ReadSourceComment(std::string_view text)
         if (byte == '\r' || byte == '\n' || byte == '\0') return {{}, {"a comment can not hold CR, LF or NUL"}, at};
     }
     if (colour) read.line = MakeCommentLine(read.line, *colour);
-    if (read.line.size() > kMaxCommentLineLength) return {{}, {"the comment is longer than the 4,095 bytes a comment line holds"}, 0};
+    read.cut = read.line.size() > kMaxCommentLineLength;
+    if (read.cut) read.line = FitCommentLine(read.line);
     return read;
 }
 

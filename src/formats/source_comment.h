@@ -20,6 +20,8 @@ struct SourceCommentRead {
     std::string line;    // the comment line, code page 1251
     Phrase error;        // why it cannot be read; empty when it can
     std::size_t at = 0;  // where in the text the error lies, in bytes
+    // The comment was longer than a comment line holds: its text is cut, its colour kept.
+    bool cut = false;
 };
 // Reads what follows ";" up to the end of the source line.
 [[nodiscard]] SourceCommentRead ReadSourceComment(std::string_view text);

@@ -11,6 +11,7 @@
 #include "formats/source_fields.h"
 #include "formats/plain_text.h"
 #include "formats/source_syntax.h"
+#include "program/comment_line.h"
 #include "program/text_lines.h"
 
 namespace korvel {
@@ -263,6 +264,12 @@ void SourceReader::readCommand(std::optional<std::pair<std::string, std::size_t>
         if (!comment.error.empty()) {
             error(m_pos + 1 + comment.at, comment.error);
             return;
+        }
+        if (comment.cut) {
+            report(here(m_pos + 1),
+                   {"the comment is longer than the %1 bytes a comment line holds, a colour's %2 included: its text is cut to %3 bytes",
+                    {std::to_string(kMaxCommentLineLength), std::to_string(kColourPartLength), std::to_string(GetCommentText(comment.line).size())}},
+                   true);
         }
         entry.comment = SharedString(comment.line);
     }

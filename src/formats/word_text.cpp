@@ -64,7 +64,7 @@ Phrase ReadWordLine(std::string_view line, ProgramEntry& entry)
         if (pos + comment.size() < line.size()) colour = ReadColourText(line.substr(line.rfind('\t') + 1));
     }
     const std::string text = CleanCommentText(Utf8ToCp1251(comment));
-    entry.comment = colour ? MakeCommentLine(text, *colour) : text;
+    entry.comment = FitCommentLine(colour ? MakeCommentLine(text, *colour) : text);
     return {};
 }
 

@@ -24,7 +24,8 @@ struct WordTextResult {
 // first line that starts with "Hex" and a tab is the table's header row and passed over.
 // Empty lines before and after the commands are passed over; one between them is an error,
 // since the commands after it would land one place further than their lines suggest. The
-// comments become code page 1251, without a colour where the line gives none.
+// comments become code page 1251, without a colour where the line gives none, and are fitted
+// to a comment line (FitCommentLine).
 [[nodiscard]] WordTextResult ParseWordText(std::string_view text);
 
 // One line per row: the hex text, a tab and the comment text in UTF-8, and for a comment with

@@ -1,5 +1,6 @@
 #include "program/comment_line.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "model/hex_digits.h"
@@ -19,26 +20,6 @@ bool ReadHexNumber(std::string_view digits, Colour& value)
         if (number > 0xFFFFFFFFU) return false;
     }
     value = static_cast<Colour>(number);
-    return true;
-}
-
-// An optional sign and decimal digits within the signed 32-bit range; the bits are the colour.
-bool ReadDecimalNumber(std::string_view text, Colour& value)
-{
-    bool negative = false;
-    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty()) return false;
-    const std::uint64_t limit = negative ? 0x80000000U : 0x7FFFFFFFU;
-    std::uint64_t number = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return false;
-        number = number * 10 + static_cast<unsigned>(c - '0');
-        if (number > limit) return false;
-    }
-    value = static_cast<Colour>(negative ? (0x100000000U - number) & 0xFFFFFFFFU : number);
     return true;
 }
 
@@ -75,12 +56,48 @@ Colour GetCommentColor(std::string_view line)
 {
     const std::size_t mark = line.find(kColourMark);
     if (mark == std::string_view::npos) return 0;
-    std::string_view number = line.substr(mark + 1);
-    while (!number.empty() && number.front() == ' ') number.remove_prefix(1);
-    Colour colour = 0;
-    const bool readable = !number.empty() && number.front() == '$' ? ReadHexNumber(number.substr(1), colour)
-                                                                   : ReadDecimalNumber(number, colour);
-    return readable ? colour : 0;
+    ColourPartReader part;
+    part.read(line.substr(mark + 1));
+    return part.colour();
+}
+
+// Leading blanks, then "$" and hexadecimal digits worth at most 32 bits, or an optional sign
+// and decimal digits within the signed 32-bit range, whose bits are the colour; leading zeros
+// are allowed, nothing may follow.
+void ColourPartReader::read(std::string_view bytes)
+{
+    for (std::size_t i = 0; i < bytes.size() && m_stage != Stage::Unreadable; ++i) take(bytes[i]);
+}
+
+void ColourPartReader::take(char c)
+{
+    if (m_stage == Stage::Blanks) {
+        if (c == ' ') return;
+        if (c == '$') {
+            m_stage = Stage::Hex;
+            return;
+        }
+        m_stage = Stage::Decimal;
+        if (c == '-' || c == '+') {
+            m_negative = c == '-';
+            return;
+        }
+    }
+    const bool hex = m_stage == Stage::Hex;
+    const int digit = hex ? HexDigitValue(c) : c >= '0' && c <= '9' ? c - '0' : -1;
+    const std::uint64_t limit = hex ? 0xFFFFFFFFU : m_negative ? 0x80000000U : 0x7FFFFFFFU;
+    if (digit >= 0) m_number = m_number * (hex ? 16 : 10) + static_cast<unsigned>(digit);
+    if (digit < 0 || m_number > limit) {
+        m_stage = Stage::Unreadable;
+        return;
+    }
+    m_digits = true;
+}
+
+Colour ColourPartReader::colour() const
+{
+    if (m_stage == Stage::Unreadable || !m_digits) return 0;
+    return static_cast<Colour>(m_negative ? (0x100000000U - m_number) & 0xFFFFFFFFU : m_number);
 }
 
 std::string MakeCommentLine(std::string_view text, Colour colour)
@@ -90,6 +107,32 @@ std::string MakeCommentLine(std::string_view text, Colour colour)
     std::string line(text);
     line += suffix;
     return line;
+}
+
+std::string FitCommentLine(std::string_view line)
+{
+    if (line.size() <= kMaxCommentLineLength) return std::string(line);
+    CommentLineFitter fitter;
+    fitter.add(line);
+    return fitter.fitted();
+}
+
+void CommentLineFitter::add(std::string_view piece)
+{
+    if (m_head.size() < kMaxCommentLineLength) m_head += piece.substr(0, kMaxCommentLineLength - m_head.size());
+    if (m_mark != std::string_view::npos) {
+        m_colour.read(piece);
+    } else if (const std::size_t mark = piece.find(kColourMark); mark != std::string_view::npos) {
+        m_mark = m_size + mark;
+        m_colour.read(piece.substr(mark + 1));
+    }
+    m_size += piece.size();
+}
+
+std::string CommentLineFitter::fitted() const
+{
+    if (m_size <= kMaxCommentLineLength || m_mark == std::string_view::npos) return m_head;
+    return MakeCommentLine(std::string_view(m_head).substr(0, std::min(m_mark, kMaxCommentTextLength)), m_colour.colour());
 }
 
 std::string CleanCommentText(std::string_view cp1251Text)

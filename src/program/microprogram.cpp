@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "program/comment_line.h"
+
 namespace korvel {
 
 ProgramEntry MakeEmptyEntry()
@@ -29,15 +31,23 @@ CopyBuffer CopyEntries(const Microprogram& program, std::vector<int> indices)
 std::size_t CommentBlockSize(const Microprogram& program)
 {
     std::size_t size = 0;
-    for (const ProgramEntry& entry : program) size += entry.comment.size() + 2;
+    for (const ProgramEntry& entry : program) {
+        const std::size_t line = entry.comment.size() > kMaxCommentLineLength ? FitCommentLine(entry.comment).size() : entry.comment.size();
+        size += line + 2;
+    }
     return size;
 }
 
 char* CopyCommentBlock(const Microprogram& program, char* to)
 {
     for (const ProgramEntry& entry : program) {
-        if (!entry.comment.empty()) std::memcpy(to, entry.comment.data(), entry.comment.size());
-        to += entry.comment.size();
+        if (entry.comment.size() > kMaxCommentLineLength) {
+            const std::string line = FitCommentLine(entry.comment);
+            to = std::copy(line.begin(), line.end(), to);
+        } else {
+            if (!entry.comment.empty()) std::memcpy(to, entry.comment.data(), entry.comment.size());
+            to += entry.comment.size();
+        }
         *to++ = '\r';
         *to++ = '\n';
     }

@@ -36,7 +36,8 @@ using CopyBuffer = std::vector<ProgramEntry>;
 [[nodiscard]] ProgramEntry MakeEmptyEntry();
 [[nodiscard]] Microprogram MakeEmptyProgram(std::size_t size);
 
-// The comment block of a program: the comment lines of all entries, each followed by CR LF.
+// The comment block of a program: the comment lines of all entries, each followed by CR LF,
+// a line too long for any reader fitted as the readers fit it (FitCommentLine).
 // Its size, and a copy of it to the bytes at `to`, which gives the end of the copy.
 [[nodiscard]] std::size_t CommentBlockSize(const Microprogram& program);
 char* CopyCommentBlock(const Microprogram& program, char* to);

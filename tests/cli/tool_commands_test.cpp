@@ -144,6 +144,36 @@ TEST_F(ToolTest, DisasmAndAsmGiveTheProgramBackByteForByte)
     EXPECT_EQ(sample.err, "");
 }
 
+// A comment line that another program wrote longer than a line holds comes through disasm and
+// asm with its colour, and the text that fits beside it; lines that fit come through as they are.
+TEST_F(ToolTest, DisasmAndAsmKeepTheColourOfALineTooLong)
+{
+    const std::string text(kMaxCommentTextLength, '\xE0');
+    struct Case {
+        std::string written, kept;
+    };
+    const Case cases[] = {
+        {MakeCommentLine(text, 0xFF), MakeCommentLine(text, 0xFF)},
+        {MakeCommentLine(text + "12345", 0xFF), MakeCommentLine(text, 0xFF)},
+        {MakeCommentLine(std::string(5000, 'x'), 0x00FF00), MakeCommentLine(std::string(kMaxCommentTextLength, 'x'), 0x00FF00)},
+        {text + "0123456789", text + "0123456789"},
+        {text + "0123456789+", text + "0123456789"},
+    };
+    const auto source = folder / "LONG.KMS";
+    const auto output = folder / "OUT.MEM";
+    for (const Case& c : cases) {
+        WriteBytes(folder / "IN.RML", c.written + "\r\n\r\n");
+        const ToolRun disasm = Tool({"disasm", input.string(), source.string()});
+        ASSERT_EQ(disasm.status, kSuccess) << disasm.err;
+        const ToolRun assembled = Tool({"asm", source.string(), output.string(), "--werror"});
+        ASSERT_EQ(assembled.status, kSuccess) << assembled.err;
+        const ProgramLoadResult loaded = LoadProgramFile(output, CommentStyle::Old);
+        ASSERT_TRUE(loaded.ok());
+        EXPECT_EQ(loaded.program[0].comment, c.kept) << c.written.size();
+        EXPECT_EQ(GetCommentColor(loaded.program[0].comment), GetCommentColor(c.written));
+    }
+}
+
 TEST_F(ToolTest, AsmTellsEveryErrorOfTheSourceAndWritesNothing)
 {
     const auto source = folder / "BAD.KMS";

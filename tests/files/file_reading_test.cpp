@@ -236,6 +236,12 @@ TEST(CommentLayerTest, PiecesGiveTheLinesOfTheBlock)
     const std::string blocks[] = {
         "a\r\nb\r\nc\r\n", "a\nb\rc", "\r\r\n\n", "x\r", std::string("one\0two\r\n", 10), "\r\n\r\n\r\n\r\n", std::string(5000, 'L') + "\r\nz",
         "abc", "", "\nb\r\n", "\n\n", std::string(63, 'a') + "\r\nb",
+        // Lines at the limit and past it, with and without a colour, and one that the block's
+        // NUL ends: each is fitted as the plain splitting fits it, wherever the cut falls.
+        MakeCommentLine(std::string(5000, 'L'), 0xFF) + "\r\nz",
+        MakeCommentLine(std::string(4085, 'a'), 0xFF) + "\r\n" + MakeCommentLine(std::string(4086, 'b'), 0x00FF00) + "\n",
+        std::string(4095, 'd') + "\r\n" + std::string(4096, 'e') + "\r",
+        MakeCommentLine(std::string(4500, 'n'), 0xFF) + std::string("\0after", 6),
     };
     for (const std::string& block : blocks) {
         const std::vector<std::string> lines = SplitCommentBlock(block);
@@ -263,6 +269,43 @@ TEST(CommentLayerTest, PiecesGiveTheLinesOfTheBlock)
     Microprogram one = MakeEmptyProgram(1);
     LayCommentsOnto(one, std::string(10000, 'w'));
     EXPECT_EQ(one[0].comment.size(), kMaxCommentLineLength);
+}
+
+// A long line run across many pieces is still read to its end for its colour, the last entry's
+// too, though the layer has all the text it keeps long before.
+TEST(CommentLayerTest, ALongLineAcrossManyPiecesKeepsItsColour)
+{
+    const std::string block = MakeCommentLine(std::string(20000, 'x'), 0x00FF00) + "\r\n" + MakeCommentLine(std::string(9000, 'y'), 0xFF);
+    for (const std::size_t piece : {1U, 100U, 4095U, 4096U, 5000U}) {
+        Microprogram two = MakeEmptyProgram(2);
+        CommentLayer layer(two);
+        for (std::size_t at = 0; at < block.size() && layer.feed(std::string_view(block).substr(at, piece)); at += piece) {
+        }
+        layer.finish();
+        EXPECT_EQ(two[0].comment, MakeCommentLine(std::string(kMaxCommentTextLength, 'x'), 0x00FF00)) << "pieces of " << piece;
+        EXPECT_EQ(two[1].comment, MakeCommentLine(std::string(kMaxCommentTextLength, 'y'), 0xFF)) << "pieces of " << piece;
+    }
+}
+
+// A line longer than a comment line holds, as a program that kept longer ones wrote it, keeps
+// its colour from the program file's tail, its long first part included, and from a .RML file.
+TEST_F(ReadLimits, ALongLineInAFileKeepsItsColour)
+{
+    const std::string longLine = MakeCommentLine(std::string(5001, 'c'), 0x0000FF);
+    const std::string kept = MakeCommentLine(std::string(kMaxCommentTextLength, 'c'), 0x0000FF);
+    const std::string beyondFirstPart = MakeCommentLine(std::string(std::size_t{3} << 20, 'h'), 0x00FF00);
+    const auto program = folder / "LONG.MEM";
+
+    WriteBytes(program, ProgramFileBytes(ProgramOf({"", "", ""}), CommentStyle::Old) + "short\r\n" + beyondFirstPart + "\r\n" + longLine);
+    const auto tail = LoadProgramFile(program, CommentStyle::New);
+    ASSERT_TRUE(tail.ok());
+    EXPECT_EQ(CommentsOf(tail.program),
+              (std::vector<std::string>{"short", MakeCommentLine(std::string(kMaxCommentTextLength, 'h'), 0x00FF00), kept}));
+
+    WriteBytes(folder / "LONG.RML", longLine + "\r\n");
+    const auto rml = LoadProgramFile(program, CommentStyle::Old);
+    ASSERT_TRUE(rml.ok());
+    EXPECT_EQ(rml.program[0].comment, kept);
 }
 
 }  // namespace

@@ -248,6 +248,22 @@ TEST_F(ProgramFileTest, ReadAndWrittenAgainGivesTheSameBytes)
     EXPECT_EQ(ReadBytes(comments), "1\r\n2\r\n3\r\n");
 }
 
+// Lines at the limit are written as they are; a longer one, however it came into the program,
+// is written as every reader keeps it: its colour, and the text that fits beside it.
+TEST_F(ProgramFileTest, NoLineLongerThanAReaderKeepsIsWritten)
+{
+    const std::string atLimit = MakeCommentLine(std::string(kMaxCommentTextLength, 'a'), 0xFF);
+    const std::string plain = std::string(kMaxCommentLineLength, 'p');
+    const std::string tooLong = MakeCommentLine(std::string(5000, 'b'), 0x00FF00);
+    const std::string fitted = MakeCommentLine(std::string(kMaxCommentTextLength, 'b'), 0x00FF00);
+    const Microprogram original = Commented({atLimit, plain, tooLong});
+    ASSERT_TRUE(SaveProgramFile(program, original, CommentStyle::Old).ok());
+    EXPECT_EQ(ReadBytes(comments), atLimit + "\r\n" + plain + "\r\n" + fitted + "\r\n");
+    ASSERT_TRUE(SaveProgramFile(program, original, CommentStyle::New).ok());
+    EXPECT_EQ(ReadBytes(program), ProgramFile(30, 3, atLimit + "\r\n" + plain + "\r\n" + fitted + "\r\n"));
+    EXPECT_EQ(LoadProgramFile(program, CommentStyle::New).program, Commented({atLimit, plain, fitted}));
+}
+
 TEST_F(ProgramFileTest, FailedSaveLeavesPreviousFilesAndNoTemporaries)
 {
     WriteBytes(program, ProgramFile(10, 1));

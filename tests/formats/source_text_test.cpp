@@ -114,6 +114,38 @@ TEST(SourceTextTest, CommentsComeBackWithTheirTextAndColour)
     EXPECT_EQ(WriteSourceComment("tab\there "), "; tab\\x09here\\x20");
 }
 
+// A comment longer than a line holds is cut with a warning, its colour kept: a line with a
+// colour keeps 4,085 bytes of text, one without 4,095.
+TEST(SourceTextTest, ACommentTooLongIsCutWithAWarningItsColourKept)
+{
+    struct Case {
+        std::string comment;  // after "nop ;"
+        std::string line;
+        bool warned;
+    };
+    const std::string a(kMaxCommentTextLength, 'a');
+    const Case cases[] = {
+        {" {red} " + a, MakeCommentLine(a, 0x0000FF), false},
+        {" {red} " + a + "b", MakeCommentLine(a, 0x0000FF), true},
+        {" {$01000000} " + a + std::string(5, 'b'), MakeCommentLine(a, 0x01000000), true},
+        {" " + a + "0123456789", a + "0123456789", false},
+        {" " + a + "0123456789x", a + "0123456789", true},
+        {" " + std::string(5000, 'a'), a + std::string(10, 'a'), true},
+        {" " + std::string(4090, 'a') + "\\x7F$000000FF", MakeCommentLine(a, 0x0000FF), true},  // a colour written as bytes
+    };
+    for (const Case& c : cases) {
+        const SourceReadResult read = ReadProgramSource("nop ;" + c.comment + "\n");
+        ASSERT_TRUE(read.ok()) << c.comment.size();
+        EXPECT_EQ(read.program.at(0).comment, c.line) << c.comment.size();
+        ASSERT_EQ(read.messages.size(), c.warned ? 1U : 0U) << c.comment.size();
+        if (!c.warned) continue;
+        EXPECT_TRUE(read.messages[0].warning);
+        EXPECT_EQ(read.messages[0].column, 6);
+        EXPECT_EQ(read.messages[0].text.text(), "the comment is longer than the 4095 bytes a comment line holds, a colour's 10 included: its text is cut to " +
+                                                    std::to_string(GetCommentText(c.line).size()) + " bytes");
+    }
+}
+
 TEST(SourceTextTest, TheWriterNamesJumpTargetsAndTheReaderTakesAnyName)
 {
     Microprogram program(3, Entry(kEmptyCommandWord));

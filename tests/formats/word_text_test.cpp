@@ -49,6 +49,16 @@ TEST(WordTextTest, ReadsEveryAcceptedShapeOfALine)
     }
 }
 
+// A comment longer than a comment line holds keeps its colour and the text that fits beside it.
+TEST(WordTextTest, ACommentTooLongKeepsItsColour)
+{
+    const std::string hex = "12-3F-07-00-11-0F-20-48-0A-FF\t";
+    const std::string fits(kMaxCommentTextLength, 'a');
+    EXPECT_EQ(ParseWordText(hex + fits + "\t#FF0000").entries.at(0).comment, MakeCommentLine(fits, 0x0000FF));
+    EXPECT_EQ(ParseWordText(hex + fits + "bcd\t#FF0000").entries.at(0).comment, MakeCommentLine(fits, 0x0000FF));
+    EXPECT_EQ(ParseWordText(hex + std::string(5000, 'a')).entries.at(0).comment, std::string(kMaxCommentLineLength, 'a'));
+}
+
 TEST(WordTextTest, RefusesLinesThatAreNoCommandWord)
 {
     const struct {

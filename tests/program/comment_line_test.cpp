@@ -72,7 +72,15 @@ TEST(CommentLineTest, ColourReadsLikeANumberOrGivesBlack)
         {"x\x7F" "12a", 0},
         {"x\x7F$FFFFFFFF", 0xFFFFFFFF},
     };
-    for (const Case& c : cases) EXPECT_EQ(GetCommentColor(c.line), c.colour) << c.line;
+    for (const Case& c : cases) {
+        EXPECT_EQ(GetCommentColor(c.line), c.colour) << c.line;
+        // Read a byte at a time, as a line of pieces is, the colour is the same.
+        const std::size_t mark = c.line.find(kColourMark);
+        if (mark == std::string::npos) continue;
+        ColourPartReader part;
+        for (const char byte : c.line.substr(mark + 1)) part.read(std::string_view(&byte, 1));
+        EXPECT_EQ(part.colour(), c.colour) << c.line;
+    }
     EXPECT_EQ(GetCommentText("x\x7F$12\x7F$34"), "x");
 }
 
@@ -95,13 +103,46 @@ TEST(CommentLineTest, BlockSplitsAtEveryKindOfLineEndAndStopsAtNul)
     for (const Case& c : cases) EXPECT_EQ(SplitCommentBlock(c.block), c.lines) << c.block;
 }
 
-TEST(CommentLineTest, LongLinesAreCutTo4095Bytes)
+// A line holds 4,095 bytes; with a colour, whose part takes 10 of them, its text 4,085. A line
+// longer than that, from another program, keeps its colour and as much text as fits beside it.
+TEST(CommentLineTest, ALineTooLongKeepsItsColourAndAsMuchTextAsFits)
 {
-    const std::string line(5000, 'q');
-    const auto lines = SplitCommentBlock(line + "\r\nnext");
-    ASSERT_EQ(lines.size(), 2U);
-    EXPECT_EQ(lines[0], std::string(4095, 'q'));
-    EXPECT_EQ(lines[1], "next");
+    EXPECT_EQ(kMaxCommentLineLength, 4095U);
+    EXPECT_EQ(kMaxCommentTextLength, 4085U);
+    EXPECT_EQ(MakeCommentLine(std::string(kMaxCommentTextLength, 't'), 0xFF).size(), kMaxCommentLineLength);
+
+    const auto text = [](std::size_t size) { return std::string(size, 't'); };
+    struct Case {
+        std::string line, kept;
+    };
+    const Case cases[] = {
+        {text(4095), text(4095)},                                                      // at the limit, no colour
+        {text(4096), text(4095)},                                                      // one over, no colour
+        {MakeCommentLine(text(4085), 0xFF), MakeCommentLine(text(4085), 0xFF)},        // at the limit, coloured
+        {MakeCommentLine(text(4086), 0xFF), MakeCommentLine(text(4085), 0xFF)},        // one over, coloured
+        {MakeCommentLine(text(4090), 0x00FF00), MakeCommentLine(text(4085), 0x00FF00)},
+        {MakeCommentLine(text(9000), 0x01FF0000), MakeCommentLine(text(4085), 0x01FF0000)},
+        {text(4000) + "\x7F" + std::string(200, ' ') + "$ff", MakeCommentLine(text(4000), 0xFF)},  // as written by hand
+        {text(4090) + "\x7F" + "$" + std::string(3000, '0') + "80", MakeCommentLine(text(4085), 0x80)},
+        {text(5000) + "\x7F" + "-1", MakeCommentLine(text(4085), 0xFFFFFFFF)},
+        {text(5000) + "\x7F" + "unreadable", MakeCommentLine(text(4085), 0)},            // black, as it reads
+        {"x\x7F$000000FF" + text(5000), MakeCommentLine("x", 0)},                      // what follows spoils the colour
+        {text(4094) + "\x7F", text(4094) + "\x7F"},                                    // fits: kept as it is
+    };
+    for (const Case& c : cases) {
+        const std::string kept = FitCommentLine(c.line);
+        EXPECT_EQ(kept, c.kept) << c.line.size() << " bytes";
+        EXPECT_LE(kept.size(), kMaxCommentLineLength);
+        EXPECT_EQ(GetCommentColor(kept), GetCommentColor(c.line)) << c.line.size() << " bytes";
+        EXPECT_EQ(SplitCommentBlock(c.line + "\r\nnext"), (std::vector<std::string>{c.kept, "next"}));
+
+        // In pieces of any size, the rest of a long line held by no one.
+        for (const std::size_t piece : {1U, 7U, 4095U, 4096U}) {
+            CommentLineFitter fitter;
+            for (std::size_t at = 0; at < c.line.size(); at += piece) fitter.add(std::string_view(c.line).substr(at, piece));
+            EXPECT_EQ(fitter.fitted(), c.kept) << c.line.size() << " bytes in pieces of " << piece;
+        }
+    }
 }
 
 TEST(CommentLineTest, CommentFileReplacesOnlyTheNamesExtension)

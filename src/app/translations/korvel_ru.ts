@@ -1113,8 +1113,8 @@ No pastes the %2 that fit; Cancel pastes nothing.</source>
         <translation>у цвета нет закрывающей "}"</translation>
     </message>
     <message>
-        <source>the comment is longer than the 4,095 bytes a comment line holds</source>
-        <translation>комментарий длиннее 4095 байтов, которые вмещает строка комментария</translation>
+        <source>the comment is longer than the %1 bytes a comment line holds, a colour's %2 included: its text is cut to %3 bytes</source>
+        <translation>комментарий длиннее %1 байтов, которые вмещает строка комментария вместе с %2 байтами цвета: его текст сокращён до %3 байтов</translation>
     </message>
     <message>
         <source>the data must cover every address from 0000 on; %1 to %2 are missing.</source>
