@@ -288,6 +288,10 @@
         <translation>A comment can be typed when one command is selected and it is the current one</translation>
     </message>
     <message>
+        <source>Комментарий вмещает не больше %1 знаков; лишние знаки (%2) не приняты</source>
+        <translation>A comment holds at most %1 characters; the %2 beyond them were not taken</translation>
+    </message>
+    <message>
         <source>Конец операции с ОЗУ</source>
         <translation>End of RAM operation</translation>
     </message>

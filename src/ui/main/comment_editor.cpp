@@ -1,5 +1,7 @@
 #include "ui/main/comment_editor.h"
 
+#include <algorithm>
+
 #include <QLineEdit>
 
 #include "program/code_page.h"
@@ -103,10 +105,33 @@ void CommentEditor::refuseForeignCharacters()
                         .arg(QString::fromStdU16String(filtered.refused)));
 }
 
+void CommentEditor::refuseBeyondLimit()
+{
+    // Each character left is one byte of code page 1251, as the file holds it; every line the
+    // editor makes carries a colour, so the text gets what the line leaves beside it.
+    QString text = m_text->text();
+    constexpr auto kLimit = static_cast<qsizetype>(korvel::kMaxCommentTextLength);
+    if (text.size() <= kLimit) return;
+    const qsizetype before = static_cast<qsizetype>(korvel::GetCommentText(m_document.entry(m_document.currentEntry()).comment).size());
+    const qsizetype excess = text.size() - kLimit;
+    // What was just typed or pasted stands before the caret and goes first; a text that was
+    // longer already (read from another program's file) loses its end.
+    qsizetype caret = m_text->cursorPosition();
+    const qsizetype typed = std::min({excess, std::max<qsizetype>(text.size() - before, 0), caret});
+    text.remove(caret - typed, typed);
+    caret -= typed;
+    text.truncate(kLimit);
+    const QSignalBlocker block(m_text);
+    m_text->setText(text);
+    m_text->setCursorPosition(static_cast<int>(std::min(caret, kLimit)));
+    emit statusNote(Ui("Комментарий вмещает не больше %1 знаков; лишние знаки (%2) не приняты").arg(kLimit).arg(excess));
+}
+
 void CommentEditor::edited(bool typing)
 {
     if (!editable()) return;
     refuseForeignCharacters();
+    refuseBeyondLimit();
     const std::string text = korvel::CleanCommentText(korvel::Utf8ToCp1251(m_text->text().toStdString()));
     m_document.setComment(m_document.currentEntry(), korvel::SharedString(korvel::MakeCommentLine(text, m_colour->colour())),
                           typing ? ProgramDocument::Edit::Typing : ProgramDocument::Edit::Single);

@@ -30,6 +30,7 @@ private:
     void fill();
     void allowEditing();
     void refuseForeignCharacters();
+    void refuseBeyondLimit();
     void edited(bool typing);
 
     ProgramDocument& m_document;

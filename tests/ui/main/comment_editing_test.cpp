@@ -4,6 +4,8 @@
 #include <QStatusBar>
 
 #include "korvel_fixture.h"
+#include "program/code_page.h"
+#include "program/comment_line.h"
 #include "ui/main/command_list.h"
 #include "ui/main/command_list_panel.h"
 #include "ui/main/field_panel.h"
@@ -40,6 +42,7 @@ protected:
             QApplication::sendEvent(widget, &press);
         }
     }
+    QStatusBar& statusBar() { return Child<QStatusBar>(mainWindow(), "StatusBar"); }
     std::string Comments()
     {
         std::string all;
@@ -111,6 +114,70 @@ TEST_F(CommentEditingTest, CharactersTheCodePageLacksAreRefusedWithANote)
     QTest::keyClick(Control<QLineEdit>(form_names::kCommentText), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Control<QLineEdit>(form_names::kCommentText)->text(), QStringLiteral("c12жz"));
     EXPECT_EQ(Control<QLineEdit>(form_names::kCommentText)->cursorPosition(), 3);
+}
+
+// Every line the editor makes carries a colour, so the text takes the 4,085 bytes of code page
+// 1251 that a line leaves beside it: what is typed or pasted beyond them is refused with a note.
+TEST_F(CommentEditingTest, TextBeyondWhatALineHoldsIsRefusedWithANote)
+{
+    const QString x4084(4084, QLatin1Char('x'));
+    struct Case {
+        const char* what;
+        QString paste;
+        int caret;
+        QString text;  // what the field and the entry then hold, after "c"
+        int caretAfter;
+        bool refused;  // for the limit
+    };
+    const Case cases[] = {
+        {"up to the limit", x4084, 1, QStringLiteral("c") + x4084, 4085, false},
+        {"past the limit", QString(5000, QLatin1Char('x')), 1, QStringLiteral("c") + x4084, 4085, true},
+        {"letters of the code page, one byte each", QString(5000, QChar(0x0436)), 0, QString(4084, QChar(0x0436)) + QStringLiteral("c"), 4084, true},
+        {"characters the code page lacks count for nothing", QString(4090, QChar(0x20AD)) + QStringLiteral("yz"), 1, QStringLiteral("cyz"), 3, false},
+    };
+    QLineEdit& editor = *Control<QLineEdit>("Edit2");
+    for (const Case& c : cases) {
+        mainWindow().document().setComment(2, korvel::SharedString("c"), ProgramDocument::Edit::Single);
+        ClickRow(2);
+        statusBar().clearMessage();
+        editor.setFocus();
+        editor.setCursorPosition(c.caret);
+        QApplication::clipboard()->setText(c.paste);
+        QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(editor.text(), c.text) << c.what;
+        EXPECT_EQ(editor.cursorPosition(), c.caretAfter) << c.what;
+        const std::string stored = mainWindow().document().entry(2).comment.str();
+        EXPECT_EQ(stored, korvel::MakeCommentLine(korvel::Utf8ToCp1251(c.text.toStdString()), 0)) << c.what;
+        EXPECT_LE(stored.size(), korvel::kMaxCommentLineLength) << c.what;
+        EXPECT_EQ(statusBar().currentMessage().contains(QStringLiteral("4085")), c.refused) << c.what;
+    }
+
+    // At the limit a key is refused, and the note says why.
+    const std::string full = korvel::MakeCommentLine(std::string(4085, 'f'), 0xFF);
+    mainWindow().document().setComment(2, korvel::SharedString(full), ProgramDocument::Edit::Single);
+    statusBar().clearMessage();
+    editor.end(false);
+    Type(&editor, QStringLiteral("Z"));
+    EXPECT_EQ(editor.text(), QString(4085, QLatin1Char('f')));
+    EXPECT_EQ(mainWindow().document().entry(2).comment.str(), full);
+    EXPECT_TRUE(statusBar().currentMessage().contains(QStringLiteral("4085")));
+}
+
+// A longer text, read from another program's file, is shown as it is; an edit stores it cut to
+// what the line holds beside its colour, the last key first.
+TEST_F(CommentEditingTest, ALongerTextReadFromAFileIsCutWhenEdited)
+{
+    const std::string foreign(korvel::kMaxCommentLineLength, 'q');
+    mainWindow().document().setComment(1, korvel::SharedString(foreign), ProgramDocument::Edit::Single);
+    ClickRow(1);
+    QLineEdit& editor = *Control<QLineEdit>("Edit2");
+    EXPECT_EQ(editor.text().size(), 4095);
+    editor.setFocus();
+    editor.end(false);
+    Type(&editor, QStringLiteral("Z"));
+    EXPECT_EQ(editor.text(), QString(4085, QLatin1Char('q')));
+    EXPECT_EQ(mainWindow().document().entry(1).comment.str(), korvel::MakeCommentLine(std::string(4085, 'q'), 0));
+    EXPECT_TRUE(statusBar().currentMessage().contains(QStringLiteral("4085")));
 }
 
 TEST_F(CommentEditingTest, AfterShrinkingBelowTheCurrentEntryTheLastOneIsCurrentAndEdited)
