@@ -1,6 +1,7 @@
 // Opening, painting and scrolling the largest images and programs against the same for small
-// ones. The views compute only what they show, so neither their time nor the memory they hold
-// may follow the size beyond the data itself.
+// ones, and the longest stall of the event loop that each editing action causes. The views
+// compute only what they show, so neither their time nor the memory they hold may follow the
+// size beyond the data itself, and an edit costs what is in view, not what is in the program.
 #include <malloc.h>
 
 #include <algorithm>
@@ -11,21 +12,29 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPaintEvent>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTreeView>
+#include <QUndoStack>
 
 #include "app/application_setup.h"
 #include "program/comment_line.h"
 #include "files/data_file.h"
 #include "files/program_file.h"
+#include "clock_reading.h"
 #include "pair_runner.h"
 #include "ui/custom/custom_editor_window.h"
 #include "ui/fullview/full_view_window.h"
+#include "ui/main/check_window.h"
 #include "ui/main/command_list.h"
 #include "ui/document/data_image_document.h"
 #include "ui/document/program_document.h"
@@ -41,6 +50,7 @@ constexpr int kSmallProgram = 256;
 constexpr int kLargeProgram = 6553;
 constexpr std::size_t kCommentLength = 60;
 constexpr int kPairs = 11;
+constexpr int kEditRepeats = 5;
 
 // Answers the open dialog with the file to open and nothing else.
 class BenchPrompts : public UserPrompts {
@@ -121,6 +131,14 @@ public:
         return *m_mainWindow.findChild<QAbstractItemView*>(QStringLiteral("ListBox1"));
     }
     [[nodiscard]] QAbstractItemView& fullView() const { return m_fullView.grid(); }
+    [[nodiscard]] MainWindow& mainWindow() { return m_mainWindow; }
+    [[nodiscard]] ProgramDocument& program() { return m_program; }
+    // The check window, shown as F7 shows it.
+    [[nodiscard]] CheckWindow& checkWindow()
+    {
+        m_mainWindow.findChild<QAction*>(QStringLiteral("Checkprogram1"))->trigger();
+        return *m_mainWindow.findChild<CheckWindow*>(QStringLiteral("CheckWindow"));
+    }
 
     // Ctrl+End on the grid, as the keyboard gives it.
     void goToEnd() const
@@ -198,6 +216,194 @@ std::function<RunTimes()> WithOpen(std::function<void()> open, std::function<voi
     };
 }
 
+
+// Counts the paint events a view's viewport gets and the area they cover.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& viewport) { viewport.installEventFilter(this); }
+
+    long long paints = 0;
+    long long pixels = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            for (const QRect& rect : static_cast<QPaintEvent*>(event)->region()) pixels += qint64{rect.width()} * rect.height();
+        }
+        return false;
+    }
+};
+
+// The longest time the event loop is kept from waiting by an action: the action itself, as
+// the one event that brings it, then each pass over what it posted (layouts, repaints).
+RunTimes LongestStall(const std::function<void()>& action)
+{
+    RunTimes longest;
+    const auto time = [&longest](const std::function<void()>& work) {
+        const long long wall = ClockNanoseconds(CLOCK_MONOTONIC);
+        const long long cpu = ClockNanoseconds(CLOCK_THREAD_CPUTIME_ID);
+        work();
+        longest.wallSeconds = std::max(longest.wallSeconds, static_cast<double>(ClockNanoseconds(CLOCK_MONOTONIC) - wall) * 1e-9);
+        longest.cpuSeconds = std::max(longest.cpuSeconds, static_cast<double>(ClockNanoseconds(CLOCK_THREAD_CPUTIME_ID) - cpu) * 1e-9);
+    };
+    time(action);
+    for (int pass = 0; pass < 3; ++pass) time([] { QCoreApplication::processEvents(); });
+    return longest;
+}
+
+// An editing action: what sets the stage for it and what puts things back, neither timed.
+struct EditAction {
+    std::string name;
+    std::function<void()> prepare;
+    std::function<void()> act;
+    std::function<void()> restore;
+};
+
+// The main window over a program of the given size with the full view and the check window
+// open, each action done as the user does it.
+class EditingBench {
+public:
+    explicit EditingBench(Windows& windows)
+        : m_windows(windows),
+          m_listPaints(*windows.list().viewport()),
+          m_fullViewPaints(*windows.fullView().viewport()),
+          m_checkPaints(*windows.checkWindow().list().viewport())
+    {
+    }
+
+    [[nodiscard]] std::vector<EditAction> actions()
+    {
+        ProgramDocument& program = m_windows.program();
+        const auto atFirst = [&program] { program.setCurrentEntry(0); };
+        const auto none = [] {};
+        return {
+            {"a field press", none, [this] { press("SpeedButton23"); }, none},
+            {"typing a comment", none, [this] { type(Qt::Key_X, QStringLiteral("x")); },
+             [this] { type(Qt::Key_Backspace, QString()); }},
+            {"insert at entry 0", atFirst, [this] { press("SpeedButton13"); }, [&program] {
+                 program.setCurrentEntry(0);
+                 program.deleteCommand();
+             }},
+            {"delete at entry 0", [&program] {
+                 program.setCurrentEntry(0);
+                 program.insertCommand();
+                 program.setCurrentEntry(0);
+             }, [this] { press("SpeedButton14"); }, none},
+            {"paste of 100 rows", [&program] {
+                 std::vector<int> rows(100);
+                 for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = 100 + static_cast<int>(i);
+                 program.copy(rows);
+                 program.setCurrentEntry(0);
+             }, [this] { press("SpeedButton41"); }, [&program] { program.undoStack().undo(); }},
+            {"undo", [this] { press("SpeedButton23"); }, [this] { trigger("Undo1"); }, none},
+            {"redo", [this] {
+                 press("SpeedButton23");
+                 trigger("Undo1");
+             }, [this] { trigger("Redo1"); }, [this] { trigger("Undo1"); }},
+            {"find", none, [this] { trigger("FindNext1"); }, none},
+        };
+    }
+
+    // The program of count commands open, shown, its first entry current, and Find set to look
+    // for the comments' text.
+    void open(int count)
+    {
+        if (m_windows.programSize() == count) return;
+        m_windows.openProgram(count);
+        trigger("Find1");
+        auto* box = m_windows.mainWindow().findChild<QDialog*>(QStringLiteral("FindDialog1"));
+        box->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("ccc"));
+        box->accept();
+        m_windows.program().setCurrentEntry(0);
+        settle();
+    }
+
+    // One run of the action: the median of the longest stalls of some repetitions.
+    [[nodiscard]] RunTimes run(const EditAction& action)
+    {
+        std::vector<double> walls, cpus;
+        for (int i = 0; i < kEditRepeats; ++i) {
+            action.prepare();
+            settle();
+            const RunTimes stall = LongestStall(action.act);
+            walls.push_back(stall.wallSeconds);
+            cpus.push_back(stall.cpuSeconds);
+            action.restore();
+            settle();
+        }
+        std::sort(walls.begin(), walls.end());
+        std::sort(cpus.begin(), cpus.end());
+        return {walls[walls.size() / 2], cpus[cpus.size() / 2]};
+    }
+
+    // Prints what one doing of the action repaints in the list, the full view and the check window.
+    void printRepaints(const EditAction& action)
+    {
+        action.prepare();
+        settle();
+        std::vector<PaintCounter*> counters{&m_listPaints, &m_fullViewPaints, &m_checkPaints};
+        std::vector<std::pair<long long, long long>> before;
+        for (PaintCounter* counter : counters) before.emplace_back(counter->paints, counter->pixels);
+        action.act();
+        settle();
+        std::printf("%s on %d commands repaints: list %lld (%lld px), full view %lld (%lld px), check window %lld (%lld px)\n",
+                    action.name.c_str(), m_windows.programSize(), m_listPaints.paints - before[0].first,
+                    m_listPaints.pixels - before[0].second, m_fullViewPaints.paints - before[1].first,
+                    m_fullViewPaints.pixels - before[1].second, m_checkPaints.paints - before[2].first,
+                    m_checkPaints.pixels - before[2].second);
+        std::fflush(stdout);
+        action.restore();
+        settle();
+    }
+
+private:
+    static void settle()
+    {
+        for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+    }
+    void press(const char* button)
+    {
+        m_windows.mainWindow().findChild<QAbstractButton*>(QString::fromLatin1(button))->click();
+    }
+    void trigger(const char* item) { m_windows.mainWindow().findChild<QAction*>(QString::fromLatin1(item))->trigger(); }
+    void type(Qt::Key key, const QString& text)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(m_windows.mainWindow().findChild<QLineEdit*>(QStringLiteral("Edit2")), &press);
+    }
+
+    Windows& m_windows;
+    PaintCounter m_listPaints;
+    PaintCounter m_fullViewPaints;
+    PaintCounter m_checkPaints;
+};
+
+// Each editing action on the largest program against the same on a small one.
+bool CheckEditingStalls(Windows& windows)
+{
+    EditingBench bench(windows);
+    std::vector<PairCheck> checks;
+    for (const EditAction& action : bench.actions()) {
+        const auto side = [&bench, action](int count) {
+            return [&bench, action, count] {
+                bench.open(count);
+                return bench.run(action);
+            };
+        };
+        checks.push_back({"longest stall of " + action.name + " " + std::to_string(kLargeProgram) + " commands",
+                          std::to_string(kSmallProgram) + " commands", side(kLargeProgram), side(kSmallProgram),
+                          {Clock::Cpu, Clock::Wall}, 1.5, kPairs});
+    }
+    const bool within = RunPairChecks(checks);
+    for (const int count : {kSmallProgram, kLargeProgram}) {
+        bench.open(count);
+        for (const EditAction& action : bench.actions()) bench.printRepaints(action);
+    }
+    return within;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -209,6 +415,12 @@ int main(int argc, char** argv)
 
     const Files files;
     if (!files.ready()) return 1;
+    // "ui_bench edits" measures the editing actions alone.
+    const bool editsAlone = argc > 1 && std::string(argv[1]) == "edits";
+    if (editsAlone) {
+        Windows windows(files);
+        return CheckEditingStalls(windows) ? 0 : 1;
+    }
 
     const long long entryBytes = static_cast<long long>(sizeof(korvel::ProgramEntry) + CommentLine().size());
     bool within = CheckMemoryGrowth("data image at width 1, 65535 bytes / 255 bytes",
@@ -272,5 +484,6 @@ int main(int argc, char** argv)
                   openFullView(kSmallProgram), clocks, 2.5, kPairs},
              }) &&
              within;
+    within = CheckEditingStalls(windows) && within;
     return within ? 0 : 1;
 }
