@@ -57,14 +57,14 @@ class BenchPrompts : public UserPrompts {
 public:
     QString fileToOpen;
 
-    Answer askYesNoCancel(QWidget*, const QString&, const QString&) override { return Answer::No; }
+    Answer askYesNoCancel(QWidget*, const QString&, Answer) override { return Answer::No; }
     void showMessage(QWidget*, const QString& text, const QString&) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
     void showError(QWidget*, const QString& text, const QString&) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
     std::optional<QString> chooseFileToOpen(QWidget*, const FileDialogRequest&) override { return fileToOpen; }
     std::optional<QString> chooseFileToSave(QWidget*, const FileDialogRequest&) override { return std::nullopt; }
     std::optional<int> askMemorySize(QWidget*, std::optional<int>, int) override { return std::nullopt; }
     void showAbout(QWidget*) override {}
-    QString askText(QWidget*, const QString&, const QString&, const QString& text) override { return text; }
+    QString askText(QWidget*, const QString&, const QString& text) override { return text; }
 };
 
 [[nodiscard]] std::string CommentLine()
@@ -282,15 +282,13 @@ public:
             {"a field press", none, [this] { press("SpeedButton23"); }, none},
             {"typing a comment", none, [this] { type(Qt::Key_X, QStringLiteral("x")); },
              [this] { type(Qt::Key_Backspace, QString()); }},
-            {"insert at entry 0", atFirst, [this] { press("SpeedButton13"); }, [&program] {
+            // The programs are full, as Insert leaves them: an entry comes back at 0 as Undo
+            // gives back the one Delete took.
+            {"insert at entry 0", [&program] {
                  program.setCurrentEntry(0);
                  program.deleteCommand();
-             }},
-            {"delete at entry 0", [&program] {
-                 program.setCurrentEntry(0);
-                 program.insertCommand();
-                 program.setCurrentEntry(0);
-             }, [this] { press("SpeedButton14"); }, none},
+             }, [this] { trigger("Undo1"); }, none},
+            {"delete at entry 0", atFirst, [this] { press("SpeedButton14"); }, [this] { trigger("Undo1"); }},
             {"paste of 100 rows", [&program] {
                  std::vector<int> rows(100);
                  for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = 100 + static_cast<int>(i);
@@ -343,13 +341,14 @@ public:
     {
         action.prepare();
         settle();
+        const int count = m_windows.programSize();
         std::vector<PaintCounter*> counters{&m_listPaints, &m_fullViewPaints, &m_checkPaints};
         std::vector<std::pair<long long, long long>> before;
         for (PaintCounter* counter : counters) before.emplace_back(counter->paints, counter->pixels);
         action.act();
         settle();
         std::printf("%s on %d commands repaints: list %lld (%lld px), full view %lld (%lld px), check window %lld (%lld px)\n",
-                    action.name.c_str(), m_windows.programSize(), m_listPaints.paints - before[0].first,
+                    action.name.c_str(), count, m_listPaints.paints - before[0].first,
                     m_listPaints.pixels - before[0].second, m_fullViewPaints.paints - before[1].first,
                     m_fullViewPaints.pixels - before[1].second, m_checkPaints.paints - before[2].first,
                     m_checkPaints.pixels - before[2].second);
@@ -380,12 +379,15 @@ private:
     PaintCounter m_checkPaints;
 };
 
-// Each editing action on the largest program against the same on a small one.
-bool CheckEditingStalls(Windows& windows)
+// Each editing action on the largest program against the same on a small one; only those
+// whose names hold the filter, when one is given.
+bool CheckEditingStalls(Windows& windows, const std::string& filter)
 {
     EditingBench bench(windows);
+    std::vector<EditAction> actions = bench.actions();
+    std::erase_if(actions, [&filter](const EditAction& action) { return action.name.find(filter) == std::string::npos; });
     std::vector<PairCheck> checks;
-    for (const EditAction& action : bench.actions()) {
+    for (const EditAction& action : actions) {
         const auto side = [&bench, action](int count) {
             return [&bench, action, count] {
                 bench.open(count);
@@ -399,7 +401,7 @@ bool CheckEditingStalls(Windows& windows)
     const bool within = RunPairChecks(checks);
     for (const int count : {kSmallProgram, kLargeProgram}) {
         bench.open(count);
-        for (const EditAction& action : bench.actions()) bench.printRepaints(action);
+        for (const EditAction& action : actions) bench.printRepaints(action);
     }
     return within;
 }
@@ -415,11 +417,10 @@ int main(int argc, char** argv)
 
     const Files files;
     if (!files.ready()) return 1;
-    // "ui_bench edits" measures the editing actions alone.
-    const bool editsAlone = argc > 1 && std::string(argv[1]) == "edits";
-    if (editsAlone) {
+    // "ui_bench edits [NAME]" measures the editing actions alone, or those whose names hold NAME.
+    if (argc > 1 && std::string(argv[1]) == "edits") {
         Windows windows(files);
-        return CheckEditingStalls(windows) ? 0 : 1;
+        return CheckEditingStalls(windows, argc > 2 ? argv[2] : "") ? 0 : 1;
     }
 
     const long long entryBytes = static_cast<long long>(sizeof(korvel::ProgramEntry) + CommentLine().size());
@@ -484,6 +485,6 @@ int main(int argc, char** argv)
                   openFullView(kSmallProgram), clocks, 2.5, kPairs},
              }) &&
              within;
-    within = CheckEditingStalls(windows) && within;
+    within = CheckEditingStalls(windows, "") && within;
     return within ? 0 : 1;
 }
