@@ -87,14 +87,13 @@ std::optional<std::vector<bool>> ReachedEntries(const Microprogram& program)
 }
 
 // A new finding at the end of the list, made in place.
-Finding& Add(std::vector<Finding>& findings, int entry, CheckId check, const CommandFields& f, int programSize)
+Finding& Add(std::vector<Finding>& findings, int entry, CheckId check, const CommandFields& f)
 {
     Finding& finding = findings.emplace_back();
     finding.entry = entry;
     finding.check = check;
     finding.jumpType = f.JumpType;
     finding.constant = f.Constant;
-    finding.programSize = programSize;
     return finding;
 }
 
@@ -107,20 +106,20 @@ void CheckEntry(const Microprogram& program, std::size_t index, const CheckSet& 
     const bool throughConstant = JumpsToConstant(f.JumpType);
 
     if (Enabled(checks, CheckId::JumpPastEnd) && throughConstant && f.Constant >= size) {
-        Add(findings, entry, CheckId::JumpPastEnd, f, size);
+        Add(findings, entry, CheckId::JumpPastEnd, f).programSize = size;
     }
     if (Enabled(checks, CheckId::FallsOffEnd) && entry == size - 1 && has(kContinuing, f.JumpType)) {
-        Add(findings, entry, CheckId::FallsOffEnd, f, size);
+        Add(findings, entry, CheckId::FallsOffEnd, f).programSize = size;
     }
     if (Enabled(checks, CheckId::CounterNoMode) && GetCounterMode(f) == CounterMode::NoMode) {
-        Add(findings, entry, CheckId::CounterNoMode, f, size);
+        Add(findings, entry, CheckId::CounterNoMode, f);
     }
     if (Enabled(checks, CheckId::DroppedBits)) {
         const CommandWord changed = DroppedBits(word);
-        if (changed != CommandWord{}) Add(findings, entry, CheckId::DroppedBits, f, size).changedBits = changed;
+        if (changed != CommandWord{}) Add(findings, entry, CheckId::DroppedBits, f).changedBits = changed;
     }
     if (Enabled(checks, CheckId::ConstantTwoUses) && throughConstant && f.RSource == kRSourceConstant) {
-        Add(findings, entry, CheckId::ConstantTwoUses, f, size);
+        Add(findings, entry, CheckId::ConstantTwoUses, f);
     }
 }
 
@@ -197,7 +196,7 @@ std::vector<Finding> CheckProgram(const Microprogram& program, CheckSet checks)
     for (std::size_t i = 0; i < program.size(); ++i) {
         CheckEntry(program, i, checks, findings);
         if (reached && !(*reached)[i]) {
-            Add(findings, static_cast<int>(i), CheckId::Unreachable, DecodeCommand(program[i].word), static_cast<int>(program.size()));
+            Add(findings, static_cast<int>(i), CheckId::Unreachable, DecodeCommand(program[i].word));
         }
     }
     return findings;

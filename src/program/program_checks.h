@@ -44,6 +44,7 @@ struct Finding {
     CheckId check = CheckId::JumpPastEnd;
     std::uint8_t jumpType = 0;
     std::uint8_t constant = 0;
+    // jump-past-end, falls-off-end: the size of the program, whose end the message names.
     int programSize = 0;
     // dropped-bits: the bits of each byte that the next panel edit changes.
     CommandWord changedBits{};

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <memory>
 #include <ostream>
+#include <vector>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QMenu>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -66,9 +70,13 @@ protected:
     {
         settings = std::make_unique<QSettings>(folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
         windows = std::make_unique<KorvelWindows>(prompts, *settings);
+        CheckModel(Child<QAbstractItemView>(mainWindow(), "ListBox1").model());
+        CheckModel(Child<QComboBox>(mainWindow(), "ComboBox14").model());  // the constant's byte values
+        gridChecked = false;
     }
     void EndRun()
     {
+        modelTesters.clear();
         windows.reset();
         settings.reset();
     }
@@ -77,6 +85,13 @@ protected:
         mainWindow().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow()));
         QCoreApplication::processEvents();
+    }
+
+    // Every signal of the model is checked against what the model holds, to the end of the
+    // run; a fault ends the test program with the fault's description.
+    void CheckModel(QAbstractItemModel* model)
+    {
+        modelTesters.push_back(std::make_unique<QAbstractItemModelTester>(model, QAbstractItemModelTester::FailureReportingMode::Fatal));
     }
 
     // The custom editor up and active, as Ctrl+E leaves it.
@@ -103,11 +118,20 @@ protected:
     {
         return &Child<T>(mainWindow(), name);
     }
-    CustomEditorWindow& customEditor() { return windows->customEditor(); }
+    CustomEditorWindow& customEditor()
+    {
+        if (!gridChecked) {
+            gridChecked = true;
+            CheckModel(Child<QAbstractItemView>(windows->customEditor(), "StringGrid1").model());
+        }
+        return windows->customEditor();
+    }
     QString Path(const QString& name) const { return folder.filePath(name); }
 
     QTemporaryDir folder;
     ScriptedPrompts prompts;
     std::unique_ptr<QSettings> settings;
     std::unique_ptr<KorvelWindows> windows;
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> modelTesters;
+    bool gridChecked = false;  // the custom editor's grid has its model checked
 };

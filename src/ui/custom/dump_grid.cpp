@@ -27,18 +27,48 @@ QString Hex(std::uint8_t value)
 
 DumpGridModel::DumpGridModel(DataImageDocument& image, QObject* parent) : QAbstractTableModel(parent), m_image(image)
 {
-    connect(&image, &DataImageDocument::relaidOut, this, [this] {
+    connect(&image, &EditorDocument::aboutToChange, this, &DumpGridModel::beginChange);
+    connect(&image, &EditorDocument::changed, this, &DumpGridModel::endChange);
+    connect(&image, &EditorDocument::layoutChanged, this, [this] {
         beginResetModel();
         endResetModel();
     });
-    connect(&image, &DataImageDocument::byteChanged, this, [this](int byte) {
-        const QModelIndex cell = indexOfByte(byte);
-        emit dataChanged(cell, cell);
-    });
-    connect(&image, &DataImageDocument::bytesChanged, this, [this](int first, int last) {
-        const korvel::DumpLayout cells = layout();
-        emit dataChanged(index(cells.rowOf(first), 0), index(cells.rowOf(last), cells.columns() - 1));
-    });
+}
+
+// Bytes are only ever added or taken away at the end, so the rows they fill or leave go at the
+// end too; the rows from the first changed byte on show other bytes. A change that also writes
+// over bytes before those that come or go moves the bytes between rows: the grid starts anew.
+bool DumpGridModel::startsAnew(const Change& change)
+{
+    return change.reset || (change.resizes() && change.overwritten() > 0);
+}
+
+void DumpGridModel::beginChange(const Change& change)
+{
+    m_rowsBefore = rowCount();
+    const int rowsAfter = korvel::DumpLayout{m_image.size() + change.inserted - change.removed, m_image.rowWidth()}.rows();
+    if (startsAnew(change)) {
+        beginResetModel();
+    } else if (rowsAfter > m_rowsBefore) {
+        beginInsertRows({}, m_rowsBefore, rowsAfter - 1);
+    } else if (rowsAfter < m_rowsBefore) {
+        beginRemoveRows({}, rowsAfter, m_rowsBefore - 1);
+    }
+}
+
+void DumpGridModel::endChange(const Change& change)
+{
+    const int rows = rowCount();
+    if (startsAnew(change)) {
+        endResetModel();
+        return;
+    }
+    if (rows > m_rowsBefore) endInsertRows();
+    if (rows < m_rowsBefore) endRemoveRows();
+    const korvel::DumpLayout cells = layout();
+    const int firstRow = cells.rowOf(change.first);
+    const int lastRow = change.resizes() ? std::min(rows, m_rowsBefore) - 1 : cells.rowOf(change.first + change.inserted - 1);
+    if (firstRow <= lastRow) emit dataChanged(index(firstRow, 0), index(lastRow, columnCount() - 1));
 }
 
 korvel::DumpLayout DumpGridModel::layout() const
@@ -81,8 +111,9 @@ QVariant DumpGridModel::data(const QModelIndex& index, int role) const
 
 Qt::ItemFlags DumpGridModel::flags(const QModelIndex& index) const
 {
+    if (!index.isValid()) return Qt::NoItemFlags;
     // A blank cell past the last byte is never highlighted: a click on it takes the last byte.
-    if (!index.isValid() || byteIndex(index) >= m_image.size()) return Qt::ItemIsEnabled;
+    if (byteIndex(index) >= m_image.size()) return Qt::ItemIsEnabled;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
@@ -170,12 +201,17 @@ DumpGrid::DumpGrid(DataImageDocument& image, QWidget* parent) : QWidget(parent),
         connect(bar, &QScrollBar::valueChanged, this, [this] { selectCell(m_view->currentIndex()); });
     }
     connect(m_cellEditor, &QLineEdit::textEdited, this, &DumpGrid::cellEdited);
-    connect(&image, &DataImageDocument::relaidOut, this, &DumpGrid::relayout);
-    connect(&image, &DataImageDocument::currentByteRequested, this, &DumpGrid::makeCurrent);
-    // A run written over the current byte shows in the cell editor too.
-    connect(&image, &DataImageDocument::bytesChanged, this, [this](int first, int last) {
-        if (currentByte() >= first && currentByte() <= last) placeCellEditor();
+    connect(&image, &EditorDocument::layoutChanged, this, &DumpGrid::relayout);
+    connect(&image, &EditorDocument::changed, this, [this](const Change& change) {
+        if (change.reset || change.resizes()) {
+            relayout();
+        } else if (!m_typing && change.touches(currentByte())) {
+            // Bytes written over the current one show in the cell editor too; the digits being
+            // typed are already there.
+            placeCellEditor();
+        }
     });
+    connect(&image, &DataImageDocument::currentByteRequested, this, &DumpGrid::makeCurrent);
 }
 
 int DumpGrid::currentByte() const
@@ -277,10 +313,10 @@ void DumpGrid::cellEdited()
         const QSignalBlocker block(m_cellEditor);
         m_cellEditor->setText(QStringLiteral("00"));
         m_cellEditor->setCursorPosition(0);
-        m_image.setByte(byte, 0, DataImageDocument::Edit::Typing);
+        store(byte, 0);
         return;
     }
-    m_image.setByte(byte, static_cast<std::uint8_t>(value), DataImageDocument::Edit::Typing);
+    store(byte, static_cast<std::uint8_t>(value));
 
     // After the second digit the editor moves on to the next byte; after the last byte it
     // stays where it is, the caret after the second digit.
@@ -291,4 +327,11 @@ void DumpGrid::cellEdited()
     } else {
         m_view->setCurrentIndex(m_model->index(current.row() + 1, 0));
     }
+}
+
+void DumpGrid::store(int byte, std::uint8_t value)
+{
+    m_typing = true;
+    m_image.setByte(byte, value, DataImageDocument::Edit::Typing);
+    m_typing = false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <QAbstractTableModel>
@@ -7,12 +8,14 @@
 #include <QWidget>
 
 #include "program/dump_layout.h"
+#include "ui/document/editor_document.h"
 #include "ui/widgets/dump_grid_view.h"
 
 class DataImageDocument;
 
 // The data image as rows of bytes: one row per row width, one column per byte of a row; the
 // headers number the rows and the byte positions in hexadecimal. Cells past the end are blank.
+// The only place where a change of the bytes becomes rows inserted, removed or changed.
 class DumpGridModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -32,7 +35,12 @@ public:
     [[nodiscard]] QModelIndex indexOfByte(int byte) const;
 
 private:
+    [[nodiscard]] static bool startsAnew(const Change& change);
+    void beginChange(const Change& change);
+    void endChange(const Change& change);
+
     DataImageDocument& m_image;
+    int m_rowsBefore = 0;  // while a change is under way
 };
 
 // The cell editor: two hexadecimal places over the current cell. Keys that move between
@@ -76,6 +84,8 @@ private:
     void selectCell(const QModelIndex& index);
     void placeCellEditor();
     void cellEdited();
+    // Writes a byte typed into the cell editor, which already shows it.
+    void store(int byte, std::uint8_t value);
 
     DataImageDocument& m_image;
     DumpGridModel* m_model;
@@ -83,4 +93,5 @@ private:
     CellEditor* m_cellEditor;
     int m_lastByte = -1;
     bool m_redirecting = false;
+    bool m_typing = false;  // while a typed byte is stored
 };

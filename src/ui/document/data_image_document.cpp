@@ -37,8 +37,8 @@ void DataImageDocument::makeNew(int size)
 
 void DataImageDocument::reset(korvel::DataImage image)
 {
-    image.rowWidth = korvel::NormalRowWidth(image.rowWidth);
-    storeImage(image);
+    m_image.rowWidth = korvel::NormalRowWidth(image.rowWidth);
+    storeAllBytes(std::move(image.bytes), true);
     startHistory(false);
 }
 
@@ -54,7 +54,7 @@ void DataImageDocument::setRowWidth(long long wanted)
 {
     const int width = korvel::NormalRowWidth(wanted);
     if (width == rowWidth()) {
-        emit relaidOut();
+        emit layoutChanged();
         return;
     }
     endTyping();
@@ -90,29 +90,49 @@ void DataImageDocument::replaceBytes(std::vector<std::uint8_t> bytes)
 
 void DataImageDocument::storeValue(int index, std::uint8_t value)
 {
+    const Change change{index, 1, 1};
+    emit aboutToChange(change);
     m_image.bytes[static_cast<std::size_t>(index)] = value;
-    emit byteChanged(index);
+    emit changed(change);
     emit currentByteRequested(index);
 }
 
 void DataImageDocument::storeImage(const korvel::DataImage& image)
 {
-    const bool resized = image.bytes.size() != m_image.bytes.size();
-    m_image = image;
-    emit relaidOut();
-    if (resized) emit sizeChanged(size());
+    if (image.rowWidth != rowWidth()) {
+        const bool resized = image.bytes.size() != m_image.bytes.size();
+        m_image = image;
+        emit layoutChanged();
+        if (resized) emit sizeChanged(size());
+        return;
+    }
+    storeAllBytes(image.bytes, false);
+    // A new size or new bytes start again at the first byte.
+    emit currentByteRequested(0);
+}
+
+void DataImageDocument::storeAllBytes(std::vector<std::uint8_t> bytes, bool reset)
+{
+    const std::vector<std::uint8_t>& before = m_image.bytes;
+    const auto first = static_cast<int>(std::mismatch(before.begin(), before.end(), bytes.begin(), bytes.end()).first - before.begin());
+    // Of as many bytes, only those up to the last that differs changed.
+    const auto alikeAtEnd = before.size() != bytes.size()
+                                ? 0
+                                : static_cast<int>(std::mismatch(before.rbegin(), before.rend() - first, bytes.rbegin()).first - before.rbegin());
+    const Change change = reset ? Change{0, size(), static_cast<int>(bytes.size()), true}
+                                : Change{first, size() - first - alikeAtEnd, static_cast<int>(bytes.size()) - first - alikeAtEnd};
+    if (!reset && change.removed == 0 && change.inserted == 0) return;
+    emit aboutToChange(change);
+    m_image.bytes = std::move(bytes);
+    if (change.resizes()) emit sizeChanged(size());
+    emit changed(change);
 }
 
 void DataImageDocument::storeBytes(int first, const std::vector<std::uint8_t>& bytes, int newSize)
 {
-    const bool resized = newSize != size();
-    korvel::ResizeDataImage(m_image, newSize);
-    std::copy(bytes.begin(), bytes.end(), m_image.bytes.begin() + first);
-    if (resized) {
-        emit relaidOut();
-        emit sizeChanged(size());
-    } else if (!bytes.empty()) {
-        emit bytesChanged(first, first + static_cast<int>(bytes.size()) - 1);
-    }
+    std::vector<std::uint8_t> after = m_image.bytes;
+    after.resize(static_cast<std::size_t>(newSize), 0);
+    std::copy(bytes.begin(), bytes.end(), after.begin() + first);
+    storeAllBytes(std::move(after), false);
     emit currentByteRequested(first);
 }

@@ -8,7 +8,7 @@
 
 // The custom editor's data image with its history: a run of bytes shown a row width at a
 // time. Every change goes through an operation here, which pushes one undoable step and tells
-// the views.
+// the views: the bytes through aboutToChange and changed, the row width through layoutChanged.
 class DataImageDocument : public EditorDocument {
     Q_OBJECT
 
@@ -53,13 +53,13 @@ public:
     void storeBytes(int first, const std::vector<std::uint8_t>& bytes, int size);
 
 signals:
-    // Size or row width changed, or the same width was applied again: lay the grid out anew.
-    void relaidOut();
-    void byteChanged(int index);
-    void bytesChanged(int first, int last);
-    // The byte that should be current now.
+    // The byte that should be current now: the one a step wrote, or the first of a run. Not a
+    // change of the contents: undoing nothing but the caret's moves would never ask for it.
     void currentByteRequested(int index);
 
 private:
+    // Replaces the bytes, telling from which one on they differ; a reset brings new contents.
+    void storeAllBytes(std::vector<std::uint8_t> bytes, bool reset);
+
     korvel::DataImage m_image;
 };

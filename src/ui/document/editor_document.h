@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include <QObject>
@@ -14,6 +15,21 @@ struct SaveFailure {
     QString heading;
     QString reason;
     bool abandons = false;
+};
+
+// What a change of a document's contents touched, counted in entries or bytes: from first on,
+// removed ones gave way to inserted ones, as many for a change in place. A reset brings new
+// contents (New, Open): all the old ones gave way to all the new.
+struct Change {
+    int first = 0;
+    int removed = 0;
+    int inserted = 0;
+    bool reset = false;
+
+    // The ones written over in place, before any that were removed or inserted.
+    [[nodiscard]] int overwritten() const { return std::min(removed, inserted); }
+    [[nodiscard]] bool resizes() const { return removed != inserted; }
+    [[nodiscard]] bool touches(int index) const { return index >= first && index < first + std::max(removed, inserted); }
 };
 
 // What both editors' documents share: their contents' file commands, the file they belong to
@@ -73,6 +89,12 @@ public:
     [[nodiscard]] int typingSession() const { return m_typingSession; }
 
 signals:
+    // Every change of the contents is told twice: before anything of it is done, and once it
+    // is complete (with a program's current entry set). Only item models need the first.
+    void aboutToChange(const Change& change);
+    void changed(const Change& change);
+    // The contents are to be laid out anew: the data image's row width changed or was applied again.
+    void layoutChanged();
     void modifiedChanged(bool modified);
     void fileNameChanged(const QString& fileName);
     void diskStateChanged(EditorDocument::DiskState state);

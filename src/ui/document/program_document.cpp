@@ -78,19 +78,21 @@ void ProgramDocument::makeNew(int size)
 
 void ProgramDocument::reset(korvel::Microprogram program, bool modified)
 {
-    const int removed = size();
-    emit aboutToBeReplaced();
-    m_program = std::move(program);
-    emit replaced();
     startHistory(modified);
-    finishChange({0, removed, size()}, m_program.empty() ? -1 : 0);
+    const Change change{0, size(), static_cast<int>(program.size()), true};
+    emit aboutToChange(change);
+    m_program = std::move(program);
+    finishChange(change, m_program.empty() ? -1 : 0);
 }
 
-void ProgramDocument::finishChange(const ProgramChange& change, int current)
+void ProgramDocument::finishChange(const Change& change, int current)
 {
-    if (change.removed != change.inserted) emit sizeChanged(size());
-    setCurrentEntry(current);
-    emit contentsChanged(change);
+    if (change.resizes()) emit sizeChanged(size());
+    // Set first, so that those who follow the change show the entry it leaves current.
+    const int before = m_current;
+    m_current = contains(current) ? current : -1;
+    emit changed(change);
+    if (m_current != before) emit currentEntryChanged(m_current);
 }
 
 void ProgramDocument::setWord(int index, const korvel::CommandWord& word, Edit edit)
@@ -206,26 +208,19 @@ void ProgramDocument::changeSize(int newSize)
 
 void ProgramDocument::storeValue(int index, const korvel::ProgramEntry& value)
 {
+    const Change change{index, 1, 1};
+    emit aboutToChange(change);
     m_program[static_cast<std::size_t>(index)] = value;
-    emit entriesChanged(index, index);
-    finishChange({index, 1, 1}, index);
+    finishChange(change, index);
 }
 
 void ProgramDocument::splice(int first, int count, const std::vector<korvel::ProgramEntry>& entries, int current)
 {
-    const int inserted = static_cast<int>(entries.size());
-    const int overwritten = std::min(count, inserted);
+    const Change change{first, count, static_cast<int>(entries.size())};
+    emit aboutToChange(change);
+    const int overwritten = change.overwritten();
     std::copy_n(entries.begin(), overwritten, m_program.begin() + At(first));
-    if (overwritten > 0) emit entriesChanged(first, first + overwritten - 1);
-    if (count > overwritten) {
-        emit entriesAboutToBeRemoved(first + overwritten, first + count - 1);
-        m_program.erase(m_program.begin() + At(first + overwritten), m_program.begin() + At(first + count));
-        emit entriesRemoved();
-    }
-    if (inserted > overwritten) {
-        emit entriesAboutToBeInserted(first + overwritten, first + inserted - 1);
-        m_program.insert(m_program.begin() + At(first + overwritten), entries.begin() + overwritten, entries.end());
-        emit entriesInserted();
-    }
-    finishChange({first, count, inserted}, current);
+    m_program.erase(m_program.begin() + At(first + overwritten), m_program.begin() + At(first + count));
+    m_program.insert(m_program.begin() + At(first + overwritten), entries.begin() + overwritten, entries.end());
+    finishChange(change, current);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -8,24 +7,13 @@
 #include "program/microprogram.h"
 #include "ui/document/editor_document.h"
 
-// What a change of the program touched: from the entry first on, removed entries gave way to
-// inserted ones (as many for a change in place); a new program touches them all.
-struct ProgramChange {
-    int first = 0;
-    int removed = 0;
-    int inserted = 0;
-
-    [[nodiscard]] bool touches(int entry) const { return entry >= first && entry < first + std::max(removed, inserted); }
-};
-
 // The microprogram of the main window with its copy buffer, its current entry and its
 // history. Every change goes through an operation here, which pushes one undoable step; the
 // operations act on the current entry, and after each step, done, undone or redone, the
 // document makes current the entry the step leaves current.
 //
-// Item models follow the fine-grained signals (entries about to be inserted, inserted ...);
-// every other listener follows contentsChanged, sent once per change when it is complete and
-// the current entry is set, and currentEntryChanged.
+// A change tells its entries through aboutToChange and changed; the current entry it leaves is
+// set before changed, and currentEntryChanged follows when that is another entry.
 class ProgramDocument : public EditorDocument {
     Q_OBJECT
 
@@ -87,20 +75,13 @@ public:
     void storeValue(int index, const korvel::ProgramEntry& entry);
 
 signals:
-    void entriesAboutToBeInserted(int first, int last);
-    void entriesInserted();
-    void entriesAboutToBeRemoved(int first, int last);
-    void entriesRemoved();
-    void entriesChanged(int first, int last);
-    void aboutToBeReplaced();
-    void replaced();
-    void contentsChanged(const ProgramChange& change);
+    // The entry the field panel shows is another one: chosen, or left current by a change.
     void currentEntryChanged(int index);
 
 private:
     void pushSetEntry(const QString& name, int index, korvel::ProgramEntry after, Edit edit);
     void pushSplice(const QString& name, int first, int count, std::vector<korvel::ProgramEntry> entries, int currentAfter);
-    void finishChange(const ProgramChange& change, int current);
+    void finishChange(const Change& change, int current);
     void setFileStyle(std::optional<korvel::CommentStyle> style);
 
     korvel::Microprogram m_program;

@@ -13,11 +13,8 @@ FullViewModel::FullViewModel(ProgramDocument& document, const ProgramFindings& f
       m_errorMark(SeverityMarkIcon(korvel::Severity::Error)),
       m_warningMark(SeverityMarkIcon(korvel::Severity::Warning))
 {
-    connect(&document, &ProgramDocument::entriesChanged, this,
-            [this](int first, int last) { emit dataChanged(index(first, 0), index(last, columnCount() - 1)); });
-    connect(&findings, &ProgramFindings::changed, this, [this] {
-        if (rowCount() > 0) emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
-    });
+    connect(&findings, &ProgramFindings::entriesChanged, this,
+            [this](int first, int last) { emit headerDataChanged(Qt::Vertical, first, last); });
 }
 
 int FullViewModel::rowCount(const QModelIndex& parent) const

@@ -21,7 +21,8 @@ ProgramChecks::ProgramChecks(QWidget& window, ProgramDocument& document, Command
     m_status->setAccessibleName(Ui("Замечания к команде"));
     m_status->setMessageMargin(kStatusMessageMargin);
     statusBar.addWidget(m_status, 1);
-    connect(&m_findings, &ProgramFindings::changed, this, &ProgramChecks::showCheckStatus);
+    // The current entry's findings differ only when the list does, or the entry is another.
+    connect(&m_findings, &ProgramFindings::listChanged, this, &ProgramChecks::showCheckStatus);
     connect(&document, &ProgramDocument::currentEntryChanged, this, &ProgramChecks::showCheckStatus);
     showCheckStatus();
 }

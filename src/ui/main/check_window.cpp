@@ -72,17 +72,41 @@ QString MoreFindingsText(std::span<const korvel::Finding> findings)
 }
 
 FindingListModel::FindingListModel(const ProgramFindings& findings, QObject* parent)
-    : QAbstractTableModel(parent), m_findings(findings)
+    : QAbstractTableModel(parent), m_findings(findings), m_rows(static_cast<int>(findings.all().size()))
 {
-    connect(&findings, &ProgramFindings::changed, this, [this] {
+    connect(&findings, &ProgramFindings::listChanged, this, &FindingListModel::followFindings);
+}
+
+void FindingListModel::followFindings(const Change& change)
+{
+    const int rows = static_cast<int>(m_findings.all().size());
+    if (change.reset) {
         beginResetModel();
+        m_rows = rows;
         endResetModel();
-    });
+        return;
+    }
+    // The findings have changed already: the rows both lists have are rewritten from the first
+    // changed on, then the rows past the shorter list's end are added or taken away.
+    const int common = std::min(m_rows, rows);
+    if (change.first < common) {
+        const int last = change.resizes() ? common - 1 : std::min(common, change.first + change.inserted) - 1;
+        emit dataChanged(index(change.first, 0), index(last, ColumnCount - 1));
+    }
+    if (rows > m_rows) {
+        beginInsertRows({}, m_rows, rows - 1);
+        m_rows = rows;
+        endInsertRows();
+    } else if (rows < m_rows) {
+        beginRemoveRows({}, rows, m_rows - 1);
+        m_rows = rows;
+        endRemoveRows();
+    }
 }
 
 int FindingListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_findings.all().size());
+    return parent.isValid() ? 0 : m_rows;
 }
 
 int FindingListModel::columnCount(const QModelIndex& parent) const
@@ -92,7 +116,7 @@ int FindingListModel::columnCount(const QModelIndex& parent) const
 
 QVariant FindingListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount()) return {};
+    if (!index.isValid() || index.row() >= rowCount() || static_cast<std::size_t>(index.row()) >= m_findings.all().size()) return {};
     const korvel::Finding& finding = At(m_findings, index.row());
     if (role == EntryRole) return finding.entry;
     if (role == Qt::DecorationRole && index.column() == SeverityColumn) return SeverityColour(finding.severity());
@@ -136,6 +160,9 @@ CheckWindow::CheckWindow(const ProgramFindings& findings, QWidget* parent) : QWi
     for (const int column : {FindingListModel::EntryColumn, FindingListModel::SeverityColumn, FindingListModel::CheckColumn}) {
         m_list->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     }
+    // The columns fit the rows in view: measuring a thousand rows, as the header otherwise
+    // does on every change of the rows, would cost in proportion to the findings.
+    m_list->header()->setResizeContentsPrecision(0);
     // Double click, or Enter, goes to the entry.
     connect(m_list, &QTreeView::activated, this,
             [this](const QModelIndex& index) { emit entryChosen(index.data(FindingListModel::EntryRole).toInt()); });
@@ -150,6 +177,6 @@ CheckWindow::CheckWindow(const ProgramFindings& findings, QWidget* parent) : QWi
         const auto warnings = static_cast<qsizetype>(findings.all().size()) - errors;
         setWindowTitle(Ui("Check program: errors %1, warnings %2").arg(errors).arg(warnings));
     };
-    connect(&findings, &ProgramFindings::changed, this, showCounts);
+    connect(&findings, &ProgramFindings::listChanged, this, showCounts);
     showCounts();
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "program/program_checks.h"
+#include "ui/document/editor_document.h"
 #include "ui/widgets/severity_marks.h"
 
 class ProgramFindings;
@@ -17,7 +18,9 @@ class QTreeView;
 // Its end, which says how many more there are.
 [[nodiscard]] QString MoreFindingsText(std::span<const korvel::Finding> findings);
 
-// The findings of the program, one row each: entry, severity, check and message.
+// The findings of the program, one row each: entry, severity, check and message. A change of
+// the findings rewrites the rows from its first on and adds or takes away rows at the end, so
+// that the rows above stay and the view keeps its current row and its place.
 class FindingListModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -33,7 +36,10 @@ public:
     [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    void followFindings(const Change& change);
+
     const ProgramFindings& m_findings;
+    int m_rows = 0;  // as many as the views were told of
 };
 
 // "Check program": a window beside the main one that lists every finding and follows the

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -54,16 +53,14 @@ QString DecimalAddress(int address)
 CommandListModel::CommandListModel(ProgramDocument& document, QObject* parent)
     : EntryRowsModel(document, parent), m_document(document)
 {
-    connect(&document, &ProgramDocument::entriesChanged, this,
-            [this](int first, int last) { emit dataChanged(index(first), index(last)); });
 }
 
 void CommandListModel::setFindings(const ProgramFindings& findings)
 {
     m_findings = &findings;
-    // A change of one entry can change the findings of any other (what it jumps to, the last entry).
-    connect(&findings, &ProgramFindings::changed, this, [this] {
-        if (rowCount() > 0) emit dataChanged(index(0), index(rowCount() - 1), {FindingSeverityRole});
+    // A change of one entry can change the findings of others (what it jumps to, the last entry).
+    connect(&findings, &ProgramFindings::entriesChanged, this, [this](int first, int last) {
+        emit dataChanged(index(first), index(last), {FindingSeverityRole, Qt::AccessibleDescriptionRole});
     });
 }
 
@@ -87,9 +84,11 @@ QVariant CommandListModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || !m_document.contains(index.row())) return {};
     const korvel::ProgramEntry& entry = m_document.entry(index.row());
     switch (role) {
-    case Qt::DisplayRole:  // what a screen reader says of the row
+    case Qt::AccessibleTextRole:  // what a screen reader says of the row
         return HexAddress(index.row()) + QLatin1Char(' ') + DecimalAddress(index.row()) + QLatin1Char(' ') +
                CommentText(entry);
+    // The row's own text moves with its entry; the address, drawn beside it, is the row's place.
+    case Qt::DisplayRole:
     case CommentTextRole: return CommentText(entry);
     case CommentColourRole: return static_cast<unsigned>(korvel::GetCommentColor(entry.comment));
     case Qt::AccessibleDescriptionRole:  // what a screen reader says for the mark
@@ -211,38 +210,11 @@ void CommandListView::rowsAboutToBeRemoved(const QModelIndex& parent, int start,
     QListView::rowsAboutToBeRemoved(parent, start, end);
 }
 
-void CommandListView::announceChangedRows(int first, int last)
-{
-    if (first > last || !QAccessible::isActive()) return;
-    QAccessibleTableModelChangeEvent changed(this, QAccessibleTableModelChangeEvent::DataChanged);
-    changed.setFirstRow(first);
-    changed.setLastRow(last);
-    changed.setFirstColumn(0);
-    changed.setLastColumn(0);
-    QAccessible::updateAccessibility(&changed);
-}
-
 void CommandListView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
 {
-    if (!topLeft.isValid() || !bottomRight.isValid()) return;
     // Every row is as tall as any other and as wide as the widest comment, so only a new widest
-    // width lays the rows out again; QListView's own handler would lay out every row of the
-    // list on any change, such as the findings' marks of every row after each edit. Only rows
-    // in sight are repainted: QAbstractItemView would find the rectangle of every changed row.
-    // QAbstractItemView tells assistive tools of the rows it is given, so the rows out of sight
-    // are told of here.
-    const QModelIndex firstInSight = indexAt(QPoint(0, 0));
-    const QModelIndex lastInSight = indexAt(QPoint(0, viewport()->height() - 1));
-    const int first = firstInSight.isValid() ? std::max(topLeft.row(), firstInSight.row()) : bottomRight.row() + 1;
-    const int last = lastInSight.isValid() ? std::min(bottomRight.row(), lastInSight.row()) : bottomRight.row();
-    if (first <= last) {
-        QAbstractItemView::dataChanged(model()->index(first, 0), model()->index(last, 0), roles);
-        announceChangedRows(topLeft.row(), first - 1);
-        announceChangedRows(last + 1, bottomRight.row());
-    } else {
-        announceChangedRows(topLeft.row(), bottomRight.row());
-    }
-    // The findings' marks change every row at once and none of the comments.
+    // width lays the rows out again; QListView's own handler would lay out every row of the list.
+    QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
     const bool comments = roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(CommandListModel::CommentTextRole);
     if (m_listModel != nullptr && comments && m_commentWidths.change(topLeft.row(), bottomRight.row())) {
         scheduleDelayedItemsLayout();

@@ -83,8 +83,6 @@ protected:
 
 private:
     void measureComments();
-    // Tells assistive tools that the rows first to last changed; nothing for an empty range.
-    void announceChangedRows(int first, int last);
 
     CommandListModel* m_listModel = nullptr;
     CommentWidths m_commentWidths;

@@ -25,7 +25,7 @@ CommandListPanel::CommandListPanel(QWidget& form, ProgramDocument& document)
     // A row the list chose is marked as the list marks it; an entry made current otherwise
     // (Find, the check window), and the entry a step leaves current, becomes the one marked.
     connect(&document, &ProgramDocument::currentEntryChanged, this, [this] { followCurrentEntry(false); });
-    connect(&document, &ProgramDocument::contentsChanged, this, [this] { followCurrentEntry(true); });
+    connect(&document, &EditorDocument::changed, this, [this] { followCurrentEntry(true); });
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CommandListPanel::markingChanged);
     connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this, &CommandListPanel::markingChanged);
     followCurrentEntry(true);

@@ -46,7 +46,7 @@ CommentEditor::CommentEditor(QWidget& form, ProgramDocument& document, const Com
     connect(m_colour, &ColourComboBox::colourChosen, this, [this] { edited(false); });
 
     connect(&document, &ProgramDocument::currentEntryChanged, this, &CommentEditor::fill);
-    connect(&document, &ProgramDocument::contentsChanged, this, &CommentEditor::fill);
+    connect(&document, &EditorDocument::changed, this, &CommentEditor::fill);
     connect(&list, &CommandListPanel::markingChanged, this, &CommentEditor::allowEditing);
     fill();
     allowEditing();

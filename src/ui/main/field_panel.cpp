@@ -33,7 +33,7 @@ FieldPanel::FieldPanel(QWidget& form, ProgramDocument& document, UserPrompts& pr
     connect(m_hex, &HexField::done, this, [this] { m_hex->showWord(currentWord()); });
     connect(m_hex, &HexField::statusNote, this, &FieldPanel::statusNote);
     connect(&document, &ProgramDocument::currentEntryChanged, this, &FieldPanel::showCurrentEntry);
-    connect(&document, &ProgramDocument::contentsChanged, this, &FieldPanel::showChangedWord);
+    connect(&document, &EditorDocument::changed, this, &FieldPanel::showChangedWord);
     showCurrentEntry();
 }
 

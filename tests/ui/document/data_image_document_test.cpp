@@ -68,22 +68,28 @@ TEST(DataImageDocumentTest, UndoingAByteAsksForItsCell)
     EXPECT_EQ(current.at(1).at(0).toInt(), 5);
 }
 
-TEST(DataImageDocumentTest, APasteRedrawsItsRunOrTheGridAndAsksForItsFirstByte)
+TEST(DataImageDocumentTest, APasteTellsTheBytesItChangedAndAsksForItsFirstByte)
 {
     DataImageDocument document;
     document.reset(Counting(8, 4));
-    QSignalSpy changed(&document, &DataImageDocument::bytesChanged);
-    QSignalSpy relaidOut(&document, &DataImageDocument::relaidOut);
+    QSignalSpy before(&document, &EditorDocument::aboutToChange);
+    QSignalSpy changes(&document, &EditorDocument::changed);
     QSignalSpy current(&document, &DataImageDocument::currentByteRequested);
-    document.writeBytes(2, {0xAA, 0xBB});
-    ASSERT_EQ(changed.size(), 1);
-    EXPECT_EQ(changed.at(0).at(1).toInt(), 3);
-    EXPECT_EQ(relaidOut.size(), 0);
+    const auto lastChange = [&changes] { return changes.constLast().at(0).value<Change>(); };
+    document.writeBytes(2, {0xAA, 21});  // byte 3 holds 21 already
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(lastChange().first, 2);
+    EXPECT_EQ(lastChange().removed, 1);
+    EXPECT_EQ(lastChange().inserted, 1);
     document.writeBytes(6, {1, 2, 3});
-    EXPECT_EQ(relaidOut.size(), 1);
+    ASSERT_EQ(changes.size(), 2);
+    EXPECT_EQ(lastChange().first, 6);
+    EXPECT_EQ(lastChange().removed, 2);
+    EXPECT_EQ(lastChange().inserted, 3);
     EXPECT_EQ(document.size(), 9);
     document.undoStack().undo();
     EXPECT_EQ(document.size(), 8);
+    EXPECT_EQ(before.size(), changes.size());
     ASSERT_EQ(current.size(), 3);
     EXPECT_EQ(current.at(2).at(0).toInt(), 6);
     // Nothing grows past the largest image.
@@ -108,11 +114,13 @@ TEST(DataImageDocumentTest, TheSameWidthOrSizeIsNoStep)
 {
     DataImageDocument document;
     document.reset(Counting(8, 2));
-    QSignalSpy relaidOut(&document, &DataImageDocument::relaidOut);
+    QSignalSpy layouts(&document, &EditorDocument::layoutChanged);
+    QSignalSpy changes(&document, &EditorDocument::changed);
     document.setRowWidth(2);
     document.changeSize(8);
     document.setByte(1, 7);  // already 7
-    EXPECT_EQ(relaidOut.size(), 1);  // the grid is laid out again all the same
+    EXPECT_EQ(layouts.size(), 1);  // the grid is laid out again all the same
+    EXPECT_EQ(changes.size(), 0);
     EXPECT_FALSE(document.undoStack().canUndo());
     EXPECT_FALSE(document.isModified());
     // A width below 1 is 1.

@@ -42,22 +42,25 @@ ProgramDocument& Current(ProgramDocument& document, int entry)
     return document;
 }
 
-struct Change {
+struct ProgramEdit {
     const char* name;
     std::function<void(ProgramDocument&)> apply;
     int currentAfter;  // the entry the document makes current once the change is done
 };
 
-class ProgramHistoryTest : public ::testing::TestWithParam<Change> {};
+class ProgramHistoryTest : public ::testing::TestWithParam<ProgramEdit> {};
 
 TEST_P(ProgramHistoryTest, UndoWritesTheBytesBeforeAndRedoTheBytesAfter)
 {
     ProgramDocument document;
     document.reset(Letters(6), false);
     document.copy({1, 3});
-    QSignalSpy changes(&document, &ProgramDocument::contentsChanged);
+    QSignalSpy before(&document, &EditorDocument::aboutToChange);
+    QSignalSpy changes(&document, &EditorDocument::changed);
     ExpectOneStepUndoneAndRedone(document, [&document] { return SavedBytes(document); }, [&document] { GetParam().apply(document); });
-    // Each of the change, its undoing and its redoing is told once, when it is complete.
+    // Each of the change, its undoing and its redoing is told once before it starts and once
+    // when it is complete.
+    EXPECT_EQ(before.size(), 3);
     EXPECT_EQ(changes.size(), 3);
     EXPECT_EQ(document.currentEntry(), GetParam().currentAfter);
 }
@@ -72,23 +75,23 @@ korvel::CommandWord Changed(const ProgramDocument& document, int index)
 INSTANTIATE_TEST_SUITE_P(
     EveryKindOfChange, ProgramHistoryTest,
     ::testing::Values(
-        Change{"Insert", [](ProgramDocument& d) { Current(d, 2).insertCommand(); }, 3},
-        Change{"InsertAtTheEnd", [](ProgramDocument& d) { Current(d, -1).insertCommand(); }, -1},
-        Change{"Delete", [](ProgramDocument& d) { Current(d, 2).deleteCommand(); }, 2},
-        Change{"DeleteTheLast", [](ProgramDocument& d) { Current(d, 5).deleteCommand(); }, 4},
-        Change{"MoveUp", [](ProgramDocument& d) { Current(d, 2).moveCommandUp(); }, 1},
-        Change{"MoveDown", [](ProgramDocument& d) { Current(d, 2).moveCommandDown(); }, 3},
-        Change{"Paste", [](ProgramDocument& d) { Current(d, 4).paste(); }, 4},
-        Change{"PasteAtTheLastEntry", [](ProgramDocument& d) { Current(d, 5).paste(); }, 5},
-        Change{"PasteTextOver", [](ProgramDocument& d) { Current(d, 3).overwriteEntries(1, korvel::Microprogram(2)); }, 1},
-        Change{"PasteTextPastTheEnd", [](ProgramDocument& d) { Current(d, 4).overwriteEntries(4, korvel::Microprogram(5)); }, 4},
-        Change{"PasteTextAfterTheEnd", [](ProgramDocument& d) { Current(d, -1).overwriteEntries(6, korvel::Microprogram(1)); }, 6},
-        Change{"Grow", [](ProgramDocument& d) { Current(d, 2).changeSize(9); }, 2},
-        Change{"ShrinkBelowTheCurrentEntry", [](ProgramDocument& d) { Current(d, 4).changeSize(2); }, 1},
-        Change{"Word", [](ProgramDocument& d) { d.setWord(3, Changed(d, 3)); }, 3},
-        Change{"Comment", [](ProgramDocument& d) { d.setComment(3, SharedString("new\x7F$000000FF")); }, 3},
-        Change{"Colour", [](ProgramDocument& d) { d.setComment(3, SharedString("D\x7F$00FF0000")); }, 3}),
-    [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
+        ProgramEdit{"Insert", [](ProgramDocument& d) { Current(d, 2).insertCommand(); }, 3},
+        ProgramEdit{"InsertAtTheEnd", [](ProgramDocument& d) { Current(d, -1).insertCommand(); }, -1},
+        ProgramEdit{"Delete", [](ProgramDocument& d) { Current(d, 2).deleteCommand(); }, 2},
+        ProgramEdit{"DeleteTheLast", [](ProgramDocument& d) { Current(d, 5).deleteCommand(); }, 4},
+        ProgramEdit{"MoveUp", [](ProgramDocument& d) { Current(d, 2).moveCommandUp(); }, 1},
+        ProgramEdit{"MoveDown", [](ProgramDocument& d) { Current(d, 2).moveCommandDown(); }, 3},
+        ProgramEdit{"Paste", [](ProgramDocument& d) { Current(d, 4).paste(); }, 4},
+        ProgramEdit{"PasteAtTheLastEntry", [](ProgramDocument& d) { Current(d, 5).paste(); }, 5},
+        ProgramEdit{"PasteTextOver", [](ProgramDocument& d) { Current(d, 3).overwriteEntries(1, korvel::Microprogram(2)); }, 1},
+        ProgramEdit{"PasteTextPastTheEnd", [](ProgramDocument& d) { Current(d, 4).overwriteEntries(4, korvel::Microprogram(5)); }, 4},
+        ProgramEdit{"PasteTextAfterTheEnd", [](ProgramDocument& d) { Current(d, -1).overwriteEntries(6, korvel::Microprogram(1)); }, 6},
+        ProgramEdit{"Grow", [](ProgramDocument& d) { Current(d, 2).changeSize(9); }, 2},
+        ProgramEdit{"ShrinkBelowTheCurrentEntry", [](ProgramDocument& d) { Current(d, 4).changeSize(2); }, 1},
+        ProgramEdit{"Word", [](ProgramDocument& d) { d.setWord(3, Changed(d, 3)); }, 3},
+        ProgramEdit{"Comment", [](ProgramDocument& d) { d.setComment(3, SharedString("new\x7F$000000FF")); }, 3},
+        ProgramEdit{"Colour", [](ProgramDocument& d) { d.setComment(3, SharedString("D\x7F$00FF0000")); }, 3}),
+    [](const ::testing::TestParamInfo<ProgramEdit>& info) { return std::string(info.param.name); });
 
 TEST(ProgramDocumentTest, ChangesThatChangeNothingLeaveNoStep)
 {

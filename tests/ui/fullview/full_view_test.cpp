@@ -16,6 +16,12 @@ namespace {
 
 class FullViewTest : public KorvelFixture {
 protected:
+    void SetUp() override
+    {
+        KorvelFixture::SetUp();
+        CheckModel(grid().model());
+    }
+
     QTableView& grid() { return windows->fullView().grid(); }
     QAbstractItemModel& model() { return *grid().model(); }
     ProgramDocument& document() { return mainWindow().document(); }

@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTreeView>
 #include <QUndoStack>
 
@@ -99,6 +100,7 @@ TEST_F(CheckWindowTest, F7ListsAllFindingsAndADoubleClickMakesTheEntryCurrent)
     QTest::keyClick(Control<CommandListView>(form_names::kCommandList), Qt::Key_F7);
     auto& window = Child<CheckWindow>(mainWindow(), "CheckWindow");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    CheckModel(window.list().model());
     EXPECT_TRUE(mainWindow().screen()->availableGeometry().contains(window.frameGeometry()));
     EXPECT_FALSE(window.frameGeometry().intersects(mainWindow().frameGeometry()));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Проверка программы: ошибок 1, предупреждений 3"));
@@ -145,4 +147,43 @@ TEST_F(CheckWindowTest, F7ListsAllFindingsAndADoubleClickMakesTheEntryCurrent)
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Проверка программы: ошибок 1, предупреждений 2"));
 }
 
+TEST_F(CheckWindowTest, TheListKeepsItsCurrentRowAndItsPlaceAcrossEdits)
+{
+    // Every entry jumps past the end and all but the first are not reached: two findings each.
+    korvel::Microprogram program;
+    for (int i = 0; i < 200; ++i) program.push_back({{}, Jump(1, 250)});
+    document().reset(std::move(program), false);
+    Trigger(mainWindow(), "Checkprogram1");
+    auto& window = Child<CheckWindow>(mainWindow(), "CheckWindow");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    CheckModel(window.list().model());
+    QTreeView& list = window.list();
+    list.setCurrentIndex(list.model()->index(300, FindingListModel::MessageColumn));
+    list.verticalScrollBar()->setValue(list.verticalScrollBar()->value() - 3);
+    QCoreApplication::processEvents();
+    const int place = list.verticalScrollBar()->value();
+    ASSERT_GT(place, 0);
+
+    const auto expectKept = [&](const char* edit) {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list.currentIndex().row(), 300) << edit;
+        EXPECT_EQ(list.currentIndex().column(), FindingListModel::MessageColumn) << edit;
+        EXPECT_EQ(list.verticalScrollBar()->value(), place) << edit;
+    };
+    // One entry's findings change, then their number, then every entry moves down one place.
+    document().setWord(10, Jump(1, 20));
+    expectKept("a jump");
+    document().setWord(10, Jump(0, 0));
+    expectKept("one finding fewer");
+    document().setCurrentEntry(0);
+    document().insertCommand();
+    expectKept("an insert");
+    document().undoStack().undo();
+    expectKept("an undone insert");
+    // Entry 10 lost a finding, so the rows from there on show the findings one further on.
+    EXPECT_EQ(list.model()->index(300, FindingListModel::EntryColumn).data().toInt(), 151);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Check program: errors 199, warnings 199"));
+}
+
 }  // namespace
+

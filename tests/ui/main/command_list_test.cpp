@@ -77,7 +77,7 @@ TEST_F(CommandListTest, RowsShowHexAndDecimalAddresses)
     EXPECT_EQ(HexAddress(10) + DecimalAddress(10), QStringLiteral("0Ah010"));
     EXPECT_EQ(HexAddress(255) + DecimalAddress(255), QStringLiteral("FFh255"));
     Load({korvel::Utf8ToCp1251("начало") + "\x7F$000000FF"});
-    EXPECT_EQ(list().model()->index(0, 0).data().toString(), QStringLiteral("00h 000 начало"));
+    EXPECT_EQ(list().model()->index(0, 0).data(Qt::AccessibleTextRole).toString(), QStringLiteral("00h 000 начало"));
 }
 
 TEST_F(CommandListTest, MarkedRowTakesTheCommentColourAsBackground)
