@@ -182,7 +182,7 @@ TEST_F(CheckWindowTest, TheListKeepsItsCurrentRowAndItsPlaceAcrossEdits)
     expectKept("an undone insert");
     // Entry 10 lost a finding, so the rows from there on show the findings one further on.
     EXPECT_EQ(list.model()->index(300, FindingListModel::EntryColumn).data().toInt(), 151);
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Check program: errors 199, warnings 199"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Проверка программы: ошибок 199, предупреждений 199"));
 }
 
 }  // namespace

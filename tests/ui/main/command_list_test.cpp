@@ -387,6 +387,7 @@ TEST_F(CommandListTest, AssistiveToolsHearOfChangedRowsInAndOutOfSight)
     document().setComment(2, SharedString("in sight"));
     EXPECT_TRUE(events.announcedRow(list(), 150));
     EXPECT_TRUE(events.announcedRow(list(), 2));
+    EXPECT_FALSE(events.announcedRow(list(), 100));
 }
 
 }  // namespace
