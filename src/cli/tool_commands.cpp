@@ -62,9 +62,10 @@ const std::vector<Command>& Commands()
          1, 2, {}, Disassemble},
         {"asm", "asm SOURCE OUTPUT [--new-rml-style] [--werror]",
          "Make the program OUTPUT, and its .RML file unless --new-rml-style, from the\n"
-         "source text SOURCE. Every error and warning is printed as\n"
-         "SOURCE:LINE:COLUMN: error: MESSAGE; on an error, or on a warning with --werror,\n"
-         "nothing is written and the exit status is 1.",
+         "source text SOURCE. Every warning and error, up to 100 errors, is printed as\n"
+         "SOURCE:LINE:COLUMN: warning: MESSAGE or SOURCE:LINE:COLUMN: error: MESSAGE;\n"
+         "on an error, or on a warning with --werror, nothing is written and the exit\n"
+         "status is 1.",
          2, 2, {"--new-rml-style", "--werror"}, Assemble},
         {"import-data", "import-data INPUT IMAGE --format raw|ihex [--width N]",
          "Make the data file IMAGE from raw binary or Intel HEX, at most 65535\n"

@@ -1,7 +1,9 @@
 #include "formats/source_comment.h"
 
 #include <optional>
+#include <utility>
 
+#include "formats/source_excerpt.h"
 #include "formats/source_fields.h"
 #include "model/hex_digits.h"
 #include "program/code_page.h"
@@ -56,16 +58,16 @@ std::string WriteSourceComment(std::string_view commentLine)
     std::string_view text = commentLine;
     const std::optional<Colour> colour = MadeColour(commentLine, text);
     std::string written = "; ";
-    // Empty braces say "no colour" before a text that starts with a brace itself.
-    if (colour || (!text.empty() && text.front() == '{')) written += '{' + (colour ? ColourText(*colour) : std::string()) + '}';
+    if (colour) written += '{' + ColourText(*colour) + '}';
     if (text.empty()) return written;
-    if (written.back() == '}') written += ' ';
+    if (colour) written += ' ';
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<std::uint8_t>(text[i]);
-        // A blank at the end would be taken for the blanks that end a source line.
+        // A blank at the end would be taken for the blanks that end a source line, and a brace
+        // at the start of a text without a colour for a colour.
         if (byte == '\\') {
             written += "\\\\";
-        } else if (Escaped(byte) || (byte == ' ' && i + 1 == text.size())) {
+        } else if (Escaped(byte) || (byte == ' ' && i + 1 == text.size()) || (byte == '{' && i == 0 && !colour)) {
             written += "\\x" + FormatHexByte(byte);
         } else {
             AppendUtf8(written, Cp1251ToUnicode(byte));
@@ -74,25 +76,27 @@ std::string WriteSourceComment(std::string_view commentLine)
     return written;
 }
 
-SourceCommentRead ReadSourceComment(std::string_view text)
+SourceCommentRead ReadSourceComment(std::string_view text, std::size_t maxErrors)
 {
     SourceCommentRead read;
+    const auto refuse = [&read, maxErrors](Phrase why, std::size_t at) {
+        if (read.errors.size() < maxErrors) read.errors.push_back({std::move(why), at});
+    };
     std::size_t pos = text.starts_with(' ') ? 1 : 0;
     std::optional<Colour> colour;
     if (pos < text.size() && text[pos] == '{') {
         const std::size_t close = text.find('}', pos);
-        if (close == std::string_view::npos) return {{}, {"the colour has no closing \"}\""}, pos};
+        if (close == std::string_view::npos) return {{}, {{{"the colour has no closing \"}\""}, pos}}};
         const std::string_view name = text.substr(pos + 1, close - pos - 1);
+        // Empty braces are no colour, as sources written before the brace was escaped say.
         if (!name.empty()) {
             colour = ReadColour(name);
-            if (!colour) {
-                return {{}, {"unknown colour \"%1\": give a colour's name, #RRGGBB or $ and eight digits", {std::string(name)}}, pos + 1};
-            }
+            if (!colour) refuse({"unknown colour \"%1\": give a colour's name, #RRGGBB or $ and eight digits", {SourceExcerpt(name)}}, pos + 1);
         }
         pos = close + 1;
         if (pos < text.size() && text[pos] == ' ') ++pos;
     }
-    while (pos < text.size()) {
+    while (pos < text.size() && read.errors.size() < maxErrors) {
         const std::size_t at = pos;
         if (text[pos] == '\\') {
             if (pos + 1 < text.size() && text[pos + 1] == '\\') {
@@ -102,17 +106,25 @@ SourceCommentRead ReadSourceComment(std::string_view text)
             }
             const int high = pos + 3 < text.size() && text[pos + 1] == 'x' ? HexDigitValue(text[pos + 2]) : -1;
             const int low = high >= 0 ? HexDigitValue(text[pos + 3]) : -1;
-            if (low < 0) return {{}, {"a backslash in a comment starts \"\\\\\" or \"\\x\" and two hexadecimal digits"}, at};
+            if (low < 0) {
+                refuse({"a backslash in a comment starts \"\\\\\" or \"\\x\" and two hexadecimal digits"}, at);
+                ++pos;
+                continue;
+            }
             read.line += static_cast<char>(high * 16 + low);
             pos += 4;
         } else {
             const char32_t c = NextCodePoint(text, pos);
-            if (!IsCp1251Character(c)) return {{}, {"code page 1251 has no such character"}, at};
+            if (!IsCp1251Character(c)) {
+                refuse({"code page 1251 has no such character"}, at);
+                continue;
+            }
             read.line += static_cast<char>(UnicodeToCp1251(c));
         }
         const char byte = read.line.back();
-        if (byte == '\r' || byte == '\n' || byte == '\0') return {{}, {"a comment can not hold CR, LF or NUL"}, at};
+        if (byte == '\r' || byte == '\n' || byte == '\0') refuse({"a comment can not hold CR, LF or NUL"}, at);
     }
+    if (!read.errors.empty()) return {{}, std::move(read.errors)};
     if (colour) read.line = MakeCommentLine(read.line, *colour);
     read.cut = read.line.size() > kMaxCommentLineLength;
     if (read.cut) read.line = FitCommentLine(read.line);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
+#include "formats/source_syntax.h"
 #include "model/full_view_columns.h"
 
 namespace korvel {
@@ -151,25 +153,50 @@ std::vector<SourceField> MakeFields()
     return fields;
 }
 
-std::optional<std::uint8_t> ReadNumber(std::string_view token, int valueCount)
+int DigitValue(char c, int base)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (base == 16 && c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (base == 16 && c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Decimal digits, or "0x" and hexadecimal digits: the digits, and their base; else nothing.
+std::optional<std::pair<std::string_view, int>> NumberDigits(std::string_view token)
 {
     int base = 10;
     if (token.size() > 2 && token[0] == '0' && (token[1] == 'x' || token[1] == 'X')) {
         base = 16;
         token.remove_prefix(2);
     }
-    if (token.empty() || token.size() > 8) return std::nullopt;
-    int value = 0;
-    for (const char c : token) {
-        int digit = -1;
-        if (c >= '0' && c <= '9') digit = c - '0';
-        if (base == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-        if (base == 16 && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-        if (digit < 0) return std::nullopt;
-        value = value * base + digit;
+    if (token.empty() || !std::all_of(token.begin(), token.end(), [base](char c) { return DigitValue(c, base) >= 0; })) {
+        return std::nullopt;
     }
-    if (value >= valueCount) return std::nullopt;
+    return std::pair{token, base};
+}
+
+std::optional<std::uint8_t> NumberValue(std::string_view digits, int base, int valueCount)
+{
+    int value = 0;
+    for (const char c : digits) {
+        value = value * base + DigitValue(c, base);
+        if (value >= valueCount) return std::nullopt;
+    }
     return static_cast<std::uint8_t>(value);
+}
+
+// A text needs quotes where it holds more than plain characters, or where it would read as a
+// number without them.
+std::string QuotedWhereNeeded(const std::string& text)
+{
+    const bool plain = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return IsPlainValueCharacter(c); });
+    if (plain && !NumberDigits(text)) return text;
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    return quoted + '"';
 }
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -201,12 +228,16 @@ std::string SourceValueText(const SourceField& field, std::uint8_t value)
         if (alias.value == value) return std::string(alias.name);
     }
     const std::string& text = field.texts[value];
-    if (ReadSourceValue(field, text) == value) return text;
-    return std::to_string(value);
+    const std::string number = std::to_string(value);
+    if (text != number && ReadSourceValue(field, text, true) == value) return QuotedWhereNeeded(text);
+    return number;
 }
 
-std::optional<std::uint8_t> ReadSourceValue(const SourceField& field, std::string_view token)
+std::optional<std::uint8_t> ReadSourceValue(const SourceField& field, std::string_view token, bool quoted)
 {
+    if (!quoted) {
+        if (const auto number = NumberDigits(token)) return NumberValue(number->first, number->second, field.valueCount);
+    }
     for (const SourceAlias& alias : field.aliases) {
         if (SameAsciiName(alias.name, token)) return alias.value;
     }
@@ -215,7 +246,7 @@ std::optional<std::uint8_t> ReadSourceValue(const SourceField& field, std::strin
     const auto similar = std::find_if(field.texts.begin(), field.texts.end(),
                                       [token](const std::string& text) { return SameAsciiName(text, token); });
     if (similar != field.texts.end()) return static_cast<std::uint8_t>(similar - field.texts.begin());
-    return ReadNumber(token, field.valueCount);
+    return std::nullopt;
 }
 
 }  // namespace korvel

@@ -37,11 +37,13 @@ struct SourceField {
 [[nodiscard]] const SourceField* FindSourceField(std::string_view name);
 
 // The value as the source writes it: its alias, else its text where that reads back as this
-// value, else its number.
+// value and is not its number (in quotes where it needs them), else its number.
 [[nodiscard]] std::string SourceValueText(const SourceField& field, std::uint8_t value);
 // A value given as an alias (whatever the case), as one of the field's texts (the first value
-// with that text), or as a number (decimal, or hexadecimal after "0x").
-[[nodiscard]] std::optional<std::uint8_t> ReadSourceValue(const SourceField& field, std::string_view token);
+// with that text), or as a number (decimal, or hexadecimal after "0x"). A number without quotes
+// is always the value's number, whatever text another value has; a quoted token is never a
+// number, so a text that reads as one is given in quotes.
+[[nodiscard]] std::optional<std::uint8_t> ReadSourceValue(const SourceField& field, std::string_view token, bool quoted);
 
 // Letters compared whatever their case (ASCII only).
 [[nodiscard]] bool SameAsciiName(std::string_view a, std::string_view b);

@@ -1,6 +1,9 @@
 #include "formats/source_reader.h"
 
 #include <algorithm>
+#include <array>
+#include <bitset>
+#include <deque>
 #include <map>
 #include <optional>
 #include <utility>
@@ -8,6 +11,7 @@
 #include "files/memory_image.h"
 #include "files/program_file.h"
 #include "formats/source_comment.h"
+#include "formats/source_excerpt.h"
 #include "formats/source_fields.h"
 #include "formats/plain_text.h"
 #include "formats/source_syntax.h"
@@ -18,6 +22,10 @@ namespace korvel {
 namespace {
 
 constexpr int kHighestConstant = 255;
+// A slot for each field by its column, and slot 0 for the unused bits.
+constexpr std::size_t kSlots = 42;
+constexpr std::size_t kUnusedSlot = 0;
+constexpr std::size_t kWordBits = kCommandWordSize * 8;
 
 // A place in the text: its line and the byte in it.
 struct Place {
@@ -25,17 +33,20 @@ struct Place {
     std::size_t at = 0;
 };
 
-// One name=value of a line or of a preset.
-struct Assignment {
-    const SourceField* field = nullptr;  // none for the unused bits
-    std::uint8_t value = 0;
+// What the fields of a line or of a preset make of a word: the value of each field given, the
+// unused bits, and the constant given as a label. It is of one size however long the chain of
+// presets that made it, so that each preset copies no more than the one before.
+struct WordParts {
+    std::array<std::uint8_t, kSlots> values{};
+    std::bitset<kSlots> given;
     CommandWord unused{};
-    std::string label;  // the constant given as a label
-    Place place;        // of the value
+    std::array<Place, kWordBits> unusedPlaces{};  // where each unused bit was given
+    std::string_view label;                      // none for a number
+    Place labelPlace;
 };
 
 struct Preset {
-    std::vector<Assignment> assignments;
+    WordParts parts;
     int line = 0;
 };
 
@@ -47,8 +58,18 @@ struct Label {
 
 struct LabelUse {
     std::size_t entry = 0;
-    std::string name;
+    std::string_view name;
     Place place;
+    std::uint8_t jumpType = 0;
+    // A line with another error names the label, but its word says nothing more.
+    bool lineRefused = false;
+};
+
+// A value as the line gives it: the text without its quotes, and where that text starts.
+struct GivenValue {
+    std::string text;
+    bool quoted = false;
+    std::size_t at = 0;
 };
 
 class SourceReader {
@@ -61,15 +82,16 @@ private:
     void readDirective();
     void readDefine();
     void readSize(std::size_t start);
-    void readCommand(std::optional<std::pair<std::string, std::size_t>> label);
-    bool readAssignments(std::vector<Assignment>& assignments, bool presetFirst);
-    // Read: the assignment is added; Refused: its error is told and the line reads on; Lost:
-    // the line cannot be read further.
+    void readCommand(std::optional<std::pair<std::string_view, std::size_t>> label);
+    void readComment(ProgramEntry& entry);
+    bool readAssignments(WordParts& parts);
+    // Read: the field is set; Refused: its error is told and the line reads on; Lost: the line
+    // cannot be read further.
     enum class Outcome : std::uint8_t { Read, Refused, Lost };
-    Outcome readAssignment(std::string_view name, std::size_t nameAt, std::vector<Assignment>& assignments);
-    std::optional<std::string> readValue();
-    bool readUnused(std::string_view value, Assignment& assignment);
-    bool checkUnused(const CommandFields& fields, const std::vector<Assignment>& assignments);
+    Outcome readAssignment(std::string_view name, std::size_t nameAt, WordParts& parts, std::bitset<kSlots>& own);
+    std::optional<GivenValue> readValue();
+    bool readUnused(const GivenValue& value, WordParts& parts);
+    bool checkUnused(const CommandFields& fields, const WordParts& parts);
     void finish();
 
     void skipBlanks();
@@ -79,6 +101,8 @@ private:
     [[nodiscard]] Place here(std::size_t at) const { return {m_lineNumber, at}; }
     bool error(std::size_t at, Phrase text) { return report(here(at), std::move(text), false); }
     bool report(Place place, Phrase text, bool warning);
+    int columnOf(Place place);
+    std::string_view keep(std::string text);
 
     std::string_view m_text;
     std::vector<std::string_view> m_lines;
@@ -87,30 +111,51 @@ private:
     int m_lineNumber = 0;
 
     std::vector<SourceMessage> m_messages;
+    std::size_t m_errors = 0;
+    std::optional<SourceMessage> m_stopped;  // "too many errors", told last
+    // The last column counted, so that many messages on one long line count it once.
+    Place m_counted;
+    int m_countedColumn = 1;
+
     Microprogram m_program;
-    std::map<std::string, Label, std::less<>> m_labels;
-    std::vector<std::pair<std::string, Place>> m_pendingLabels;
+    std::deque<std::string> m_names;  // label names given in quotes, where views can point
+    std::map<std::string_view, Label, std::less<>> m_labels;
+    std::vector<std::pair<std::string_view, Place>> m_pendingLabels;
     std::vector<LabelUse> m_labelUses;
-    std::map<std::string, Preset, std::less<>> m_presets;
+    std::map<std::string_view, Preset, std::less<>> m_presets;
     std::optional<std::pair<std::size_t, Place>> m_size;
     bool m_toldTooMany = false;
 };
 
-int ColumnOf(std::string_view line, std::size_t at)
+bool SourceReader::report(Place place, Phrase text, bool warning)
 {
-    const std::string_view before = line.substr(0, std::min(at, line.size()));
-    const auto continuation = std::count_if(before.begin(), before.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; });
-    return static_cast<int>(before.size() - static_cast<std::size_t>(continuation)) + 1;
+    if (m_stopped) return false;
+    if (!warning && m_errors++ == kMaxSourceErrors) {
+        m_stopped = SourceMessage{place.line, columnOf(place), false, {"too many errors, stopping"}};
+        return false;
+    }
+    m_messages.push_back({place.line, columnOf(place), warning, std::move(text)});
+    return false;
 }
 
-std::string Plain(std::string_view text) { return std::string(text); }
-
-bool SourceReader::report(Place place, Phrase text, bool warning)
+int SourceReader::columnOf(Place place)
 {
     const auto index = static_cast<std::size_t>(place.line - 1);
     const std::string_view line = place.line >= 1 && index < m_lines.size() ? m_lines[index] : std::string_view();
-    m_messages.push_back({place.line, ColumnOf(line, place.at), warning, std::move(text)});
-    return false;
+    const std::size_t at = std::min(place.at, line.size());
+    if (place.line != m_counted.line || at < m_counted.at) {
+        m_counted = {place.line, 0};
+        m_countedColumn = 1;
+    }
+    for (; m_counted.at < at; ++m_counted.at) {
+        if ((static_cast<unsigned char>(line[m_counted.at]) & 0xC0) != 0x80) ++m_countedColumn;
+    }
+    return m_countedColumn;
+}
+
+std::string_view SourceReader::keep(std::string text)
+{
+    return m_names.emplace_back(std::move(text));
 }
 
 void SourceReader::skipBlanks()
@@ -132,14 +177,15 @@ SourceReadResult SourceReader::read()
     std::string_view text = m_text;
     if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
     m_lines = SplitLines(text);
-    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+    for (std::size_t i = 0; i < m_lines.size() && !m_stopped; ++i) {
         m_lineNumber = static_cast<int>(i) + 1;
         readLine(m_lines[i]);
     }
-    finish();
+    if (!m_stopped) finish();
     std::stable_sort(m_messages.begin(), m_messages.end(), [](const SourceMessage& a, const SourceMessage& b) {
         return a.line != b.line ? a.line < b.line : a.column < b.column;
     });
+    if (m_stopped) m_messages.push_back(std::move(*m_stopped));
     SourceReadResult result{std::move(m_program), std::move(m_messages)};
     if (!result.ok()) result.program.clear();
     return result;
@@ -155,21 +201,21 @@ void SourceReader::readLine(std::string_view line)
     if (atLineEnd()) return;
     if (m_line[m_pos] == '.') return readDirective();
 
-    std::optional<std::pair<std::string, std::size_t>> label;
+    std::optional<std::pair<std::string_view, std::size_t>> label;
     const std::size_t start = m_pos;
     const std::string_view name = readName();
     if (!name.empty() && !atEnd() && m_line[m_pos] == ':') {
-        label.emplace(Plain(name), start);
+        label.emplace(name, start);
         ++m_pos;
         skipBlanks();
         if (atLineEnd()) {
-            m_pendingLabels.emplace_back(Plain(name), here(start));
+            m_pendingLabels.emplace_back(name, here(start));
             return;
         }
     } else {
         m_pos = start;
     }
-    readCommand(std::move(label));
+    readCommand(label);
 }
 
 void SourceReader::readDirective()
@@ -179,29 +225,29 @@ void SourceReader::readDirective()
     if (SameAsciiName(name, "define")) return readDefine();
     if (SameAsciiName(name, "size")) return readSize(start);
     const std::string_view given = m_line.substr(start, m_pos - start + (name.empty() ? 1 : 0));
-    error(start, {"unknown directive \"%1\": the directives are .define and .size", {Plain(given)}});
+    error(start, {"unknown directive \"%1\": the directives are .define and .size", {SourceExcerpt(given)}});
 }
 
 void SourceReader::readDefine()
 {
     skipBlanks();
     const std::size_t nameAt = m_pos;
-    const std::string name(readName());
+    const std::string_view name = readName();
     if (name.empty() || (!atEnd() && !IsBlank(m_line[m_pos]))) {
         error(nameAt, {".define needs a name for the preset: a letter or \"_\", then letters, digits or \"_\""});
         return;
     }
     if (FindSourceField(name) != nullptr || SameAsciiName(name, kEmptyCommandName) || SameAsciiName(name, kUnusedName)) {
-        error(nameAt, {"\"%1\" names a field or a keyword and can not name a preset", {name}});
+        error(nameAt, {"\"%1\" names a field or a keyword and can not name a preset", {SourceExcerpt(name)}});
         return;
     }
     if (const auto earlier = m_presets.find(name); earlier != m_presets.end()) {
-        error(nameAt, {"the preset \"%1\" is defined twice; first on line %2", {name, std::to_string(earlier->second.line)}});
+        error(nameAt, {"the preset \"%1\" is defined twice; first on line %2", {SourceExcerpt(name), std::to_string(earlier->second.line)}});
         return;
     }
     Preset preset;
     preset.line = m_lineNumber;
-    if (!readAssignments(preset.assignments, true)) return;
+    if (!readAssignments(preset.parts)) return;
     if (!atLineEnd()) {
         error(m_pos, {"a preset holds no comment"});
         return;
@@ -231,7 +277,7 @@ void SourceReader::readSize(std::size_t start)
     m_size.emplace(size, here(start));
 }
 
-void SourceReader::readCommand(std::optional<std::pair<std::string, std::size_t>> label)
+void SourceReader::readCommand(std::optional<std::pair<std::string_view, std::size_t>> label)
 {
     if (label) m_pendingLabels.emplace_back(label->first, here(label->second));
     if (m_program.size() == kMaxProgramFileCommands) {
@@ -243,10 +289,10 @@ void SourceReader::readCommand(std::optional<std::pair<std::string, std::size_t>
     // A line with an error still takes its address, so that the labels after it stay where
     // they are and no error follows from another.
     const std::size_t address = m_program.size();
-    for (auto& [name, place] : m_pendingLabels) {
+    for (const auto& [name, place] : m_pendingLabels) {
         const auto [existing, added] = m_labels.try_emplace(name, Label{address, place, false});
         if (!added) {
-            report(place, {"the label \"%1\" is defined twice; first on line %2", {name, std::to_string(existing->second.place.line)}},
+            report(place, {"the label \"%1\" is defined twice; first on line %2", {SourceExcerpt(name), std::to_string(existing->second.place.line)}},
                    false);
         }
     }
@@ -254,137 +300,149 @@ void SourceReader::readCommand(std::optional<std::pair<std::string, std::size_t>
     ProgramEntry& entry = m_program.emplace_back(SharedString(), kEmptyCommandWord);
 
     if (m_line[m_pos] == ';') {
-        error(m_pos, {"a comment needs a command before it: write %1 for the empty command word", {Plain(kEmptyCommandName)}});
+        error(m_pos, {"a comment needs a command before it: write %1 for the empty command word", {SourceExcerpt(kEmptyCommandName)}});
         return;
     }
-    std::vector<Assignment> assignments;
-    if (!readAssignments(assignments, true)) return;
-    if (!atEnd() && m_line[m_pos] == ';') {
-        const SourceCommentRead comment = ReadSourceComment(m_line.substr(m_pos + 1));
-        if (!comment.error.empty()) {
-            error(m_pos + 1 + comment.at, comment.error);
-            return;
-        }
-        if (comment.cut) {
-            report(here(m_pos + 1),
-                   {"the comment is longer than the %1 bytes a comment line holds, a colour's %2 included: its text is cut to %3 bytes",
-                    {std::to_string(kMaxCommentLineLength), std::to_string(kColourPartLength), std::to_string(GetCommentText(comment.line).size())}},
-                   true);
-        }
-        entry.comment = SharedString(comment.line);
-    }
+    WordParts parts;
+    const std::size_t errorsBefore = m_errors;
+    const bool read = readAssignments(parts);
+    if (read && !atEnd() && m_line[m_pos] == ';') readComment(entry);
 
     CommandFields fields = DecodeCommand(kEmptyCommandWord);
-    const Assignment* constantLabel = nullptr;
-    CommandWord unused{};
-    for (const Assignment& assignment : assignments) {
-        if (assignment.field == nullptr) {
-            for (std::size_t i = 0; i < unused.size(); ++i) unused[i] = static_cast<std::uint8_t>(unused[i] | assignment.unused[i]);
-            continue;
-        }
-        assignment.field->set(fields, assignment.value);
-        if (assignment.field->column == Column::Constant) constantLabel = assignment.label.empty() ? nullptr : &assignment;
+    for (const SourceField& field : SourceFields()) {
+        const auto slot = static_cast<std::size_t>(field.column);
+        if (parts.given[slot]) field.set(fields, parts.values[slot]);
     }
-    if (!checkUnused(fields, assignments)) return;
-    if (constantLabel != nullptr) {
-        if (!JumpsToConstant(fields.JumpType)) {
-            report(constantLabel->place, {"Constant names the label \"%1\", but JumpType %2 takes no address from the constant",
-                                          {constantLabel->label, std::to_string(fields.JumpType)}},
-                   false);
-            return;
-        }
-        m_labelUses.push_back({address, constantLabel->label, constantLabel->place});
+    if (!parts.label.empty()) {
+        m_labelUses.push_back({address, parts.label, parts.labelPlace, fields.JumpType, m_errors != errorsBefore});
     }
+    if (m_errors != errorsBefore || !checkUnused(fields, parts)) return;
     entry.word = EncodeCommand(fields);
-    for (std::size_t i = 0; i < unused.size(); ++i) entry.word[i] = static_cast<std::uint8_t>(entry.word[i] | unused[i]);
+    for (std::size_t i = 0; i < parts.unused.size(); ++i) entry.word[i] = static_cast<std::uint8_t>(entry.word[i] | parts.unused[i]);
 }
 
-bool SourceReader::readAssignments(std::vector<Assignment>& assignments, bool presetFirst)
+void SourceReader::readComment(ProgramEntry& entry)
 {
-    std::size_t ownStart = assignments.size();
-    bool first = presetFirst;
+    const std::size_t start = m_pos + 1;
+    const std::size_t errorsLeft = kMaxSourceErrors + 1 - std::min(m_errors, kMaxSourceErrors);
+    SourceCommentRead comment = ReadSourceComment(m_line.substr(start), errorsLeft);
+    for (SourceCommentError& refused : comment.errors) error(start + refused.at, std::move(refused.text));
+    if (!comment.errors.empty()) return;
+    if (comment.cut) {
+        report(here(start),
+               {"the comment is longer than the %1 bytes a comment line holds, a colour's %2 included: its text is cut to %3 bytes",
+                {std::to_string(kMaxCommentLineLength), std::to_string(kColourPartLength), std::to_string(GetCommentText(comment.line).size())}},
+               true);
+    }
+    entry.comment = SharedString(comment.line);
+}
+
+bool SourceReader::readAssignments(WordParts& parts)
+{
+    std::bitset<kSlots> own;
+    bool first = true;
     bool refused = false;
     for (;;) {
+        if (m_stopped) return false;
         skipBlanks();
         if (atLineEnd() || m_line[m_pos] == ';') return !refused;
         const std::size_t nameAt = m_pos;
         const std::string_view name = readName();
         if (name.empty()) {
             const std::size_t end = std::min(m_line.find_first_of(" \t", m_pos), m_line.size());
-            return error(nameAt, {"expected a field name, found \"%1\"", {Plain(m_line.substr(nameAt, std::max(end, nameAt + 1) - nameAt))}});
+            return error(nameAt, {"expected a field name, found \"%1\"", {SourceExcerpt(m_line.substr(nameAt, std::max(end, nameAt + 1) - nameAt))}});
         }
         if (!atEnd() && m_line[m_pos] == '=') {
             ++m_pos;
-            const Outcome outcome = readAssignment(name, nameAt, assignments);
+            const Outcome outcome = readAssignment(name, nameAt, parts, own);
             if (outcome == Outcome::Lost) return false;
             refused |= outcome == Outcome::Refused;
-            // A field given twice on one line is a slip; a preset's fields may be given again.
-            if (outcome == Outcome::Read) {
-                const Assignment& added = assignments.back();
-                const auto own = assignments.begin() + static_cast<std::ptrdiff_t>(ownStart);
-                if (std::any_of(own, assignments.end() - 1, [&added](const Assignment& a) { return a.field == added.field; })) {
-                    error(nameAt, {"%1 is given twice", {Plain(name)}});
-                    refused = true;
-                }
-            }
+        } else if (!atEnd() && m_line[m_pos] == ':') {
+            // The rest of the line still counts, so that its jumps use their labels.
+            error(nameAt, {"a command has one label; write \"%1:\" on a line of its own", {SourceExcerpt(name)}});
+            ++m_pos;
+            refused = true;
+            continue;
         } else if (FindSourceField(name) != nullptr || SameAsciiName(name, kUnusedName)) {
-            return error(nameAt, {"the field %1 needs \"=\" and a value", {Plain(name)}});
+            return error(nameAt, {"the field %1 needs \"=\" and a value", {SourceExcerpt(name)}});
         } else if (first && SameAsciiName(name, kEmptyCommandName)) {
             // The empty command word is where every command starts.
         } else if (first) {
             const auto preset = m_presets.find(name);
-            if (preset == m_presets.end()) return error(nameAt, {"unknown preset \"%1\"", {Plain(name)}});
-            assignments.insert(assignments.end(), preset->second.assignments.begin(), preset->second.assignments.end());
-            ownStart = assignments.size();
+            if (preset == m_presets.end()) {
+                error(nameAt, {"unknown preset \"%1\"", {SourceExcerpt(name)}});
+                refused = true;
+                continue;
+            }
+            const WordParts& given = preset->second.parts;
+            for (std::size_t slot = 1; slot < kSlots; ++slot) {
+                if (given.given[slot]) parts.values[slot] = given.values[slot];
+            }
+            parts.given |= given.given;
+            for (std::size_t bit = 0; bit < kWordBits; ++bit) {
+                if ((given.unused[bit / 8] >> (bit % 8) & 1) != 0) parts.unusedPlaces[bit] = given.unusedPlaces[bit];
+            }
+            for (std::size_t i = 0; i < parts.unused.size(); ++i) parts.unused[i] = static_cast<std::uint8_t>(parts.unused[i] | given.unused[i]);
+            if (given.given[static_cast<std::size_t>(Column::Constant)]) {
+                parts.label = given.label;
+                parts.labelPlace = given.labelPlace;
+            }
             continue;
         } else {
-            return error(nameAt, {"expected name=value, found \"%1\"; presets or %2 come first", {Plain(name), Plain(kEmptyCommandName)}});
+            return error(nameAt, {"expected name=value, found \"%1\"; presets or %2 come first", {SourceExcerpt(name), SourceExcerpt(kEmptyCommandName)}});
         }
         first = false;
     }
 }
 
-SourceReader::Outcome SourceReader::readAssignment(std::string_view name, std::size_t nameAt, std::vector<Assignment>& assignments)
+SourceReader::Outcome SourceReader::readAssignment(std::string_view name, std::size_t nameAt, WordParts& parts, std::bitset<kSlots>& own)
 {
     const std::size_t valueAt = m_pos;
-    const std::optional<std::string> value = readValue();
+    const std::optional<GivenValue> value = readValue();
     if (!value) return Outcome::Lost;
-    Assignment assignment;
-    assignment.place = here(valueAt);
-    if (SameAsciiName(name, kUnusedName)) {
-        if (!readUnused(*value, assignment)) return Outcome::Refused;
-        assignments.push_back(std::move(assignment));
-        return Outcome::Read;
-    }
-    assignment.field = FindSourceField(name);
-    if (assignment.field == nullptr) {
-        error(nameAt, {"unknown field \"%1\"", {Plain(name)}});
+    const SourceField* field = SameAsciiName(name, kUnusedName) ? nullptr : FindSourceField(name);
+    if (field == nullptr && !SameAsciiName(name, kUnusedName)) {
+        error(nameAt, {"unknown field \"%1\"", {SourceExcerpt(name)}});
         return Outcome::Refused;
     }
-    if (const auto read = ReadSourceValue(*assignment.field, *value)) {
-        assignment.value = *read;
-    } else if (assignment.field->column == Column::Constant && !value->empty() && IsNameStart(value->front()) &&
-               std::all_of(value->begin(), value->end(), IsNameCharacter)) {
-        assignment.label = *value;
+    // A field given twice on one line is a slip; a preset's fields may be given again.
+    const std::size_t slot = field == nullptr ? kUnusedSlot : static_cast<std::size_t>(field->column);
+    if (own[slot]) {
+        error(nameAt, {"%1 is given twice", {SourceExcerpt(name)}});
+        return Outcome::Refused;
+    }
+    own.set(slot);
+    if (field == nullptr) return readUnused(*value, parts) ? Outcome::Read : Outcome::Refused;
+
+    if (const auto read = ReadSourceValue(*field, value->text, value->quoted)) {
+        parts.values[slot] = *read;
+        if (field->column == Column::Constant) parts.label = {};
+    } else if (field->column == Column::Constant && !value->text.empty() && IsNameStart(value->text.front()) &&
+               std::all_of(value->text.begin(), value->text.end(), IsNameCharacter)) {
+        parts.values[slot] = 0;
+        parts.label = value->quoted ? keep(value->text) : m_line.substr(value->at, value->text.size());
+        parts.labelPlace = here(valueAt);
     } else {
-        const std::string highest = std::to_string(assignment.field->valueCount - 1);
-        error(valueAt, {assignment.field->column == Column::Constant ? "\"%1\" is no value of %2: give 0 to %3 or a label"
-                                                                     : "\"%1\" is no value of %2: give one of its texts, an alias or 0 to %3",
-                        {*value, std::string(assignment.field->name), highest}});
+        const std::string highest = std::to_string(field->valueCount - 1);
+        error(valueAt, {field->column == Column::Constant ? "\"%1\" is no value of %2: give 0 to %3 or a label"
+                                                         : "\"%1\" is no value of %2: give one of its texts, an alias or 0 to %3",
+                        {SourceExcerpt(value->text), std::string(field->name), highest}});
         return Outcome::Refused;
     }
-    assignments.push_back(std::move(assignment));
+    parts.given.set(slot);
     return Outcome::Read;
 }
 
-std::optional<std::string> SourceReader::readValue()
+std::optional<GivenValue> SourceReader::readValue()
 {
     const std::size_t start = m_pos;
-    std::string value;
+    GivenValue value;
     if (!atEnd() && m_line[m_pos] == '"') {
+        value.quoted = true;
+        value.at = start + 1;
         for (++m_pos; !atEnd() && m_line[m_pos] != '"'; ++m_pos) {
             if (m_line[m_pos] == '\\' && m_pos + 1 < m_line.size()) ++m_pos;
-            value += m_line[m_pos];
+            value.text += m_line[m_pos];
         }
         if (atEnd()) {
             error(start, {"the quoted value has no closing quote"});
@@ -392,8 +450,10 @@ std::optional<std::string> SourceReader::readValue()
         }
         ++m_pos;
     } else {
-        while (!atEnd() && !IsBlank(m_line[m_pos]) && m_line[m_pos] != ';') value += m_line[m_pos++];
-        if (value.empty()) {
+        value.at = start;
+        while (!atEnd() && !IsBlank(m_line[m_pos]) && m_line[m_pos] != ';') ++m_pos;
+        value.text = m_line.substr(start, m_pos - start);
+        if (value.text.empty()) {
             error(start, {"the value is missing after \"=\""});
             return std::nullopt;
         }
@@ -406,16 +466,19 @@ std::optional<std::string> SourceReader::readValue()
 }
 
 // "6.7,2.3": bytes 0 to 9, bits 0 to 7.
-bool SourceReader::readUnused(std::string_view value, Assignment& assignment)
+bool SourceReader::readUnused(const GivenValue& value, WordParts& parts)
 {
+    const std::string_view list = value.text;
     std::size_t at = 0;
-    while (at <= value.size()) {
-        const std::size_t end = std::min(value.find(',', at), value.size());
-        const std::string_view bit = value.substr(at, end - at);
+    while (at <= list.size()) {
+        const std::size_t end = std::min(list.find(',', at), list.size());
+        const std::string_view bit = list.substr(at, end - at);
         const bool good = bit.size() == 3 && bit[0] >= '0' && bit[0] <= '9' && bit[1] == '.' && bit[2] >= '0' && bit[2] <= '7';
-        if (!good) return error(assignment.place.at + at, {"\"%1\" is no bit of the word: give byte.bit, such as 6.7", {Plain(bit)}});
+        if (!good) return error(value.at + at, {"\"%1\" is no bit of the word: give byte.bit, such as 6.7", {SourceExcerpt(bit)}});
         const auto byte = static_cast<std::size_t>(bit[0] - '0');
-        assignment.unused[byte] = static_cast<std::uint8_t>(assignment.unused[byte] | 1U << (bit[2] - '0'));
+        const auto number = static_cast<std::size_t>(bit[2] - '0');
+        parts.unused[byte] = static_cast<std::uint8_t>(parts.unused[byte] | 1U << number);
+        parts.unusedPlaces[byte * 8 + number] = here(value.at + at);
         at = end + 1;
     }
     return true;
@@ -423,22 +486,19 @@ bool SourceReader::readUnused(std::string_view value, Assignment& assignment)
 
 // Only bits that no field holds may be given as unused: bits that a decode and encode of the
 // command with the bit set drop.
-bool SourceReader::checkUnused(const CommandFields& fields, const std::vector<Assignment>& assignments)
+bool SourceReader::checkUnused(const CommandFields& fields, const WordParts& parts)
 {
     const CommandWord held = EncodeCommand(fields);
-    for (const Assignment& assignment : assignments) {
-        if (assignment.field != nullptr) continue;
-        for (std::size_t byte = 0; byte < held.size(); ++byte) {
-            for (int bit = 0; bit < 8; ++bit) {
-                const auto mask = static_cast<std::uint8_t>(1U << bit);
-                if ((assignment.unused[byte] & mask) == 0) continue;
-                CommandWord word = held;
-                word[byte] = static_cast<std::uint8_t>(word[byte] | mask);
-                if ((DroppedBits(word)[byte] & mask) == 0) {
-                    return report(assignment.place, {"bit %1.%2 belongs to a field of this command; set the field instead",
-                                                     {std::to_string(byte), std::to_string(bit)}},
-                                  false);
-                }
+    for (std::size_t byte = 0; byte < held.size(); ++byte) {
+        for (std::size_t bit = 0; bit < 8; ++bit) {
+            const auto mask = static_cast<std::uint8_t>(1U << bit);
+            if ((parts.unused[byte] & mask) == 0) continue;
+            CommandWord word = held;
+            word[byte] = static_cast<std::uint8_t>(word[byte] | mask);
+            if ((DroppedBits(word)[byte] & mask) == 0) {
+                return report(parts.unusedPlaces[byte * 8 + bit],
+                              {"bit %1.%2 belongs to a field of this command; set the field instead", {std::to_string(byte), std::to_string(bit)}},
+                              false);
             }
         }
     }
@@ -447,14 +507,22 @@ bool SourceReader::checkUnused(const CommandFields& fields, const std::vector<As
 
 void SourceReader::finish()
 {
-    for (const auto& [name, place] : m_pendingLabels) report(place, {"the label \"%1\" labels no command", {name}}, false);
+    for (const auto& [name, place] : m_pendingLabels) report(place, {"the label \"%1\" labels no command", {SourceExcerpt(name)}}, false);
     for (const LabelUse& use : m_labelUses) {
         const auto label = m_labels.find(use.name);
         if (label == m_labels.end()) {
-            report(use.place, {"unknown label \"%1\"", {use.name}}, false);
+            report(use.place, {"unknown label \"%1\"", {SourceExcerpt(use.name)}}, false);
+            continue;
+        }
+        if (use.lineRefused) {
+            label->second.used = true;
+        } else if (!JumpsToConstant(use.jumpType)) {
+            report(use.place, {"Constant names the label \"%1\", but JumpType %2 takes no address from the constant",
+                               {SourceExcerpt(use.name), std::to_string(use.jumpType)}},
+                   false);
         } else if (label->second.address > static_cast<std::size_t>(kHighestConstant)) {
             report(use.place, {"the label \"%1\" is at address %2, beyond the %3 a constant holds",
-                               {use.name, std::to_string(label->second.address), std::to_string(kHighestConstant)}},
+                               {SourceExcerpt(use.name), std::to_string(label->second.address), std::to_string(kHighestConstant)}},
                    false);
         } else {
             label->second.used = true;
@@ -462,7 +530,7 @@ void SourceReader::finish()
         }
     }
     for (const auto& [name, label] : m_labels) {
-        if (!label.used) report(label.place, {"the label \"%1\" is never used", {name}}, true);
+        if (!label.used) report(label.place, {"the label \"%1\" is never used", {SourceExcerpt(name)}}, true);
     }
     if (m_size) {
         if (m_program.size() > m_size->first) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "files/program_file.h"
+#include "formats/source_comment.h"
 #include "program/microprogram.h"
 #include "program/phrases.h"
 
@@ -21,17 +23,25 @@ struct SourceMessage {
 
 struct SourceReadResult {
     Microprogram program;                 // empty when the source has an error
-    std::vector<SourceMessage> messages;  // every error and warning, in the order of the text
+    // Every error and warning in the order of the text; after kMaxSourceErrors errors, the
+    // place where the reader stopped.
+    std::vector<SourceMessage> messages;
 
     [[nodiscard]] bool ok() const;
     [[nodiscard]] bool hasWarnings() const;
 };
 
-// Reads every line, and tells every error and warning rather than stopping at the first.
+// After this many errors the reader tells "too many errors, stopping" and reads no further.
+inline constexpr std::size_t kMaxSourceErrors = 100;
+
+// Reads every line, and tells every error and warning rather than stopping at the first, up to
+// kMaxSourceErrors errors.
 [[nodiscard]] SourceReadResult ReadProgramSource(std::string_view text);
 
-// A source file is read whole; a larger one is refused.
-inline constexpr std::uint64_t kMaxSourceFileSize = std::uint64_t{64} << 20;
+// The longest label and fields of a line that the writer makes, with room to spare.
+inline constexpr std::uint64_t kMaxWrittenCommandLength = 4096;
+// A source file is read whole; a larger one is refused. Every source the writer makes fits.
+inline constexpr std::uint64_t kMaxSourceFileSize = kMaxProgramFileCommands * (kMaxWrittenCommandLength + kMaxWrittenCommentLength + 1);
 
 struct SourceFileText {
     std::string text;

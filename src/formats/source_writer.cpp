@@ -10,19 +10,6 @@
 namespace korvel {
 namespace {
 
-// A value that is not a plain word of printable ASCII goes in quotes.
-std::string Quoted(const std::string& value)
-{
-    const bool plain = !value.empty() && std::all_of(value.begin(), value.end(), [](char c) { return IsPlainValueCharacter(c); });
-    if (plain) return value;
-    std::string quoted = "\"";
-    for (const char c : value) {
-        if (c == '"' || c == '\\') quoted += '\\';
-        quoted += c;
-    }
-    return quoted + '"';
-}
-
 // The entries that some entry's constant names as its jump target.
 std::vector<bool> JumpTargets(const Microprogram& program)
 {
@@ -47,7 +34,7 @@ void WriteCommand(std::string& line, const CommandWord& word, std::size_t progra
         line += line.size() == start ? "" : " ";
         line += field.name;
         line += '=';
-        line += constant && labelled ? JumpLabel(value) : Quoted(SourceValueText(field, value));
+        line += constant && labelled ? JumpLabel(value) : SourceValueText(field, value);
     }
     const CommandWord dropped = DroppedBits(word);
     std::string unused;

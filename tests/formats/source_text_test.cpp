@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -6,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "formats/source_comment.h"
+#include "formats/source_excerpt.h"
 #include "formats/source_fields.h"
 #include "formats/source_reader.h"
+#include "formats/source_syntax.h"
 #include "formats/source_writer.h"
+#include "files/program_file.h"
 #include "program/code_page.h"
 #include "program/comment_line.h"
 
@@ -29,6 +33,14 @@ Microprogram RoundTrip(const Microprogram& program)
     return read.program;
 }
 
+// The value of the field that the line "Field=TOKEN" gives; nothing when the line is refused.
+std::optional<std::uint8_t> FieldValueOfLine(const SourceField& field, const std::string& token)
+{
+    const SourceReadResult read = ReadProgramSource(std::string(field.name) + "=" + token + "\n");
+    if (!read.ok()) return std::nullopt;
+    return field.get(DecodeCommand(read.program.at(0).word));
+}
+
 TEST(SourceFieldsTest, EveryValueOfEveryFieldReadsBackFromTheTextWrittenForIt)
 {
     ASSERT_EQ(SourceFields().size(), 41U);
@@ -36,22 +48,41 @@ TEST(SourceFieldsTest, EveryValueOfEveryFieldReadsBackFromTheTextWrittenForIt)
         EXPECT_EQ(FindSourceField(field.name), &field);
         for (int value = 0; value < field.valueCount; ++value) {
             const auto v = static_cast<std::uint8_t>(value);
-            EXPECT_EQ(ReadSourceValue(field, SourceValueText(field, v)), v) << field.name << " " << value;
-            EXPECT_EQ(ReadSourceValue(field, std::to_string(value)).has_value(), true) << field.name << " " << value;
+            EXPECT_EQ(FieldValueOfLine(field, SourceValueText(field, v)), v) << field.name << " " << value;
+            // A bare number is the value's number, whatever text another value has.
+            EXPECT_EQ(FieldValueOfLine(field, std::to_string(value)), v) << field.name << " " << value;
         }
-        EXPECT_FALSE(ReadSourceValue(field, std::to_string(field.valueCount)).has_value()) << field.name;
+        EXPECT_FALSE(FieldValueOfLine(field, std::to_string(field.valueCount)).has_value()) << field.name;
     }
-    // Texts are the full view's; a repeated text stands for its first value, and numbers,
-    // aliases and texts whatever their case all work.
+}
+
+TEST(SourceFieldsTest, ANumberIsItsValueAndATextThatReadsAsANumberIsQuoted)
+{
+    const SourceField& aluFunc = *FindSourceField("AluFunc");
+    const SourceField& carryFlag = *FindSourceField("CarryFlagSel");
     const SourceField& shiftIn = *FindSourceField("shiftin");
-    EXPECT_EQ(ReadSourceValue(shiftIn, "0"), 0);
+    const struct {
+        const SourceField* field;
+        const char* token;
+        bool quoted;
+        std::optional<std::uint8_t> value;
+    } cases[] = {
+        {&aluFunc, "1", false, 1},     {&aluFunc, "0x1", false, 1},  {&aluFunc, "1", true, 7},   {&carryFlag, "0", false, 0},
+        {&carryFlag, "1", false, 1},   {&carryFlag, "0", true, 4},   {&carryFlag, "1", true, 6}, {&shiftIn, "0", true, 0},
+        {&aluFunc, "a XOR b", false, 4}, {&aluFunc, "8", false, {}}, {&aluFunc, "9", true, {}},  {&aluFunc, "one", true, 7},
+        {FindSourceField("JumpType"), "CALL", false, 3},             {FindSourceField("Shifter"), "Сдвиг влево", true, 1},
+        {FindSourceField("Constant"), "0xFF", false, 255},           {FindSourceField("Constant"), "256", false, {}},
+        {FindSourceField("Constant"), "007", false, 7},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReadSourceValue(*c.field, c.token, c.quoted), c.value) << c.field->name << " " << c.token << " " << c.quoted;
+    }
+    // The writer quotes a text that reads as a number, and writes a repeated text's later value
+    // and a number's own text as the number.
+    EXPECT_EQ(SourceValueText(carryFlag, 4), "\"0\"");
     EXPECT_EQ(SourceValueText(shiftIn, 4), "4");
-    EXPECT_EQ(ReadSourceValue(*FindSourceField("AluFunc"), "1"), 7);
-    EXPECT_EQ(ReadSourceValue(*FindSourceField("AluFunc"), "a XOR b"), 4);
-    EXPECT_EQ(ReadSourceValue(*FindSourceField("JumpType"), "CALL"), 3);
-    EXPECT_EQ(ReadSourceValue(*FindSourceField("Shifter"), "Сдвиг влево"), 1);
-    EXPECT_EQ(ReadSourceValue(*FindSourceField("Constant"), "0xFF"), 255);
-    EXPECT_FALSE(ReadSourceValue(*FindSourceField("Constant"), "256").has_value());
+    EXPECT_EQ(SourceValueText(*FindSourceField("Constant"), 5), "5");
+    EXPECT_EQ(SourceValueText(aluFunc, 7), "one");
 }
 
 TEST(SourceTextTest, EveryWordComesBackByteForByte)
@@ -110,8 +141,11 @@ TEST(SourceTextTest, CommentsComeBackWithTheirTextAndColour)
     EXPECT_EQ(WriteSourceComment(MakeCommentLine(Utf8ToCp1251("Загрузка"), 0x0000FF)), "; {red} Загрузка");
     EXPECT_EQ(WriteSourceComment(MakeCommentLine("x", 0x563412)), "; {#123456} x");
     EXPECT_EQ(WriteSourceComment(MakeCommentLine("", 0x0000FF)), "; {red}");
-    EXPECT_EQ(WriteSourceComment("{x}"), "; {} {x}");
+    EXPECT_EQ(WriteSourceComment("{x}"), "; \\x7Bx}");
+    EXPECT_EQ(WriteSourceComment(MakeCommentLine("{x}", 0x0000FF)), "; {red} {x}");
     EXPECT_EQ(WriteSourceComment("tab\there "), "; tab\\x09here\\x20");
+    // Empty braces, as sources written before said "no colour", still do.
+    EXPECT_EQ(ReadProgramSource("nop ; {} {x}\n").program.at(0).comment, "{x}");
 }
 
 // A comment longer than a line holds is cut with a warning, its colour kept: a line with a
@@ -224,6 +258,10 @@ TEST(SourceTextTest, EveryErrorIsToldWithItsLineAndColumn)
         {"RamOp read\n", 1, 1, "the field RamOp needs \"=\" and a value"},
         {".define RamOp RamStart=Yes\n", 1, 9, "\"RamOp\" names a field or a keyword and can not name a preset"},
         {"nop ; \\x0D\n", 1, 7, "a comment can not hold CR, LF or NUL"},
+        {"unused=6.7,7.0\n", 1, 12, "bit 7.0 belongs to a field of this command; set the field instead"},
+        {"Constant=L0\n", 1, 10, "unknown label \"L0\""},
+        {"x: y: JumpType=jump Constant=x\n", 1, 4, "a command has one label; write \"y:\" on a line of its own"},
+        {"RamOp=\"\x1B[2J\xFF\" nop\n", 1, 7, "\"\\x1B[2J\\xFF\" is no value of RamOp: give one of its texts, an alias or 0 to 3"},
     };
     for (const auto& c : cases) {
         const SourceReadResult read = ReadProgramSource(c.source);
@@ -247,11 +285,79 @@ TEST(SourceTextTest, AllErrorsAreToldAndWarningsDoNotStopTheRead)
     EXPECT_EQ(read.messages[3].line, 3);
     EXPECT_EQ(read.messages[4].line, 4);
 
+    // A jump to its own line uses its label, even on a line with another error.
+    const SourceReadResult ownLine = ReadProgramSource("x: y: JumpType=jump Constant=x\n");
+    EXPECT_EQ(ownLine.messages.size(), 1U);
+
     const SourceReadResult warned = ReadProgramSource("spare: nop\n");
     EXPECT_TRUE(warned.ok());
     EXPECT_TRUE(warned.hasWarnings());
     EXPECT_EQ(warned.program.size(), 1U);
     EXPECT_EQ(DescribeSourceMessage("p.kms", warned.messages.at(0)).text(), "p.kms:1:1: warning: the label \"spare\" is never used");
+}
+
+TEST(SourceTextTest, PresetsBuiltOnPresetsHandOnTheirFieldsLabelsAndUnusedBits)
+{
+    const SourceReadResult read = ReadProgramSource(
+        ".define a JumpType=jump Constant=far unused=6.7\n"
+        ".define b a RamOp=hold\n"
+        ".define c b Constant=3 RamOp=write\n"
+        "b\n"
+        "c\n"
+        "far: b Constant=1\n");
+    ASSERT_TRUE(read.ok()) << DescribeSourceMessage("s", read.messages.at(0));
+    const CommandFields first = DecodeCommand(read.program.at(0).word);
+    EXPECT_EQ(first.JumpType, 1);
+    EXPECT_EQ(first.Constant, 2);
+    EXPECT_EQ(first.RamOp, 1);
+    EXPECT_EQ(read.program[0].word[6] & 0x80, 0x80);
+    const CommandFields second = DecodeCommand(read.program[1].word);
+    EXPECT_EQ(second.Constant, 3);
+    EXPECT_EQ(second.RamOp, 2);
+    EXPECT_EQ(DecodeCommand(read.program[2].word).Constant, 1);
+}
+
+TEST(SourceTextTest, MessagesAreBoundedInNumberAndLength)
+{
+    std::string oneLine;
+    for (int i = 0; i < 20000; ++i) oneLine += "Foo=1 ";
+    std::string manyLines;
+    for (int i = 0; i < 20000; ++i) manyLines += ".x\n";
+    for (const std::string& source : {oneLine, manyLines}) {
+        const SourceReadResult read = ReadProgramSource(source);
+        ASSERT_EQ(read.messages.size(), kMaxSourceErrors + 1);
+        EXPECT_EQ(read.messages.back().text.text(), "too many errors, stopping");
+        EXPECT_FALSE(read.messages.back().warning);
+    }
+    EXPECT_EQ(ReadProgramSource(oneLine).messages.back().column, 601);
+    EXPECT_EQ(ReadProgramSource(manyLines).messages.back().line, 101);
+
+    // A long word is shown cut, a comment's every bad character is told.
+    const SourceReadResult longWord = ReadProgramSource("RamOp=" + std::string(10000, 'x') + "\n");
+    ASSERT_EQ(longWord.messages.size(), 1U);
+    EXPECT_EQ(longWord.messages[0].text.args.at(0), std::string(kMaxExcerptCharacters, 'x') + "...");
+    const SourceReadResult comment = ReadProgramSource("nop ; Ñ a\\q Ñ {pink}\n");
+    ASSERT_EQ(comment.messages.size(), 3U);
+    EXPECT_EQ(comment.messages[0].column, 7);
+    EXPECT_EQ(comment.messages[1].column, 10);
+    EXPECT_EQ(comment.messages[2].column, 13);
+}
+
+TEST(SourceTextTest, TheLargestSourceTheWriterMakesMayBeRead)
+{
+    // Each field at its longest text, every unused bit, and the longest label.
+    std::size_t command = JumpLabel(static_cast<int>(kMaxProgramFileCommands) - 1).size() + 2;
+    for (const SourceField& field : SourceFields()) {
+        std::size_t longest = 0;
+        for (int value = 0; value < field.valueCount; ++value) {
+            longest = std::max(longest, SourceValueText(field, static_cast<std::uint8_t>(value)).size());
+        }
+        command += field.name.size() + longest + 2;
+    }
+    command += kUnusedName.size() + 1 + kCommandWordSize * 8 * 4;
+    EXPECT_LE(command, kMaxWrittenCommandLength);
+    EXPECT_EQ(WriteSourceComment(std::string(kMaxCommentLineLength, '\x01')).size() + 1, 4 * kMaxCommentLineLength + 3);
+    EXPECT_LE(4 * kMaxCommentLineLength + 3, kMaxWrittenCommentLength);
 }
 
 }  // namespace
