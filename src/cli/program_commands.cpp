@@ -100,13 +100,8 @@ int SaveProgramOutput(CommandIo& io, const std::string& output, const Microprogr
         if (const auto refusal = RefuseOutputOverInput(written, inputs)) return CannotSave(io.err, written.string(), *refusal);
     }
     const auto saved = SaveProgramFile(output, program, style);
-    switch (saved.error) {
-    case SaveError::None: return kSuccess;
-    case SaveError::ProgramFile: return CannotSave(io.err, output, DescribeSaveError(saved));
-    case SaveError::CommentFileCreate:
-    case SaveError::CommentFileWrite: break;
-    }
-    return CannotSave(io.err, saved.commentFile.string(), DescribeSaveError(saved));
+    if (saved.ok()) return kSuccess;
+    return CannotSave(io.err, saved.failedFile.string(), DescribeSaveError(saved));
 }
 
 int Info(const Arguments& args, CommandIo& io)

@@ -33,7 +33,8 @@ int Assemble(const Arguments& args, CommandIo& io)
     if (!text.ok()) return CannotOpen(io.err, source, text.error);
     const SourceReadResult read = ReadProgramSource(text.text);
     for (const SourceMessage& message : read.messages) io.err << DescribeSourceMessage(source, message).text() << '\n';
-    if (!read.ok() || (read.hasWarnings() && args.has("--werror"))) return kFileError;
+    if (!read.ok()) return kFileError;
+    if (read.hasWarnings() && args.has("--werror")) return CannotSave(io.err, output, Phrase("The source has warnings, and --werror refuses them."));
     return SaveProgramOutput(io, output, read.program, style, std::vector<std::filesystem::path>{source});
 }
 

@@ -137,15 +137,16 @@ SaveResult SaveProgramFile(const std::filesystem::path& path, const Microprogram
                            FileSystem& fileSystem)
 {
     SaveResult result;
-    const auto fail = [&result](SaveError error, const std::error_code& systemError) {
+    const auto commentPath = CommentFilePath(path);
+    const auto fail = [&](SaveError error, const std::error_code& systemError, bool programFileFailed) {
         result.error = error;
         result.systemError = systemError;
+        result.failedFile = programFileFailed ? path : commentPath;
         return result;
     };
     // The header counts the records in 16 bits.
-    if (program.size() > kMaxProgramFileCommands) return fail(SaveError::ProgramFile, std::make_error_code(std::errc::file_too_large));
+    if (program.size() > kMaxProgramFileCommands) return fail(SaveError::ProgramFile, std::make_error_code(std::errc::file_too_large), true);
 
-    const auto commentPath = CommentFilePath(path);
     const bool ownCommentFile = IsOwnCommentFile(path, commentPath);
     FileSave save(fileSystem);
     const std::size_t programFile = save.write(path, ProgramFileBytes(program, style));
@@ -155,15 +156,16 @@ SaveResult SaveProgramFile(const std::filesystem::path& path, const Microprogram
     } else {
         result.commentFile = commentPath;
         // Writing the comments over the program file itself would destroy the program.
-        if (ownCommentFile) return fail(SaveError::CommentFileCreate, {});
+        if (ownCommentFile) return fail(SaveError::CommentFileCreate, {}, false);
         save.write(commentPath, CommentBlockOf(program));
     }
     if (save.run()) return result;
 
     result.unrestored = save.unrestored();
-    if (style == CommentStyle::New || save.failedFile() == programFile) return fail(SaveError::ProgramFile, save.error());
+    const bool programFileFailed = save.failedFile() == programFile;
+    if (style == CommentStyle::New || programFileFailed) return fail(SaveError::ProgramFile, save.error(), programFileFailed);
     return fail(save.failedStage() == FileSave::Stage::Write ? SaveError::CommentFileWrite : SaveError::CommentFileCreate,
-                save.error());
+                save.error(), false);
 }
 
 Phrase DescribeSaveError(const SaveResult& result)

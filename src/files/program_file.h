@@ -63,6 +63,7 @@ struct SaveResult {
     // file would itself be the comment file.
     std::error_code systemError;
     std::filesystem::path commentFile;  // the .RML path, for the comment-file errors
+    std::filesystem::path failedFile;   // the file that could not be written or removed
     // Old files that could not be put back after a failure, each with the name it is kept under.
     std::vector<FileSave::KeptFile> unrestored;
 

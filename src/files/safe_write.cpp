@@ -138,6 +138,8 @@ std::error_code FileSave::examine(Item& item)
         }
         if (error) return error;
         if (item.before.isFolder()) return std::make_error_code(std::errc::is_a_directory);
+        // A read-only file is kept from removal as from writing.
+        if (item.before.isRegular() && (item.before.mode & S_IWUSR) == 0) return FileErrc::ReadOnlyFile;
         item.way = item.before.exists ? Item::Way::RemoveName : Item::Way::Nothing;
         return {};
     }

@@ -40,8 +40,9 @@ public:
 
     // The target is to get these bytes; gives the number of the file within this save.
     std::size_t write(std::filesystem::path target, std::string bytes);
-    // The name is to be removed, whatever it names but a folder, which fails the save; a name
-    // where nothing is, or that is too long for any file, is no failure.
+    // The name is to be removed, whatever it names but a folder or a read-only regular file,
+    // which fail the save; a name where nothing is, or that is too long for any file, is no
+    // failure.
     std::size_t remove(std::filesystem::path target);
 
     // Makes every change or none; true when every file is new. Runs once.

@@ -186,9 +186,12 @@ TEST_F(ToolTest, AsmTellsEveryErrorOfTheSourceAndWritesNothing)
                            ":3:7: error: \"nothing\" is no value of RamOp: give one of its texts, an alias or 0 to 3\n");
     EXPECT_FALSE(std::filesystem::exists(output));
 
-    // A warning alone makes the program, unless --werror.
+    // A warning alone makes the program, unless --werror, which says why it refuses.
     WriteBytes(source, "spare: nop\n");
-    EXPECT_EQ(Tool({"asm", source.string(), output.string(), "--werror"}).status, kFileError);
+    const ToolRun refused = Tool({"asm", source.string(), output.string(), "--werror"});
+    EXPECT_EQ(refused.status, kFileError);
+    EXPECT_EQ(refused.err, s + ":1:1: warning: the label \"spare\" is never used\nCan not save \"" + output.string() +
+                               "\".\nThe source has warnings, and --werror refuses them.\n");
     EXPECT_FALSE(std::filesystem::exists(output));
     const ToolRun warned = Tool({"asm", source.string(), output.string()});
     EXPECT_EQ(warned.status, kSuccess);
@@ -198,6 +201,18 @@ TEST_F(ToolTest, AsmTellsEveryErrorOfTheSourceAndWritesNothing)
     EXPECT_EQ(Tool({"asm", source.string(), "-"}).status, kUsageError);
     EXPECT_EQ(Tool({"asm", (folder / "missing.kms").string(), output.string()}).err,
               "Can not open \"" + (folder / "missing.kms").string() + "\".\nThe file does not exist.\n");
+}
+
+TEST_F(ToolTest, ANewStyleSaveThatCanNotRemoveTheCommentFileNamesIt)
+{
+    const auto source = folder / "A.KMS";
+    WriteBytes(source, "nop\n");
+    const auto output = folder / "P.MEM";
+    std::filesystem::create_directory(folder / "P.RML");
+    const std::string refusal = "Can not save \"" + (folder / "P.RML").string() + "\".\nIs a directory.\n";
+    EXPECT_EQ(Tool({"asm", source.string(), output.string(), "--new-rml-style"}).err, refusal);
+    EXPECT_EQ(Tool({"convert", input.string(), output.string(), "--to", "new"}).err, refusal);
+    EXPECT_FALSE(std::filesystem::exists(output));
 }
 
 TEST_F(ToolTest, InfoDescribesTheFile)

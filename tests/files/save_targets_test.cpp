@@ -170,6 +170,13 @@ TEST(SaveTargets, AReadOnlyFileIsRefusedWithTheReason)
     const SaveResult saved = SaveProgramFile(folder / "P.MEM", ProgramOf({"b", "c"}), CommentStyle::Old);
     EXPECT_EQ(saved.error, SaveError::CommentFileCreate);
     EXPECT_EQ(saved.systemError, FileErrc::ReadOnlyFile);
+    EXPECT_EQ(saved.failedFile, folder / "P.RML");
+    EXPECT_EQ(ReadBytes(folder / "P.MEM"), ProgramFileBytes(ProgramOf({"a"}), CommentStyle::Old));
+    EXPECT_EQ(ReadBytes(folder / "P.RML"), "a\r\n");
+    // A new-style save, which would remove it, is refused as well.
+    const SaveResult moved = SaveProgramFile(folder / "P.MEM", ProgramOf({"b"}), CommentStyle::New);
+    EXPECT_EQ(moved.systemError, FileErrc::ReadOnlyFile);
+    EXPECT_EQ(moved.failedFile, folder / "P.RML");
     EXPECT_EQ(ReadBytes(folder / "P.MEM"), ProgramFileBytes(ProgramOf({"a"}), CommentStyle::Old));
     EXPECT_EQ(ReadBytes(folder / "P.RML"), "a\r\n");
 }

@@ -305,7 +305,7 @@ TEST(SourceTextTest, PresetsBuiltOnPresetsHandOnTheirFieldsLabelsAndUnusedBits)
         "b\n"
         "c\n"
         "far: b Constant=1\n");
-    ASSERT_TRUE(read.ok()) << DescribeSourceMessage("s", read.messages.at(0));
+    ASSERT_TRUE(read.ok()) << DescribeSourceMessage("s", read.messages.at(0)).text();
     const CommandFields first = DecodeCommand(read.program.at(0).word);
     EXPECT_EQ(first.JumpType, 1);
     EXPECT_EQ(first.Constant, 2);
