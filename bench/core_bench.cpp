@@ -1,7 +1,7 @@
 // Loading, saving and converting the largest programs against the plain file calls and the
 // copy that move the same bytes, checking the largest program and its source text both ways
-// against decoding it, the start-up of korvel-tool info, and the memory a load and
-// korvel-tool info take.
+// against decoding it, reading sources of long preset chains and of many errors, the start-up
+// of korvel-tool info, and the memory a load and korvel-tool info take.
 #include <fcntl.h>
 #include <malloc.h>
 #include <sys/resource.h>
@@ -57,6 +57,18 @@ std::string ProgramWithOverlongLines(std::size_t count, std::size_t lineLength)
     bytes.resize(kMemFileHeaderSize + count * kCommandWordSize);
     for (std::size_t i = 0; i < count; ++i) bytes += std::string(lineLength, 'x') + "\r\n";
     return bytes;
+}
+
+// A source of presets that each set one field, either each built on the one before or each
+// on its own, and a command line that uses the last.
+std::string PresetSource(std::size_t count, bool chained)
+{
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string base = chained && i > 0 ? "p" + std::to_string(i - 1) : "nop";
+        text += ".define p" + std::to_string(i) + " " + base + " RegAddrB=" + std::to_string(i % 16) + "\n";
+    }
+    return text + "p" + std::to_string(count - 1) + "\n";
 }
 
 void WriteFile(const fs::path& path, const std::string& bytes)
@@ -216,6 +228,10 @@ int main()
     const fs::path saved = folder.path / "SAVED.MEM";
     const Microprogram checked = WithoutUntoldJumps(largest);
     const std::string largestSource = WriteProgramSource(largest);
+    const std::string chainedPresets = PresetSource(10000, true), separatePresets = PresetSource(10000, false);
+    std::string refusedLine, refusedLines;
+    for (int i = 0; i < 100000; ++i) refusedLine += "Foo=1 ";
+    for (int i = 0; i < 100000; ++i) refusedLines += "Foo=1\n";
 
     const bool timesOk = RunPairChecks({
         // A plain read of a file in the page cache costs about 3 ns a line of 60 bytes, less than
@@ -262,6 +278,20 @@ int main()
          InProcess([&] { (void)DecodeTableText(largest); }),
          {Clock::Cpu},
          3.0},
+        // A preset hands its fields on whole, however long the chain that made it.
+        {"asm 10000 presets, each built on the one before",
+         "asm 10000 presets, each on its own",
+         InProcess([&] { (void)ReadProgramSource(chainedPresets); }),
+         InProcess([&] { (void)ReadProgramSource(separatePresets); }),
+         {Clock::Cpu},
+         2.0},
+        // The errors stop at a hundred, wherever they lie.
+        {"asm 100000 refused fields on one line",
+         "the same on lines of their own",
+         InProcess([&] { (void)ReadProgramSource(refusedLine); }),
+         InProcess([&] { (void)ReadProgramSource(refusedLines); }),
+         {Clock::Cpu},
+         2.0},
     });
     const bool memoryOk = CheckLoadMemory("6553 commands, 60-byte comment lines", short60) &
                           CheckLoadMemory("256 commands, a 10 MB comment tail", tail) & CheckInfoMemory(small, tail);
