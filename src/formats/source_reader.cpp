@@ -27,10 +27,10 @@ constexpr std::size_t kSlots = 42;
 constexpr std::size_t kUnusedSlot = 0;
 constexpr std::size_t kWordBits = kCommandWordSize * 8;
 
-// A place in the text: its line and the byte in it.
+// A place in the text, as messages give it.
 struct Place {
     int line = 0;
-    std::size_t at = 0;
+    int column = 0;
 };
 
 // What the fields of a line or of a preset make of a word: the value of each field given, the
@@ -98,24 +98,24 @@ private:
     [[nodiscard]] bool atEnd() const { return m_pos >= m_line.size(); }
     [[nodiscard]] bool atLineEnd() const { return atEnd() || m_line[m_pos] == '#'; }
     std::string_view readName();
-    [[nodiscard]] Place here(std::size_t at) const { return {m_lineNumber, at}; }
+    // The place of the byte at of this line.
+    Place here(std::size_t at);
     bool error(std::size_t at, Phrase text) { return report(here(at), std::move(text), false); }
     bool report(Place place, Phrase text, bool warning);
-    int columnOf(Place place);
     std::string_view keep(std::string text);
 
     std::string_view m_text;
-    std::vector<std::string_view> m_lines;
     std::string_view m_line;
     std::size_t m_pos = 0;
     int m_lineNumber = 0;
+    // The last byte of the line whose column was counted, so that many places on one long
+    // line count it once.
+    std::size_t m_countedAt = 0;
+    int m_countedColumn = 1;
 
     std::vector<SourceMessage> m_messages;
     std::size_t m_errors = 0;
     std::optional<SourceMessage> m_stopped;  // "too many errors", told last
-    // The last column counted, so that many messages on one long line count it once.
-    Place m_counted;
-    int m_countedColumn = 1;
 
     Microprogram m_program;
     std::deque<std::string> m_names;  // label names given in quotes, where views can point
@@ -131,26 +131,24 @@ bool SourceReader::report(Place place, Phrase text, bool warning)
 {
     if (m_stopped) return false;
     if (!warning && m_errors++ == kMaxSourceErrors) {
-        m_stopped = SourceMessage{place.line, columnOf(place), false, {"too many errors, stopping"}};
+        m_stopped = SourceMessage{place.line, place.column, false, {"too many errors, stopping"}};
         return false;
     }
-    m_messages.push_back({place.line, columnOf(place), warning, std::move(text)});
+    m_messages.push_back({place.line, place.column, warning, std::move(text)});
     return false;
 }
 
-int SourceReader::columnOf(Place place)
+Place SourceReader::here(std::size_t at)
 {
-    const auto index = static_cast<std::size_t>(place.line - 1);
-    const std::string_view line = place.line >= 1 && index < m_lines.size() ? m_lines[index] : std::string_view();
-    const std::size_t at = std::min(place.at, line.size());
-    if (place.line != m_counted.line || at < m_counted.at) {
-        m_counted = {place.line, 0};
+    at = std::min(at, m_line.size());
+    if (at < m_countedAt) {
+        m_countedAt = 0;
         m_countedColumn = 1;
     }
-    for (; m_counted.at < at; ++m_counted.at) {
-        if ((static_cast<unsigned char>(line[m_counted.at]) & 0xC0) != 0x80) ++m_countedColumn;
+    for (; m_countedAt < at; ++m_countedAt) {
+        if ((static_cast<unsigned char>(m_line[m_countedAt]) & 0xC0) != 0x80) ++m_countedColumn;
     }
-    return m_countedColumn;
+    return {m_lineNumber, m_countedColumn};
 }
 
 std::string_view SourceReader::keep(std::string text)
@@ -176,11 +174,11 @@ SourceReadResult SourceReader::read()
 {
     std::string_view text = m_text;
     if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
-    m_lines = SplitLines(text);
-    for (std::size_t i = 0; i < m_lines.size() && !m_stopped; ++i) {
-        m_lineNumber = static_cast<int>(i) + 1;
-        readLine(m_lines[i]);
-    }
+    ForEachLine(text, [this](std::string_view line) {
+        ++m_lineNumber;
+        readLine(line);
+        return !m_stopped;
+    });
     if (!m_stopped) finish();
     std::stable_sort(m_messages.begin(), m_messages.end(), [](const SourceMessage& a, const SourceMessage& b) {
         return a.line != b.line ? a.line < b.line : a.column < b.column;
@@ -197,6 +195,8 @@ void SourceReader::readLine(std::string_view line)
     while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
     m_line = line;
     m_pos = 0;
+    m_countedAt = 0;
+    m_countedColumn = 1;
     skipBlanks();
     if (atLineEnd()) return;
     if (m_line[m_pos] == '.') return readDirective();
