@@ -24,7 +24,7 @@ KorvelWindows::~KorvelWindows() = default;
 FullViewWindow& KorvelWindows::fullView()
 {
     if (m_fullView == nullptr) {
-        m_fullView = std::make_unique<FullViewWindow>(m_settings, programDocument, mainWindow.findings());
+        m_fullView = std::make_unique<FullViewWindow>(m_settings, programDocument, mainWindow.findings(), LanguageCode(translators.language()));
         mainWindow.attachSatellite(MainWindow::Satellite::FullView, *m_fullView, m_fullView->satellite());
     }
     return *m_fullView;

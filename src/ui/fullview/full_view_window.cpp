@@ -20,14 +20,9 @@
 #include "ui/widgets/form_font.h"
 #include "ui/widgets/interface_text.h"
 
-namespace {
-
-const QString kColumnWidths = QStringLiteral("ColumnWidths");
-
-}  // namespace
-
-FullViewWindow::FullViewWindow(QSettings& settings, ProgramDocument& document, const ProgramFindings& findings)
+FullViewWindow::FullViewWindow(QSettings& settings, ProgramDocument& document, const ProgramFindings& findings, const QString& languageCode)
     : m_document(document),
+      m_columnWidthsKey(languageCode.isEmpty() ? QStringLiteral("ColumnWidths") : QStringLiteral("ColumnWidths_") + languageCode),
       m_satellite(new SatelliteBehaviour(*this, settings, QStringLiteral("1.0/FullView"), FormStorage::Placement::PositionAndSize))
 {
     setObjectName(QStringLiteral("Form2"));
@@ -100,7 +95,7 @@ void FullViewWindow::copyMarkedRows()
 // The stored widths, as many as there are columns, else each column as wide as its widest text.
 void FullViewWindow::restoreColumnWidths()
 {
-    const QStringList stored = m_satellite->storage().readString(kColumnWidths).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QStringList stored = m_satellite->storage().readString(m_columnWidthsKey).split(QLatin1Char(','), Qt::SkipEmptyParts);
     QHeaderView& header = *m_grid->horizontalHeader();
     if (stored.size() == header.count()) {
         for (int column = 0; column < header.count(); ++column) {
@@ -148,5 +143,5 @@ void FullViewWindow::saveColumnWidths()
     for (int column = 0; column < m_grid->horizontalHeader()->count(); ++column) {
         widths << QString::number(m_grid->horizontalHeader()->sectionSize(column));
     }
-    m_satellite->storage().writeString(kColumnWidths, widths.join(QLatin1Char(',')));
+    m_satellite->storage().writeString(m_columnWidthsKey, widths.join(QLatin1Char(',')));
 }

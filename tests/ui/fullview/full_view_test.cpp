@@ -158,14 +158,14 @@ TEST_F(FullViewTest, ColumnsFitTheirContentOnceThenKeepTheUsersWidths)
 }
 
 // A program opened after the view was first shown still fits: every byte of entry i is i, which
-// gives every field each of its values somewhere, in each language's texts.
+// gives every field each of its values somewhere, in each language's texts, and each heading
+// shows whole, though the widths of the language before were stored.
 TEST_F(FullViewTest, ColumnsFitEveryValueOfTheirFieldWhicheverProgramCameFirst)
 {
-    for (const InterfaceLanguage language : {InterfaceLanguage::Original, InterfaceLanguage::Russian, InterfaceLanguage::English}) {
+    for (const InterfaceLanguage language : {InterfaceLanguage::English, InterfaceLanguage::Russian, InterfaceLanguage::Original}) {
         EndRun();
         {
             QSettings stored(Path(QStringLiteral("settings.ini")), QSettings::IniFormat);
-            stored.clear();
             StoreLanguage(stored, language);
         }
         StartRun();
@@ -177,8 +177,10 @@ TEST_F(FullViewTest, ColumnsFitEveryValueOfTheirFieldWhicheverProgramCameFirst)
         grid().horizontalHeader()->setResizeContentsPrecision(-1);
         grid().verticalHeader()->setResizeContentsPrecision(-1);
         for (int column = 0; column < model().columnCount(); ++column) {
-            EXPECT_GE(grid().horizontalHeader()->sectionSize(column), static_cast<QAbstractItemView&>(grid()).sizeHintForColumn(column))
-                << LanguageCode(language).toStdString() << " " << model().headerData(column, Qt::Horizontal).toString().toStdString();
+            const int width = grid().horizontalHeader()->sectionSize(column);
+            const std::string name = LanguageCode(language).toStdString() + " " + model().headerData(column, Qt::Horizontal).toString().toStdString();
+            EXPECT_GE(width, static_cast<QAbstractItemView&>(grid()).sizeHintForColumn(column)) << name;
+            EXPECT_GE(width, grid().horizontalHeader()->sectionSizeHint(column)) << name;
         }
     }
 }
