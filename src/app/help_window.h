@@ -6,7 +6,7 @@ class QTextBrowser;
 class QToolButton;
 
 // The user's guide: pages shipped with the program, shown with Back, Forward and Contents, in
-// the folder of the interface's language ("ru", "en"), or the original's pages for none.
+// the folder of the interface's language ("ru", "en", "original"), or the original's pages for none.
 class HelpWindow : public QWidget {
     Q_OBJECT
 

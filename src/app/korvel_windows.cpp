@@ -51,6 +51,10 @@ CustomEditorWindow& KorvelWindows::customEditor()
 
 HelpWindow& KorvelWindows::help()
 {
-    if (m_help == nullptr) m_help = std::make_unique<HelpWindow>(LanguageCode(translators.language()));
+    if (m_help == nullptr) {
+        // "As in the original" has the original's pages with the texts it shows in Russian.
+        const QString code = LanguageCode(translators.language());
+        m_help = std::make_unique<HelpWindow>(code.isEmpty() ? QStringLiteral("original") : code);
+    }
     return *m_help;
 }

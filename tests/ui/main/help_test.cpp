@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -35,6 +36,18 @@ TEST_F(HelpTest, HelpCommandsOpenTheGuideAtTheirTopics)
 
     Trigger(mainWindow(), "About1");
     EXPECT_EQ(prompts.aboutBoxes, 1);
+}
+
+// "As in the original" shows the items the original did not have in Russian, and so does its guide.
+TEST_F(HelpTest, TheGuideNamesTheMenuItemsAsTheScreenShowsThem)
+{
+    ShowMainWindow();
+    const QString item = Child<QAction>(mainWindow(), "Checkprogram1").text().remove(QLatin1Char('&'));
+    const QString menu = Child<QMenu>(mainWindow(), "View1").title().remove(QLatin1Char('&'));
+    ASSERT_NE(item, QStringLiteral("Check program"));
+    windows->help().showTopic(QStringLiteral("checks"));
+    EXPECT_TRUE(browser().source().toString().contains(QStringLiteral("/original/")));
+    EXPECT_TRUE(browser().toPlainText().contains(menu + QStringLiteral(" > ") + item)) << item.toStdString();
 }
 
 TEST_F(HelpTest, EveryGuidePageLinksOnlyToPagesThatExist)
@@ -82,7 +95,7 @@ TEST_F(HelpTest, TheGuideGivesTheSizesAndKeysTheEditorsTake)
         const char* page;
         std::set<int> sizes;
     } pages[] = {{"glav", {commands}}, {"main_window", {commands}}, {"custom_editor", {bytes}}, {"files", {commands, bytes}}};
-    for (const QString& edition : {QString(), QStringLiteral("ru/"), QStringLiteral("en/")}) {
+    for (const QString& edition : {QString(), QStringLiteral("ru/"), QStringLiteral("en/"), QStringLiteral("original/")}) {
         for (const auto& page : pages) {
             EXPECT_EQ(StatedSizes(GuidePage(edition, page.page)), page.sizes) << edition.toStdString() << page.page;
         }

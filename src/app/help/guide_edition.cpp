@@ -1,8 +1,9 @@
-// Makes the English edition of the guide at build time: the original pages with every
-// interface text they quote ("Открыть файл", <b>Отмена</b>) in the English translation, then
-// the few edits of the prose that English needs (a gloss of a Russian text that is no longer
-// needed, an abbreviation the English buttons spell otherwise). An edit that no longer finds
-// its text fails the build, so that the edition never drifts from the pages unnoticed.
+// Makes an edition of the guide at build time for an interface language: the original pages
+// with every interface text they quote ("Открыть файл", <b>Отмена</b>, <b>View &gt; Full
+// list</b>) as that language's translation shows it, then the few edits of the prose that the
+// edition needs (a gloss of a Russian text that is no longer needed, an abbreviation the English
+// buttons spell otherwise). An edit that no longer finds its text fails the build, so that the
+// edition never drifts from the pages unnoticed.
 //
 //   korvel_help_edition TRANSLATION.ts EDITS OUTPUT_FOLDER PAGE.html...
 
@@ -38,6 +39,12 @@ bool ReadText(const QString& path, QString& text)
     return true;
 }
 
+QString WithoutShortcutLetter(QString text)
+{
+    static const QRegularExpression shortcut(QStringLiteral("&(.)"));
+    return text.replace(shortcut, QStringLiteral("\\1"));
+}
+
 // Source → translation, both as they are written in a page.
 bool ReadDictionary(const QString& path, Dictionary& dictionary)
 {
@@ -46,6 +53,7 @@ bool ReadDictionary(const QString& path, Dictionary& dictionary)
     QXmlStreamReader xml(&file);
     QString source;
     QString meaning;
+    Dictionary menuItems;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) continue;
         if (xml.name() == QLatin1String("message")) {
@@ -55,18 +63,24 @@ bool ReadDictionary(const QString& path, Dictionary& dictionary)
         } else if (xml.name() == QLatin1String("comment")) {
             meaning = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
-            const QString translation = xml.readElementText().toHtmlEscaped();
+            const QString translation = xml.readElementText();
             if (translation.isEmpty()) continue;
             // A text with a meaning of its own ("ОЗУ" the group caption) is what the page quotes
             // only where the text has no plain translation ("ОЗУ" the value, which stays).
             if (meaning.isEmpty()) {
-                dictionary[source.toHtmlEscaped()] = translation;
+                dictionary[source.toHtmlEscaped()] = translation.toHtmlEscaped();
             } else {
-                dictionary.try_emplace(source.toHtmlEscaped(), translation);
+                dictionary.try_emplace(source.toHtmlEscaped(), translation.toHtmlEscaped());
+            }
+            // The page names a menu item without its shortcut letter ("Go to..." for "&Go to...");
+            // the item is what the screen shows by that name.
+            if (meaning.isEmpty() && source.contains(QLatin1Char('&'))) {
+                menuItems[WithoutShortcutLetter(source).toHtmlEscaped()] = WithoutShortcutLetter(translation).toHtmlEscaped();
             }
         }
     }
     if (xml.hasError()) return Fail(QStringLiteral("%1: %2").arg(path, xml.errorString()));
+    for (auto& [text, translation] : menuItems) dictionary[text] = std::move(translation);
     return true;
 }
 
@@ -106,7 +120,13 @@ QString Translated(const Dictionary& dictionary, const QString& text)
     if (found == dictionary.end() && text.contains(QLatin1String("&nbsp;"))) {
         found = dictionary.find(QString(text).replace(QLatin1String("&nbsp;"), QLatin1String(" ")));
     }
-    return found == dictionary.end() ? text : found->second;
+    if (found != dictionary.end()) return found->second;
+    // A menu path, "View &gt; Full list", names each of its items.
+    static const QString step = QStringLiteral(" &gt; ");
+    if (!text.contains(step)) return text;
+    QStringList items = text.split(step);
+    for (QString& item : items) item = Translated(dictionary, item);
+    return items.join(step);
 }
 
 // Quoted texts between the tags and bold texts, each translated where the dictionary has it.
