@@ -157,15 +157,25 @@ void FormStorage::restoreFocusedControl()
     if (auto* control = m_window.findChild<QWidget*>(name)) control->setFocus();
 }
 
+const QWidget& FormStorage::framed() const
+{
+    // A window the window manager has not framed yet will get the frame its neighbour has;
+    // without it, a window placed beside another would hide its title bar behind it.
+    const bool framed = m_window.frameGeometry() != m_window.geometry();
+    return !framed && m_neighbour != nullptr && m_neighbour->isVisible() ? *m_neighbour : m_window;
+}
+
 QSize FormStorage::frameExtra() const
 {
-    const QSize extra = m_window.frameGeometry().size() - m_window.geometry().size();
+    const QWidget& window = framed();
+    const QSize extra = window.frameGeometry().size() - window.geometry().size();
     return QSize(std::max(0, extra.width()), std::max(0, extra.height()));
 }
 
 QPoint FormStorage::frameOffset() const
 {
-    return m_window.geometry().topLeft() - m_window.frameGeometry().topLeft();
+    const QWidget& window = framed();
+    return window.geometry().topLeft() - window.frameGeometry().topLeft();
 }
 
 // The stored place is the content's (client geometry), read and written alike, so that a

@@ -79,6 +79,8 @@ private:
     [[nodiscard]] QString key(const QString& name) const;
     void restorePlacement();
     void savePlacement();
+    // The window whose frame tells this one's: itself, or its neighbour until it has one.
+    [[nodiscard]] const QWidget& framed() const;
     [[nodiscard]] QSize frameExtra() const;
     // Where the content lies within the frame; nothing while the frame is not known.
     [[nodiscard]] QPoint frameOffset() const;
