@@ -1169,6 +1169,18 @@ No pastes the %2 that fit; Cancel pastes nothing.</source>
         <translation>неизвестная директива "%1": директивы — .define и .size</translation>
     </message>
     <message>
+        <source>too many errors, stopping</source>
+        <translation>слишком много ошибок, чтение остановлено</translation>
+    </message>
+    <message>
+        <source>a command has one label; write "%1:" on a line of its own</source>
+        <translation>у команды одна метка; напишите "%1:" на отдельной строке</translation>
+    </message>
+    <message>
+        <source>.size %1 is less than the %2 commands of the source</source>
+        <translation>.size %1 меньше, чем %2 команд в исходном тексте</translation>
+    </message>
+    <message>
         <source>unknown field "%1"</source>
         <translation>неизвестное поле "%1"</translation>
     </message>
