@@ -36,18 +36,12 @@ DumpGridModel::DumpGridModel(DataImageDocument& image, QObject* parent) : QAbstr
 }
 
 // Bytes are only ever added or taken away at the end, so the rows they fill or leave go at the
-// end too; the rows from the first changed byte on show other bytes. A change that also writes
-// over bytes before those that come or go moves the bytes between rows: the grid starts anew.
-bool DumpGridModel::startsAnew(const Change& change)
-{
-    return change.reset || (change.resizes() && change.overwritten() > 0);
-}
-
+// end too; the rows from the first changed byte on show other bytes.
 void DumpGridModel::beginChange(const Change& change)
 {
     m_rowsBefore = rowCount();
     const int rowsAfter = korvel::DumpLayout{m_image.size() + change.inserted - change.removed, m_image.rowWidth()}.rows();
-    if (startsAnew(change)) {
+    if (change.startsModelsAnew()) {
         beginResetModel();
     } else if (rowsAfter > m_rowsBefore) {
         beginInsertRows({}, m_rowsBefore, rowsAfter - 1);
@@ -59,7 +53,7 @@ void DumpGridModel::beginChange(const Change& change)
 void DumpGridModel::endChange(const Change& change)
 {
     const int rows = rowCount();
-    if (startsAnew(change)) {
+    if (change.startsModelsAnew()) {
         endResetModel();
         return;
     }

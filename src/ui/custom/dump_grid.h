@@ -35,7 +35,6 @@ public:
     [[nodiscard]] QModelIndex indexOfByte(int byte) const;
 
 private:
-    [[nodiscard]] static bool startsAnew(const Change& change);
     void beginChange(const Change& change);
     void endChange(const Change& change);
 

@@ -29,6 +29,9 @@ struct Change {
     // The ones written over in place, before any that were removed or inserted.
     [[nodiscard]] int overwritten() const { return std::min(removed, inserted); }
     [[nodiscard]] bool resizes() const { return removed != inserted; }
+    // An item model says it only by starting anew: new contents, or a change that both writes
+    // over some and adds or takes away others, which moves what lies beside them.
+    [[nodiscard]] bool startsModelsAnew() const { return reset || (resizes() && overwritten() > 0); }
     [[nodiscard]] bool touches(int index) const { return index >= first && index < first + std::max(removed, inserted); }
 };
 

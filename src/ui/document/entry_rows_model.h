@@ -15,7 +15,7 @@ protected:
     {
         QObject::connect(&document, &EditorDocument::aboutToChange, this, [this](const Change& change) {
             const int kept = change.first + change.overwritten();
-            if (ResetsRows(change)) {
+            if (change.startsModelsAnew()) {
                 this->beginResetModel();
             } else if (change.removed > change.inserted) {
                 this->beginRemoveRows({}, kept, change.first + change.removed - 1);
@@ -24,7 +24,7 @@ protected:
             }
         });
         QObject::connect(&document, &EditorDocument::changed, this, [this](const Change& change) {
-            if (ResetsRows(change)) {
+            if (change.startsModelsAnew()) {
                 this->endResetModel();
             } else if (change.removed > change.inserted) {
                 this->endRemoveRows();
@@ -36,7 +36,4 @@ protected:
             }
         });
     }
-
-private:
-    static bool ResetsRows(const Change& change) { return change.reset || (change.resizes() && change.overwritten() > 0); }
 };
