@@ -11,6 +11,7 @@ packages=(
   fonts-liberation fontconfig
   desktop-file-utils libxml2-utils shared-mime-info
   lintian mandoc appstream
+  libgraphviz-dev graphviz poppler-utils
 )
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
