@@ -1,8 +1,9 @@
 #include "program/program_checks.h"
 
+#include "program/program_flow.h"
+
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 
 namespace korvel {
 namespace {
@@ -26,65 +27,14 @@ constexpr std::array<CheckInfo, kCheckCount> kChecks{{
 constexpr std::uint8_t kRSourceConstant = 3;
 constexpr std::size_t kByteOfTriggers = 4;
 
-// Jump types by what they do with the next address, indexed by type.
-constexpr std::uint16_t Types(std::initializer_list<int> types)
+// Whether some branch of the jump type goes on to the next entry, and whether that is one of two.
+bool Continues(std::uint8_t jumpType)
 {
-    std::uint16_t mask = 0;
-    for (const int type : types) mask = static_cast<std::uint16_t>(mask | 1U << type);
-    return mask;
+    return std::ranges::any_of(RuleOfJumpType(jumpType).all(), [](const SequencerBranch& b) { return b.target == BranchTarget::Next; });
 }
-constexpr std::uint16_t kContinuing = Types({0, 5, 6, 7, 8, 9, 10, 11, 12, 13});
-constexpr std::uint16_t kConditional = Types({8, 9, 10, 11, 12, 13});
-// Calls: the return lands on the entry after the call.
-constexpr std::uint16_t kCalls = Types({3, 9, 15});
-// The opcode's start address or the counter/register: the words do not tell where these go.
-constexpr std::uint16_t kUntold = Types({2, 14, 15});
-
-constexpr bool has(std::uint16_t types, std::uint8_t type) { return ((unsigned{types} >> type) & 1U) != 0; }
+bool ContinuesOnOneBranch(std::uint8_t jumpType) { return Continues(jumpType) && RuleOfJumpType(jumpType).count == 2; }
 
 bool Enabled(const CheckSet& checks, CheckId check) { return checks.test(static_cast<std::size_t>(check)); }
-
-// The address bits that a modification replaces: by КОП bits 0 and 1, by СА bits 2 to 5,
-// by the prefix bit 7.
-std::uint8_t ModifiedAddressBits(const CommandFields& f)
-{
-    return static_cast<std::uint8_t>((f.ModOpcode ? 0x03U : 0U) | (f.ModCounter ? 0x3CU : 0U) | (f.ModPrefix ? 0x80U : 0U));
-}
-
-// Marks the entries that some path from entry 0 reaches. A return or a loop through the
-// stack goes back to an address pushed before, and that is always the address after a call
-// or after a push (type 5), which the pushing entry leads on to itself: so the stack reaches
-// nothing new. nullopt when a reached entry jumps where the words cannot tell.
-std::optional<std::vector<bool>> ReachedEntries(const Microprogram& program)
-{
-    const std::size_t size = program.size();
-    std::vector<bool> reached(size, false);
-    std::vector<std::size_t> pending;
-    const auto reach = [&](std::size_t address) {
-        if (address < size && !reached[address]) {
-            reached[address] = true;
-            pending.push_back(address);
-        }
-    };
-    reach(0);
-    while (!pending.empty()) {
-        const std::size_t at = pending.back();
-        pending.pop_back();
-        const CommandFields f = DecodeCommand(program[at].word);
-        if (has(kUntold, f.JumpType)) return std::nullopt;
-        if (has(kContinuing, f.JumpType) || has(kCalls, f.JumpType)) reach(at + 1);
-        if (JumpsToConstant(f.JumpType)) {
-            // A modified address may be any constant with the modified bits changed.
-            const unsigned modified = ModifiedAddressBits(f);
-            const unsigned fixed = f.Constant & ~modified;
-            for (unsigned bits = modified;; bits = (bits - 1) & modified) {
-                reach(fixed | bits);
-                if (bits == 0) break;
-            }
-        }
-    }
-    return reached;
-}
 
 // A new finding at the end of the list, made in place.
 Finding& Add(std::vector<Finding>& findings, int entry, CheckId check, const CommandFields& f)
@@ -108,7 +58,7 @@ void CheckEntry(const Microprogram& program, std::size_t index, const CheckSet& 
     if (Enabled(checks, CheckId::JumpPastEnd) && throughConstant && f.Constant >= size) {
         Add(findings, entry, CheckId::JumpPastEnd, f).programSize = size;
     }
-    if (Enabled(checks, CheckId::FallsOffEnd) && entry == size - 1 && has(kContinuing, f.JumpType)) {
+    if (Enabled(checks, CheckId::FallsOffEnd) && entry == size - 1 && Continues(f.JumpType)) {
         Add(findings, entry, CheckId::FallsOffEnd, f).programSize = size;
     }
     if (Enabled(checks, CheckId::CounterNoMode) && GetCounterMode(f) == CounterMode::NoMode) {
@@ -168,7 +118,7 @@ Phrase FindingMessage(const Finding& f)
         return {"%1: %2 jumps to the address in Constant, %3, past the last entry (%4)",
                 {entry, JumpType(f), std::to_string(f.constant), std::to_string(f.programSize - 1)}};
     case CheckId::FallsOffEnd:
-        return {has(kConditional, f.jumpType) ? "%1, the last: %2 continues on one branch to address %3, where there is no entry"
+        return {ContinuesOnOneBranch(f.jumpType) ? "%1, the last: %2 continues on one branch to address %3, where there is no entry"
                                               : "%1, the last: %2 continues to address %3, where there is no entry",
                 {entry, JumpType(f), std::to_string(f.programSize)}};
     case CheckId::CounterNoMode:

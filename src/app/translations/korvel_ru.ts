@@ -1531,6 +1531,62 @@ No pastes the %2 that fit; Cancel pastes nothing.</source>
         <comment>column</comment>
         <translation>Условие</translation>
     </message>
+    <message>
+        <source>push</source>
+        <translation>в стек</translation>
+    </message>
+    <message>
+        <source>load CNT/AR</source>
+        <translation>загрузка Сч/РгА</translation>
+    </message>
+    <message>
+        <source>pop</source>
+        <translation>выталк. из стека</translation>
+    </message>
+    <message>
+        <source>call</source>
+        <translation>вызов</translation>
+    </message>
+    <message>
+        <source>return</source>
+        <translation>возврат</translation>
+    </message>
+    <message>
+        <source>to the stack's top</source>
+        <translation>по адресу из стека</translation>
+    </message>
+    <message>
+        <source>through CNT/AR</source>
+        <translation>по адресу из Сч/РгА</translation>
+    </message>
+    <message>
+        <source>call through CNT/AR</source>
+        <translation>вызов по адресу из Сч/РгА</translation>
+    </message>
+    <message>
+        <source>opcode start</source>
+        <translation>ПНА КОП</translation>
+    </message>
+    <message>
+        <source>CNT/AR ≠ 0</source>
+        <translation>Сч/РгА ≠ 0</translation>
+    </message>
+    <message>
+        <source>CNT/AR = 0</source>
+        <translation>Сч/РгА = 0</translation>
+    </message>
+    <message>
+        <source>T2</source>
+        <translation>Тг2</translation>
+    </message>
+    <message>
+        <source>T3</source>
+        <translation>Тг3</translation>
+    </message>
+    <message>
+        <source>T4</source>
+        <translation>Тг4</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>
