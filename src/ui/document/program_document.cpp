@@ -62,7 +62,9 @@ std::optional<SaveFailure> ProgramDocument::save(const QString& path)
     case korvel::SaveError::None:
         setFileStyle(m_commentStyle);
         return std::nullopt;
-    case korvel::SaveError::ProgramFile: return SaveFailure{CannotSaveMessage(path), reason, false};
+    case korvel::SaveError::ProgramFile:
+        // Either the program file, or in new style the old .RML file the save must remove.
+        return SaveFailure{CannotSaveMessage(FromPath(saved.failedFile)), reason, false};
     case korvel::SaveError::CommentFileCreate:
         return SaveFailure{QCoreApplication::translate("Korvel", "Cannot create file %1.").arg(FromPath(saved.commentFile)), reason, true};
     case korvel::SaveError::CommentFileWrite: return SaveFailure{QCoreApplication::translate("Korvel", "Stream write error."), reason, true};

@@ -8,6 +8,8 @@
 #include <QUndoStack>
 
 #include "files/program_file.h"
+#include "temp_folder.h"
+#include "ui/bridge/file_names.h"
 #include "ui/document/whole_history.h"
 #include "ui/document/program_document.h"
 
@@ -152,6 +154,35 @@ TEST(ProgramDocumentTest, SaveUndoRedoComesBackUnmodified)
     EXPECT_FALSE(document.isModified());
     // The history survives the save.
     EXPECT_TRUE(document.undoStack().canUndo());
+}
+
+// A new-style save removes the old .RML file beside the program; when it cannot, the message
+// names the .RML file, not the program file that was fine. A folder stands in its place, which
+// no one can remove as a file, root included.
+TEST(ProgramDocumentTest, ANewStyleSaveThatCannotRemoveTheRmlFileNamesIt)
+{
+    TempFolder folder;
+    const auto program = folder / "P.MEM";
+    ASSERT_TRUE(korvel::SaveProgramFile(program, Letters(2), CommentStyle::Old).ok());
+    const std::string before = ReadBytes(program);
+    std::filesystem::remove(korvel::CommentFilePath(program));
+    std::filesystem::create_directory(korvel::CommentFilePath(program));
+
+    ProgramDocument document;
+    document.setCommentStyle(CommentStyle::New);
+    document.reset(Letters(3), true);
+    const std::optional<SaveFailure> failure = document.save(FromPath(program));
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->heading, QStringLiteral("Can not save \"%1\".").arg(FromPath(korvel::CommentFilePath(program))));
+    EXPECT_FALSE(failure->reason.isEmpty());
+    EXPECT_EQ(ReadBytes(program), before);
+
+    // The program file's own failure still names the program file.
+    const auto unwritable = folder / "NO.MEM";
+    std::filesystem::create_directory(unwritable);
+    const std::optional<SaveFailure> own = document.save(FromPath(unwritable));
+    ASSERT_TRUE(own.has_value());
+    EXPECT_EQ(own->heading, QStringLiteral("Can not save \"%1\".").arg(FromPath(unwritable)));
 }
 
 TEST(ProgramDocumentTest, NewContentsStartANewHistory)
