@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -10,7 +11,7 @@
 
 // Every line of a block fits the list and carries no line end or NUL; joined and split
 // again it comes back as it was. Laid onto a program in pieces cut anywhere, as a file's
-// reads cut it, the block gives each entry its line.
+// reads cut it, the block gives each entry its line, and tells how many it gave.
 //
 // Input: one byte of how many entries (0 to 255), one byte that picks the cuts, the block.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -39,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         rest.remove_prefix(cut);
     }
     layer.finish();
+    FUZZ_CHECK(layer.linesLaid() == std::min(entries, lines.size()));
     for (std::size_t i = 0; i < entries; ++i) {
         FUZZ_CHECK(laid[i].comment == (i < lines.size() ? std::string_view(lines[i]) : std::string_view()));
     }

@@ -39,6 +39,8 @@ public:
     bool take(SharedBytes& piece, std::size_t begin, std::size_t size);
     // The block has ended.
     void finish();
+    // How many entries have their line from the block so far.
+    [[nodiscard]] std::size_t linesLaid() const { return m_next; }
 
 private:
     SharedBytes startPiece(std::size_t size);

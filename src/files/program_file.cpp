@@ -117,6 +117,24 @@ ProgramLoadResult LoadProgramFile(const std::filesystem::path& path, CommentStyl
     return ReadProgram(file, comments ? &*comments : nullptr, style);
 }
 
+CommentFileLoadResult ReadCommentFile(ByteSource& commentFile)
+{
+    // A program of the most commands takes every line any program could.
+    Microprogram entries = MakeEmptyProgram(kMaxProgramFileCommands);
+    CommentLayer layer(entries);
+    if (!LayCommentsFrom(commentFile, layer)) return {commentFile.error(), commentFile.systemError(), {}};
+    CommentFileLoadResult result;
+    result.lines.reserve(layer.linesLaid());
+    for (std::size_t i = 0; i < layer.linesLaid(); ++i) result.lines.push_back(std::move(entries[i].comment));
+    return result;
+}
+
+CommentFileLoadResult LoadCommentFile(const std::filesystem::path& path)
+{
+    InputFile file(path);
+    return ReadCommentFile(file);
+}
+
 std::string ProgramFileBytes(const Microprogram& program, CommentStyle style)
 {
     const std::size_t recordBytes = program.size() * kCommandWordSize;

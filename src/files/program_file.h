@@ -50,6 +50,21 @@ struct ProgramLoadResult {
 // file means there is no comment file.
 [[nodiscard]] ProgramLoadResult LoadProgramFile(const std::filesystem::path& path, CommentStyle style);
 
+// The lines of a comment file read on its own, as a program's are read from it (the block
+// ends at its first NUL; lines too long are fitted), as many as it holds up to the most
+// commands a program file has.
+struct CommentFileLoadResult {
+    LoadError error = LoadError::None;
+    std::error_code systemError;
+    std::vector<SharedString> lines;
+
+    [[nodiscard]] bool ok() const { return error == LoadError::None; }
+};
+
+[[nodiscard]] CommentFileLoadResult ReadCommentFile(ByteSource& commentFile);
+// Only a regular file is read.
+[[nodiscard]] CommentFileLoadResult LoadCommentFile(const std::filesystem::path& path);
+
 enum class SaveError : std::uint8_t {
     None,
     ProgramFile,        // the program file cannot be created or written

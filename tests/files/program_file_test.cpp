@@ -221,6 +221,42 @@ TEST_F(ProgramFileTest, CommentFileWithTooFewLinesLeavesTheRestEmpty)
     EXPECT_EQ(CommentsOf(loaded.program), (std::vector<std::string>{"one", "two", ""}));
 }
 
+// A comment file read without its program holds the lines of its block, as a program would
+// take them, up to the most commands a program has.
+TEST_F(ProgramFileTest, ACommentFileReadAloneHoldsTheLinesOfItsBlock)
+{
+    const auto linesOf = [](std::string_view block) {
+        MemoryBytes bytes(block);
+        const CommentFileLoadResult read = ReadCommentFile(bytes);
+        std::vector<std::string> lines;
+        for (const SharedString& line : read.lines) lines.emplace_back(line.view());
+        return lines;
+    };
+    struct Case {
+        std::string_view block;
+        std::vector<std::string> lines;
+    };
+    using namespace std::string_view_literals;
+    const Case cases[] = {
+        {"", {}},
+        {"one\r\n\r\n", {"one", ""}},
+        {"one\ntwo", {"one", "two"}},
+        {"one\r\ntwo\0three\r\n"sv, {"one", "two"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(linesOf(c.block), c.lines) << c.block;
+
+    std::string many;
+    for (std::size_t i = 0; i < kMaxProgramFileCommands + 2; ++i) many += "x\r\n";
+    EXPECT_EQ(linesOf(many).size(), kMaxProgramFileCommands);
+
+    WriteBytes(comments, "one\r\n\r\n");
+    const CommentFileLoadResult loaded = LoadCommentFile(comments);
+    ASSERT_TRUE(loaded.ok());
+    EXPECT_EQ(loaded.lines.size(), 2U);
+    EXPECT_EQ(LoadCommentFile(folder.path()).error, LoadError::CannotRead);
+    EXPECT_EQ(LoadCommentFile(folder / "none.RML").error, LoadError::NotFound);
+}
+
 TEST_F(ProgramFileTest, NewStyleSaveMovesCommentsOutOfTheCommentFile)
 {
     WriteBytes(program, ProgramFile(20, 2, "old tail\r\n"));
