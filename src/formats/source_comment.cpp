@@ -50,16 +50,13 @@ std::optional<Colour> ReadColour(std::string_view text)
 
 bool Escaped(std::uint8_t byte) { return byte < 0x20 || byte == 0x7F || byte == 0x98 || byte == '\\'; }
 
-}  // namespace
-
-std::string WriteSourceComment(std::string_view commentLine)
+// What follows "; " in the source text.
+void AppendCommentText(std::string& written, std::string_view commentLine)
 {
-    if (commentLine.empty()) return {};
     std::string_view text = commentLine;
     const std::optional<Colour> colour = MadeColour(commentLine, text);
-    std::string written = "; ";
     if (colour) written += '{' + ColourText(*colour) + '}';
-    if (text.empty()) return written;
+    if (text.empty()) return;
     if (colour) written += ' ';
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<std::uint8_t>(text[i]);
@@ -73,7 +70,26 @@ std::string WriteSourceComment(std::string_view commentLine)
             AppendUtf8(written, Cp1251ToUnicode(byte));
         }
     }
+}
+
+}  // namespace
+
+std::string WriteSourceComment(std::string_view commentLine)
+{
+    if (commentLine.empty()) return {};
+    std::string written = "; ";
+    AppendCommentText(written, commentLine);
     return written;
+}
+
+std::string CommentFileText(const std::vector<SharedString>& lines)
+{
+    std::string text;
+    for (const SharedString& line : lines) {
+        AppendCommentText(text, line.view());
+        text += '\n';
+    }
+    return text;
 }
 
 SourceCommentRead ReadSourceComment(std::string_view text, std::size_t maxErrors)

@@ -7,6 +7,7 @@
 
 #include "program/comment_line.h"
 #include "program/phrases.h"
+#include "program/shared_string.h"
 
 // A command's comment line as the source text writes it after ";": a blank, an optional colour
 // in braces ({red}, {#FF0000} or {$0100FF00}) and a blank after it, then the text in UTF-8 with
@@ -20,6 +21,11 @@ inline constexpr std::size_t kMaxWrittenCommentLength = 14 + 4 * kMaxCommentLine
 
 // ";" and the rest, or nothing for an empty comment line.
 [[nodiscard]] std::string WriteSourceComment(std::string_view commentLine);
+
+// The lines of a comment file as UTF-8 text to read and compare, one line each, written as
+// the source text writes a comment after "; " ("{red} text"); an empty comment line is an
+// empty line.
+[[nodiscard]] std::string CommentFileText(const std::vector<SharedString>& lines);
 
 struct SourceCommentError {
     Phrase text;

@@ -148,6 +148,15 @@ TEST(SourceTextTest, CommentsComeBackWithTheirTextAndColour)
     EXPECT_EQ(ReadProgramSource("nop ; {} {x}\n").program.at(0).comment, "{x}");
 }
 
+// A comment file as text: each line as the source writes it after "; ", an empty one empty.
+TEST(SourceTextTest, CommentFileTextIsOneLinePerCommentAsTheSourceWritesIt)
+{
+    const std::vector<SharedString> lines{SharedString(MakeCommentLine(Utf8ToCp1251("Загрузка"), 0x0000FF)), SharedString(),
+                                          SharedString("tab\there "), SharedString(MakeCommentLine("", 0x800000))};
+    EXPECT_EQ(CommentFileText(lines), "{red} Загрузка\n\ntab\\x09here\\x20\n{navy}\n");
+    EXPECT_EQ(CommentFileText({}), "");
+}
+
 // A comment longer than a line holds is cut with a warning, its colour kept: a line with a
 // colour keeps 4,085 bytes of text, one without 4,095.
 TEST(SourceTextTest, ACommentTooLongIsCutWithAWarningItsColourKept)
