@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "files/program_file.h"
+#include "formats/source_comment.h"
 #include "formats/source_reader.h"
 #include "formats/source_writer.h"
 #include "program_commands.h"
@@ -11,14 +12,36 @@
 
 namespace korvel::tool {
 
+namespace {
+
+// As convert reads: the .RML file beside the program, else the program file's tail; with
+// --no-rml the tail alone, so that a program reads the same wherever it lies (as git's copies
+// of old versions lie, without their .RML files).
+ProgramLoadResult LoadForSource(const std::string& input, bool withCommentFile)
+{
+    if (withCommentFile) return LoadProgramFile(input, CommentStyle::New);
+    InputFile file(input);
+    return ReadProgram(file, nullptr, CommentStyle::New);
+}
+
+}  // namespace
+
 int Disassemble(const Arguments& args, CommandIo& io)
 {
     const std::string& input = args.files[0];
-    // As convert reads: the .RML file beside the program, else the program file's tail.
-    const auto loaded = LoadProgramFile(input, CommentStyle::New);
+    const auto loaded = LoadForSource(input, !args.has("--no-rml"));
     if (!loaded.ok()) return CannotOpen(io.err, input, LoadReason(loaded));
     const std::string output = args.files.size() == 2 ? args.files[1] : "-";
     return WriteOutput(io, output, WriteProgramSource(loaded.program), ProgramInputs(input));
+}
+
+int WriteCommentFileText(const Arguments& args, CommandIo& io)
+{
+    const std::string& input = args.files[0];
+    const CommentFileLoadResult loaded = LoadCommentFile(input);
+    if (!loaded.ok()) return CannotOpen(io.err, input, DescribeLoadError(loaded.error, MemFileKind::Program, loaded.systemError));
+    const std::string output = args.files.size() == 2 ? args.files[1] : "-";
+    return WriteOutput(io, output, CommentFileText(loaded.lines), std::vector<std::filesystem::path>{input});
 }
 
 int Assemble(const Arguments& args, CommandIo& io)

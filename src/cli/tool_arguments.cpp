@@ -13,7 +13,8 @@ struct Option {
 // Every option of every command; each command takes some of them.
 constexpr Option kOptions[] = {
     {"--new-rml-style", false}, {"--csv", false},    {"--werror", false}, {"--ignore-comments", false},
-    {"--to", true},             {"--format", true}, {"--width", true},   {"--disable", true},
+    {"--no-rml", false},        {"--to", true},     {"--format", true},  {"--width", true},
+    {"--disable", true},
 };
 
 }  // namespace

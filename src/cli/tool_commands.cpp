@@ -55,11 +55,17 @@ const std::vector<Command>& Commands()
          "Print how the entries of A and B differ, one line per field:\n"
          "ENTRY, FIELD, VALUE IN A, VALUE IN B, tab-separated UTF-8.",
          2, 2, {"--ignore-comments"}, Diff},
-        {"disasm", "disasm PROGRAM [OUTPUT]",
+        {"disasm", "disasm PROGRAM [OUTPUT] [--no-rml]",
          "Write the program as source text (UTF-8) to OUTPUT, or to standard output\n"
          "when OUTPUT is \"-\" or missing: one line per command, its fields by name.\n"
-         "Comments are read from the .RML file beside PROGRAM, else from the program file.",
-         1, 2, {}, Disassemble},
+         "Comments are read from the .RML file beside PROGRAM, else from the program file;\n"
+         "with --no-rml from the program file only, so an old-style program has none.",
+         1, 2, {"--no-rml"}, Disassemble},
+        {"comments", "comments RMLFILE [OUTPUT]",
+         "Write the comment file RMLFILE as text (UTF-8) to OUTPUT, or to standard\n"
+         "output when OUTPUT is \"-\" or missing: one line per command, its colour's\n"
+         "name in braces and its text, as disasm writes a comment after \";\".",
+         1, 2, {}, WriteCommentFileText},
         {"asm", "asm SOURCE OUTPUT [--new-rml-style] [--werror]",
          "Make the program OUTPUT, and its .RML file unless --new-rml-style, from the\n"
          "source text SOURCE. Every warning and error, up to 100 errors, is printed as\n"

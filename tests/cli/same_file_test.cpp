@@ -69,6 +69,7 @@ TEST_F(SameFileTest, AnOutputFileThatIsAnInputIsRefused)
         std::vector<std::string> after;
     };
     const std::string p = program_.string();
+    const std::string rml = CommentFilePath(program_).string();
     const Case cases[] = {
         {{"export", p}, program_, {}},
         {{"export", p}, CommentFilePath(program_), {}},
@@ -82,6 +83,8 @@ TEST_F(SameFileTest, AnOutputFileThatIsAnInputIsRefused)
         {{"import-data", hex.string()}, hex, {"--format", "ihex"}},
         {{"disasm", p}, program_, {}},
         {{"disasm", p}, CommentFilePath(program_), {}},
+        {{"disasm", p}, CommentFilePath(program_), {"--no-rml"}},
+        {{"comments", rml}, CommentFilePath(program_), {}},
         {{"asm", source.string()}, source, {}},
         {{"asm", source.string()}, source, {"--new-rml-style"}},
     };
@@ -116,6 +119,7 @@ TEST_F(SameFileTest, AnOutputFileThatIsAnInputIsRefused)
 TEST_F(SameFileTest, StandardOutputThatIsAnInputIsRefusedBeforeAnythingIsWritten)
 {
     const std::string p = program_.string();
+    const std::string rml = CommentFilePath(program_).string();
     const std::vector<std::vector<std::string>> commands{
         {"export", p},
         {"export", p, "-"},
@@ -128,10 +132,12 @@ TEST_F(SameFileTest, StandardOutputThatIsAnInputIsRefusedBeforeAnythingIsWritten
         {"export-data", data.string(), "-", "--format", "raw"},
         {"import-data", raw.string(), "-", "--format", "raw"},
         {"disasm", p},
+        {"comments", rml},
         {"asm", source.string(), "-", "--new-rml-style"},
     };
     for (const auto& arguments : commands) {
         const std::filesystem::path input = arguments[1] == p                ? program_
+                                            : arguments[1] == rml           ? CommentFilePath(program_)
                                             : arguments[0] == "export-data" ? data
                                             : arguments[0] == "asm"         ? source
                                                                             : raw;

@@ -144,6 +144,30 @@ TEST_F(ToolTest, DisasmAndAsmGiveTheProgramBackByteForByte)
     EXPECT_EQ(sample.err, "");
 }
 
+// comments writes a .RML file as text on its own; disasm --no-rml leaves it out, and so writes
+// an old-style program the same whether its .RML file lies beside it or not. A new-style
+// program keeps its comments.
+TEST_F(ToolTest, CommentsWritesTheRmlFileAndDisasmNoRmlLeavesItOut)
+{
+    const std::string rml = CommentFilePath(input).string();
+    const ToolRun comments = Tool({"comments", rml});
+    EXPECT_EQ(comments.status, kSuccess);
+    EXPECT_EQ(comments.out, "{red} первая\ntab\\x09here\n");
+    const auto written = folder / "IN.TXT";
+    EXPECT_EQ(Tool({"comments", rml, written.string()}).status, kSuccess);
+    EXPECT_EQ(ReadBytes(written), comments.out);
+
+    const std::string bare = "nop\nRegWriteLow=Yes RegWriteHigh=Yes RamEnd=Yes CounterCounts=Yes\n";
+    EXPECT_EQ(Tool({"disasm", input.string(), "--no-rml"}).out, bare);
+    const auto fresh = folder / "NEW.MEM";
+    ASSERT_TRUE(SaveProgramFile(fresh, program, CommentStyle::New).ok());
+    EXPECT_EQ(Tool({"disasm", "--no-rml", fresh.string()}).out, Tool({"disasm", input.string()}).out);
+
+    const ToolRun missing = Tool({"comments", (folder / "NONE.RML").string()});
+    EXPECT_EQ(missing.status, kFileError);
+    EXPECT_EQ(missing.err, "Can not open \"" + (folder / "NONE.RML").string() + "\".\nThe file does not exist.\n");
+}
+
 // A comment line that another program wrote longer than a line holds comes through disasm and
 // asm with its colour, and the text that fits beside it; lines that fit come through as they are.
 TEST_F(ToolTest, DisasmAndAsmKeepTheColourOfALineTooLong)
@@ -361,7 +385,8 @@ TEST_F(ToolTest, WriteErrorsOnStandardOutputAreReported)
     for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
              {"decode", in}, {"decode", in, "--csv"}, {"info", in}, {"export", in}, {"export", in, "-"},
              {"lint", in, other.string()}, {"diff", in, other.string()}, {"convert", in, "-", "--to", "new"},
-             {"export-data", data.string(), "-", "--format", "ihex"}, {"--help"}}) {
+             {"export-data", data.string(), "-", "--format", "ihex"}, {"comments", CommentFilePath(input).string()},
+             {"--help"}}) {
         const std::string what = testing::PrintToString(arguments);
         ASSERT_FALSE(Tool(arguments).out.empty()) << what;
         const ToolRun run = ToolIntoFullOutput(arguments);
