@@ -12,6 +12,7 @@ KorvelWindows::KorvelWindows(UserPrompts& prompts, QSettings& settings)
     mainWindow.setSatelliteBuilder(MainWindow::Satellite::FullView, [this] { (void)fullView(); });
     mainWindow.setSatelliteBuilder(MainWindow::Satellite::Calculator, [this] { (void)calculator(); });
     mainWindow.setSatelliteBuilder(MainWindow::Satellite::CustomEditor, [this] { (void)customEditor(); });
+    mainWindow.setSatelliteBuilder(MainWindow::Satellite::Trace, [this] { (void)trace(); });
     mainWindow.setCloseQuery([this] {
         if (!mainWindow.fileActions().querySave()) return false;
         return m_customEditor == nullptr || m_customEditor->fileActions().querySave();
@@ -47,6 +48,15 @@ CustomEditorWindow& KorvelWindows::customEditor()
         router.acceptDrops(*m_customEditor);
     }
     return *m_customEditor;
+}
+
+TraceWindow& KorvelWindows::trace()
+{
+    if (m_trace == nullptr) {
+        m_trace = std::make_unique<TraceWindow>(m_prompts, m_settings, programDocument);
+        mainWindow.attachSatellite(MainWindow::Satellite::Trace, *m_trace, m_trace->satellite());
+    }
+    return *m_trace;
 }
 
 HelpWindow& KorvelWindows::help()

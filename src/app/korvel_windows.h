@@ -11,14 +11,15 @@
 #include "ui/document/program_document.h"
 #include "ui/fullview/full_view_window.h"
 #include "ui/main/main_window.h"
+#include "ui/trace/trace_window.h"
 
 class QSettings;
 class UserPrompts;
 
 // The application: the two documents and the long-lived windows over them. The main window
-// comes up at start-up; the full view, the calculator, the custom editor and the help window
-// are built the first time they are needed (shown by their View item or stored check, given a
-// file, asked for help), so that start-up builds only what it shows. Each window writes its
+// comes up at start-up; the full view, the calculator, the custom editor, the trace and the help
+// window are built the first time they are needed (shown by their menu item or stored check,
+// given a file, asked for help), so that start-up builds only what it shows. Each window writes its
 // settings as it goes, if it was shown. Closing the main window asks each editor that exists
 // its unsaved-changes question in turn. Files given at start-up or dropped on an editor open
 // in the editor of their kind.
@@ -34,6 +35,7 @@ public:
     [[nodiscard]] FullViewWindow& fullView();
     [[nodiscard]] CalculatorWindow& calculator();
     [[nodiscard]] CustomEditorWindow& customEditor();
+    [[nodiscard]] TraceWindow& trace();
     [[nodiscard]] HelpWindow& help();
 
     // Installed before any window is built, removed after the last one goes.
@@ -50,5 +52,6 @@ private:
     std::unique_ptr<FullViewWindow> m_fullView;
     std::unique_ptr<CalculatorWindow> m_calculator;
     std::unique_ptr<CustomEditorWindow> m_customEditor;
+    std::unique_ptr<TraceWindow> m_trace;
     std::unique_ptr<HelpWindow> m_help;
 };

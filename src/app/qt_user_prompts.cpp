@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 
 #include "ui/accessory/about_box.h"
@@ -137,4 +138,31 @@ QString QtUserPrompts::askText(QWidget* parent, const QString& prompt, const QSt
     dialog.setOkButtonText(Ui("OK"));
     dialog.setCancelButtonText(Ui("Отмена"));
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : text;
+}
+
+std::optional<int> QtUserPrompts::askChoice(QWidget* parent, const QString& question, const QStringList& choices)
+{
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), question, QMessageBox::NoButton, parent);
+    QList<QAbstractButton*> buttons;
+    for (const QString& choice : choices) buttons << box.addButton(choice, QMessageBox::AcceptRole);
+    box.addButton(Ui("Отмена"), QMessageBox::RejectRole);
+    if (!buttons.isEmpty()) box.setDefaultButton(qobject_cast<QPushButton*>(buttons.constFirst()));
+    box.exec();
+    const qsizetype chosen = buttons.indexOf(box.clickedButton());
+    if (chosen < 0) return std::nullopt;
+    return static_cast<int>(chosen);
+}
+
+std::optional<int> QtUserPrompts::askNumber(QWidget* parent, const QString& prompt, int minimum, int maximum)
+{
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(QApplication::applicationName());
+    dialog.setLabelText(prompt);
+    dialog.setInputMode(QInputDialog::IntInput);
+    dialog.setIntRange(minimum, maximum);
+    dialog.setIntValue(minimum);
+    dialog.setOkButtonText(Ui("OK"));
+    dialog.setCancelButtonText(Ui("Отмена"));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.intValue();
 }

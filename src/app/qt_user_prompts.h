@@ -17,6 +17,8 @@ public:
     std::optional<int> askMemorySize(QWidget* parent, std::optional<int> preset, int maximum) override;
     void showAbout(QWidget* parent) override;
     QString askText(QWidget* parent, const QString& prompt, const QString& text) override;
+    std::optional<int> askChoice(QWidget* parent, const QString& question, const QStringList& choices) override;
+    std::optional<int> askNumber(QWidget* parent, const QString& prompt, int minimum, int maximum) override;
 
 private:
     std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode);

@@ -30,6 +30,8 @@ public:
     std::optional<int> askMemorySize(QWidget*, std::optional<int>, int) override { Stop(QStringLiteral("memory size")); }
     void showAbout(QWidget*) override { Stop(QStringLiteral("about")); }
     QString askText(QWidget*, const QString& prompt, const QString&) override { Stop(prompt); }
+    std::optional<int> askChoice(QWidget*, const QString& question, const QStringList&) override { Stop(question); }
+    std::optional<int> askNumber(QWidget*, const QString& prompt, int, int) override { Stop(prompt); }
 
 private:
     [[noreturn]] static void Stop(const QString& text)

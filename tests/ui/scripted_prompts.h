@@ -23,6 +23,8 @@ public:
     std::deque<std::optional<QString>> saveFiles;
     std::deque<std::optional<int>> memorySizes;
     std::deque<QString> texts;
+    std::deque<std::optional<int>> choices;  // the index of the choice, nothing for Cancel
+    std::deque<std::optional<int>> numbers;
 
     // What was asked and told, in order; the windows asked over, the defaults and the details
     // run in step with their boxes.
@@ -36,6 +38,10 @@ public:
     std::vector<FileDialogRequest> fileRequests;
     std::vector<std::optional<int>> memorySizePresets;
     std::vector<int> memorySizeMaximums;
+    std::vector<QString> choiceQuestions;
+    std::vector<QStringList> choiceOffers;
+    std::vector<QString> numberPrompts;
+    std::vector<std::pair<int, int>> numberRanges;
     int aboutBoxes = 0;
     // Runs while a question is open, as the event loop of a real box would; and how many
     // questions were ever open at once.
@@ -84,11 +90,24 @@ public:
     {
         return Next(texts, text, prompt);
     }
+    std::optional<int> askChoice(QWidget*, const QString& question, const QStringList& offered) override
+    {
+        choiceQuestions.push_back(question);
+        choiceOffers.push_back(offered);
+        return Next(choices, std::optional<int>(), question);
+    }
+    std::optional<int> askNumber(QWidget*, const QString& prompt, int minimum, int maximum) override
+    {
+        numberPrompts.push_back(prompt);
+        numberRanges.emplace_back(minimum, maximum);
+        return Next(numbers, std::optional<int>(), prompt);
+    }
 
     // Every scripted answer was used.
     [[nodiscard]] bool AllAnswered() const
     {
-        return answers.empty() && openFiles.empty() && saveFiles.empty() && memorySizes.empty() && texts.empty();
+        return answers.empty() && openFiles.empty() && saveFiles.empty() && memorySizes.empty() && texts.empty() && choices.empty() &&
+               numbers.empty();
     }
 
 private:

@@ -28,6 +28,18 @@
         <translation>“%1” is not a number: give a decimal, 1Fh or 0x1F, with + or − from the current place</translation>
     </message>
     <message>
+        <source>Трасса секвенсора и точки останова</source>
+        <translation>The sequencer trace and breakpoints</translation>
+    </message>
+    <message>
+        <source>Трасса секвенсора: шаг за шагом по программе, со стеком и Сч/РгА</source>
+        <translation>The sequencer trace: step by step through the program, with the stack and CNT/AR</translation>
+    </message>
+    <message>
+        <source>Поставить или снять точку останова трассы на текущей команде</source>
+        <translation>Set or clear the trace's breakpoint at the current command</translation>
+    </message>
+    <message>
         <source>АЛУ</source>
         <translation>ALU</translation>
     </message>

@@ -1322,6 +1322,203 @@ No pastes the %2 that fit; Cancel pastes nothing.</source>
         <translation>Выбор младшего или старшего байта как источника для признаков N, V и Z</translation>
     </message>
     <message>
+        <source>Trace</source>
+        <translation>Трасса</translation>
+    </message>
+    <message>
+        <source>The trace follows the sequencer only: the ALU, the flags and the RAM are not computed; a condition is what you set.</source>
+        <translation>Трасса следует только за секвенсором: АЛУ, признаки и ОЗУ не вычисляются; условие — то, что задали вы.</translation>
+    </message>
+    <message>
+        <source>&amp;Step</source>
+        <translation>&amp;Шаг</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <comment>trace</comment>
+        <translation>&amp;Пуск</translation>
+    </message>
+    <message>
+        <source>R&amp;eset</source>
+        <translation>С&amp;брос</translation>
+    </message>
+    <message>
+        <source>Take one step of the sequencer</source>
+        <translation>Сделать один шаг секвенсора</translation>
+    </message>
+    <message>
+        <source>Run to the next breakpoint, or until the trace stops</source>
+        <translation>Выполнять до следующей точки останова или до остановки трассы</translation>
+    </message>
+    <message>
+        <source>Start the trace again at address 0 and forget the given values</source>
+        <translation>Начать трассу заново с адреса 0 и забыть заданные значения</translation>
+    </message>
+    <message>
+        <source>Given until Reset</source>
+        <translation>Задано до сброса</translation>
+    </message>
+    <message>
+        <source>Given until Reset:</source>
+        <translation>Задано до сброса:</translation>
+    </message>
+    <message>
+        <source>What stopped the trace</source>
+        <translation>Что остановило трассу</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>CNT/AR</source>
+        <translation>Сч/РгА</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Шагов</translation>
+    </message>
+    <message>
+        <source>Stack, top first</source>
+        <translation>Стек, вершина первой</translation>
+    </message>
+    <message>
+        <source>Stack depth limit</source>
+        <translation>Предельная глубина стека</translation>
+    </message>
+    <message>
+        <source>How many addresses the stack holds: a push beyond them stops the trace</source>
+        <translation>Сколько адресов вмещает стек: запись сверх них останавливает трассу</translation>
+    </message>
+    <message>
+        <source>Depth limit:</source>
+        <translation>Глубина:</translation>
+    </message>
+    <message>
+        <source>Path, the last step first</source>
+        <translation>Путь, последний шаг первым</translation>
+    </message>
+    <message>
+        <source>The addresses the trace stepped from: choose one to make its entry current</source>
+        <translation>Адреса, с которых трасса делала шаги: выберите адрес, чтобы сделать его команду текущей</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Условия</translation>
+    </message>
+    <message>
+        <source>Condition %1</source>
+        <translation>Условие %1</translation>
+    </message>
+    <message>
+        <source>The value of %1 at every conditional jump on it: pressed is 1</source>
+        <translation>Значение %1 при каждом условном переходе по нему: нажата — 1</translation>
+    </message>
+    <message>
+        <source>Ask at each conditional jump</source>
+        <translation>Спрашивать при каждом условном переходе</translation>
+    </message>
+    <message>
+        <source>Each conditional jump asks for the value of its condition</source>
+        <translation>Каждый условный переход спрашивает значение своего условия</translation>
+    </message>
+    <message>
+        <source>Running…</source>
+        <translation>Выполнение…</translation>
+    </message>
+    <message>
+        <source>Ran %1 steps without coming to a breakpoint: Run goes on from here</source>
+        <translation>Выполнено шагов: %1, точка останова не встретилась; «Пуск» продолжит отсюда</translation>
+    </message>
+    <message>
+        <source>The step was not taken: the question was cancelled</source>
+        <translation>Шаг не сделан: вопрос отменён</translation>
+    </message>
+    <message>
+        <source>Stopped at the breakpoint at %1</source>
+        <translation>Остановлено на точке останова %1</translation>
+    </message>
+    <message>
+        <source>the opcode (bits 0 and 1)</source>
+        <translation>КОП (биты 0 и 1)</translation>
+    </message>
+    <message>
+        <source>the counter register (bits 2 to 5)</source>
+        <translation>СА (биты 2–5)</translation>
+    </message>
+    <message>
+        <source>the prefix (bit 7)</source>
+        <translation>префикса (бит 7)</translation>
+    </message>
+    <message>
+        <source>opcode bits %1</source>
+        <translation>биты КОП %1</translation>
+    </message>
+    <message>
+        <source>counter register bits %1</source>
+        <translation>биты СА %1</translation>
+    </message>
+    <message>
+        <source>prefix bit %1</source>
+        <translation>бит префикса %1</translation>
+    </message>
+    <message>
+        <source>opcode start %1</source>
+        <translation>ПНА КОП %1</translation>
+    </message>
+    <message>
+        <source>nothing yet</source>
+        <translation>пока ничего</translation>
+    </message>
+    <message>
+        <source>Stopped: the command at %1 goes to %2, past the last entry</source>
+        <translation>Остановлено: команда %1 переходит к %2, за последнюю команду программы</translation>
+    </message>
+    <message>
+        <source>Stopped: the trace stands at %1, and the program ends before it, with %2 entries</source>
+        <translation>Остановлено: трасса стоит на %1, а программа кончается раньше, команд в ней: %2</translation>
+    </message>
+    <message>
+        <source>Stopped: the command at %1 pushes onto a full stack (the depth limit is %2)</source>
+        <translation>Остановлено: команда %1 записывает в полный стек (предельная глубина %2)</translation>
+    </message>
+    <message>
+        <source>Stopped: the command at %1 takes an address from the stack, which is empty</source>
+        <translation>Остановлено: команда %1 берёт адрес из стека, а он пуст</translation>
+    </message>
+    <message>
+        <source>The command at %1 chooses its branch by %2, inverted. What is %2?</source>
+        <translation>Команда %1 выбирает переход по %2 с инверсией. Чему равно %2?</translation>
+    </message>
+    <message>
+        <source>The command at %1 chooses its branch by %2. What is %2?</source>
+        <translation>Команда %1 выбирает переход по %2. Чему равно %2?</translation>
+    </message>
+    <message>
+        <source>The command at %1 jumps to the opcode's start address. Which address is it (0 to 255)?</source>
+        <translation>Команда %1 переходит по начальному адресу из КОП (ПНА КОП). Какой это адрес (от 0 до 255)?</translation>
+    </message>
+    <message>
+        <source>The command at %1 takes bits of its address from %2. What value do they give (0 to %3)?</source>
+        <translation>Команда %1 берёт биты своего адреса из %2. Какое значение они дают (от 0 до %3)?</translation>
+    </message>
+    <message>
+        <source>Breakpoint</source>
+        <translation>Точка останова</translation>
+    </message>
+    <message>
+        <source>Toggle &amp;breakpoint</source>
+        <translation>Поставить или снять &amp;точку останова</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Выполнение</translation>
+    </message>
+    <message>
+        <source>&amp;Trace</source>
+        <translation>&amp;Трасса</translation>
+    </message>
+    <message>
         <source>Address</source>
         <comment>column</comment>
         <translation>Адрес</translation>

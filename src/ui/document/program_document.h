@@ -5,6 +5,7 @@
 
 #include "files/program_file.h"
 #include "program/microprogram.h"
+#include "ui/document/breakpoints.h"
 #include "ui/document/editor_document.h"
 
 // The microprogram of the main window with its copy buffer, its current entry and its
@@ -33,6 +34,8 @@ public:
     [[nodiscard]] int currentEntry() const { return m_current; }
     // An index outside the program makes none current.
     void setCurrentEntry(int index);
+    // Where a run of the trace stops; they follow the entries as they move.
+    [[nodiscard]] Breakpoints& breakpoints() const { return *m_breakpoints; }
 
     // Where Open reads the comments from and Save writes them: the .RML file beside the
     // program (old style) or the program file's tail (new style).
@@ -86,6 +89,9 @@ private:
 
     korvel::Microprogram m_program;
     korvel::CopyBuffer m_copyBuffer;
+    // Made first of all that follow the document's changes, so that a breakpoint has moved
+    // before any view of it shows the change.
+    Breakpoints* m_breakpoints = new Breakpoints(*this);
     int m_current = -1;
     korvel::CommentStyle m_commentStyle = korvel::CommentStyle::Old;
     // Where the file read or saved keeps its comments; nothing for a new program.

@@ -13,6 +13,7 @@
 #include "ui/document/program_findings.h"
 #include "ui/main/check_window.h"
 #include "ui/widgets/colour_combo_box.h"
+#include "ui/widgets/interface_text.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ constexpr int kCommentColumn = 51;
 constexpr int kMarkGutter = 10;
 constexpr int kCommentTextLeft = 54 + kMarkGutter;
 constexpr int kFindingMarkRadius = 3;
+const QColor kBreakpointColour(0xC0, 0x10, 0x10);
 
 QString CommentText(const korvel::ProgramEntry& entry)
 {
@@ -40,19 +42,12 @@ QFont CommentFont(const QFont& listFont)
     return small;
 }
 
-QString HexAddress(int address)
-{
-    return QString::asprintf("%.2Xh", address);
-}
-
-QString DecimalAddress(int address)
-{
-    return QString::asprintf("%.3d", address);
-}
-
 CommandListModel::CommandListModel(ProgramDocument& document, QObject* parent)
     : EntryRowsModel(document, parent), m_document(document)
 {
+    connect(&document.breakpoints(), &Breakpoints::toggled, this, [this](int entry) {
+        if (m_document.contains(entry)) emit dataChanged(index(entry), index(entry), {BreakpointRole, Qt::AccessibleDescriptionRole});
+    });
 }
 
 void CommandListModel::setFindings(const ProgramFindings& findings)
@@ -91,8 +86,14 @@ QVariant CommandListModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
     case CommentTextRole: return CommentText(entry);
     case CommentColourRole: return static_cast<unsigned>(korvel::GetCommentColor(entry.comment));
-    case Qt::AccessibleDescriptionRole:  // what a screen reader says for the mark
-        return m_findings != nullptr ? FindingsStatusText(m_findings->of(index.row())) : QString();
+    case Qt::AccessibleDescriptionRole: {  // what a screen reader says for the marks
+        QStringList marks;
+        if (m_document.breakpoints().contains(index.row())) marks << Ui("Breakpoint");
+        if (m_findings != nullptr) marks << FindingsStatusText(m_findings->of(index.row()));
+        marks.removeAll(QString());
+        return marks.join(QStringLiteral("; "));
+    }
+    case BreakpointRole: return m_document.breakpoints().contains(index.row());
     case FindingSeverityRole: {
         const auto worst = m_findings != nullptr ? m_findings->worstOf(index.row()) : std::nullopt;
         return worst ? QVariant(static_cast<int>(*worst)) : QVariant();
@@ -114,10 +115,16 @@ void CommandListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->setPen(text);
     painter->setFont(option.font);
     const int r = index.row();
+    const bool breakpoint = index.data(CommandListModel::BreakpointRole).toBool();
+    if (breakpoint) {
+        painter->fillRect(QRect(row.left(), row.top(), kSeparatorColumn, row.height()), kBreakpointColour);
+        painter->setPen(Qt::white);
+    }
     painter->drawText(QRect(row.left(), row.top(), kDecimalColumn, row.height()), Qt::AlignLeft | Qt::AlignTop,
                       HexAddress(r));
     painter->drawText(QRect(row.left() + kDecimalColumn, row.top(), kSeparatorColumn - kDecimalColumn, row.height()),
                       Qt::AlignLeft | Qt::AlignTop, DecimalAddress(r));
+    painter->setPen(text);
     painter->drawLine(row.left() + kSeparatorColumn, row.top(), row.left() + kSeparatorColumn, row.bottom());
     if (const QVariant severity = index.data(CommandListModel::FindingSeverityRole); severity.isValid()) {
         // Ringed in the row's text colour, so that it stands out on a marked row's background too.

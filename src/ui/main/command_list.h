@@ -7,6 +7,7 @@
 #include "program/comment_line.h"
 #include "ui/document/entry_rows_model.h"
 #include "ui/main/comment_widths.h"
+#include "ui/widgets/entry_address.h"
 
 class ProgramDocument;
 class ProgramFindings;
@@ -17,8 +18,8 @@ class CommandListModel : public EntryRowsModel<QAbstractListModel> {
 
 public:
     // FindingSeverityRole: the worst korvel::Severity of the entry's findings, as an int;
-    // nothing for an entry without findings.
-    enum Role { CommentTextRole = Qt::UserRole + 1, CommentColourRole, FindingSeverityRole };
+    // nothing for an entry without findings. BreakpointRole: whether a run of the trace stops there.
+    enum Role { CommentTextRole = Qt::UserRole + 1, CommentColourRole, FindingSeverityRole, BreakpointRole };
 
     explicit CommandListModel(ProgramDocument& document, QObject* parent = nullptr);
 
@@ -40,7 +41,8 @@ private:
 
 // Draws a row as the hexadecimal address, the decimal address, a separator and the comment
 // in small type, all in the comment's colour; a marked row has the colour as background. An
-// entry with findings has a dot on its separator in the colour of the worst.
+// entry with findings has a dot on its separator in the colour of the worst; one with a
+// breakpoint has its addresses in white on the breakpoint's red.
 class CommandListDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
@@ -91,7 +93,3 @@ private:
 
 // The small type of the comments, from the list's font.
 [[nodiscard]] QFont CommentFont(const QFont& listFont);
-
-// The two address columns of a row: "%.2Xh" and "%.3d".
-[[nodiscard]] QString HexAddress(int address);
-[[nodiscard]] QString DecimalAddress(int address);

@@ -1,5 +1,6 @@
 #include "ui/main/command_list_panel.h"
 
+#include <QMenu>
 #include <QToolButton>
 
 #include "ui/main/form_names.h"
@@ -28,6 +29,8 @@ CommandListPanel::CommandListPanel(QWidget& form, ProgramDocument& document)
     connect(&document, &EditorDocument::changed, this, [this] { followCurrentEntry(true); });
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CommandListPanel::markingChanged);
     connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this, &CommandListPanel::markingChanged);
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_list, &QWidget::customContextMenuRequested, this, &CommandListPanel::showRowMenu);
     followCurrentEntry(true);
 }
 
@@ -107,6 +110,24 @@ void CommandListPanel::followCurrentEntry(bool markIt)
     } else if (!current.isValid() || index != current.row() || (markIt && !selection.isRowSelected(index))) {
         selection.setCurrentIndex(m_model->index(index), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
+}
+
+void CommandListPanel::showRowMenu(const QPoint& place)
+{
+    // The row under the pointer, which the right button does not make current; the current
+    // one for the keyboard's menu key.
+    const QModelIndex under = m_list->indexAt(place);
+    const int row = under.isValid() ? under.row() : m_document.currentEntry();
+    if (!m_document.contains(row)) return;
+    auto* menu = new QMenu(m_list);
+    menu->setObjectName(QStringLiteral("ListRowMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* breakpoint = menu->addAction(Ui("Toggle &breakpoint"));
+    breakpoint->setObjectName(QStringLiteral("RowBreakpoint"));
+    breakpoint->setShortcut(QKeySequence(Qt::Key_F9));
+    breakpoint->setShortcutContext(Qt::WidgetShortcut);
+    connect(breakpoint, &QAction::triggered, this, [this, row] { m_document.breakpoints().toggle(row); });
+    menu->popup(m_list->viewport()->mapToGlobal(place));
 }
 
 void CommandListPanel::copy()

@@ -8,6 +8,7 @@ class CommandListModel;
 class CommandListView;
 class ProgramDocument;
 class ProgramFindings;
+class QPoint;
 class QToolButton;
 class QWidget;
 
@@ -43,6 +44,8 @@ signals:
 
 private:
     void createEditButtons(QWidget& form);
+    // The pop-up menu of a row: its breakpoint.
+    void showRowMenu(const QPoint& place);
     // Makes the document's current entry the list's current row and the one marked row; when
     // it is the current row already, marks it only if asked to and it is not marked yet.
     void followCurrentEntry(bool markIt);

@@ -137,6 +137,7 @@ void MainWindow::createMenus()
     m_files->createFileMenu(*menuBar(), [this](QMenu& file) { m_exchange->addFileItems(file); });
     createEditMenu();
     createViewMenu();
+    createRunMenu();
     createOptionsAndHelpMenus();
 }
 
@@ -162,6 +163,15 @@ void MainWindow::createViewMenu()
     QAction* check = AddMenuItem(*view, "Checkprogram1", "Check program", MenuPicture::None,
                                  "Проверка программы: список ошибок и предупреждений", QKeySequence(Qt::Key_F7));
     connect(check, &QAction::triggered, this, [this] { m_checks->showCheckWindow(); });
+}
+
+void MainWindow::createRunMenu()
+{
+    QMenu* run = AddMenu(*menuBar(), "Run1", "&Run", "Трасса секвенсора и точки останова");
+    m_satellites->addRunItem(*run);
+    QAction* breakpoint = AddMenuItem(*run, "Togglebreakpoint1", "Toggle &breakpoint", MenuPicture::None,
+                                      "Поставить или снять точку останова трассы на текущей команде", QKeySequence(Qt::Key_F9));
+    connect(breakpoint, &QAction::triggered, this, [this] { m_document.breakpoints().toggle(m_document.currentEntry()); });
 }
 
 void MainWindow::createOptionsAndHelpMenus()

@@ -74,6 +74,7 @@ private:
     void createMenus();
     void createEditMenu();
     void createViewMenu();
+    void createRunMenu();
     void createOptionsAndHelpMenus();
     void watchProgramFile();
     void keepSettings();

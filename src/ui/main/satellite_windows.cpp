@@ -20,28 +20,39 @@ SatelliteWindows::SatelliteWindows(QWidget& mainWindow) : QObject(&mainWindow), 
 
 void SatelliteWindows::addViewItems(QMenu& view)
 {
-    m_items = {
-        AddMenuItem(view, "Fulllist1", "&Full list", MenuPicture::None, "Все команды программы, расшифрованные по полям",
-                    QKeySequence(Qt::CTRL | Qt::Key_L)),
-        AddMenuItem(view, "Calculator1", "Calculator", MenuPicture::Calculator, "Десятичный калькулятор", QKeySequence(Qt::CTRL | Qt::Key_K)),
-        AddMenuItem(view, "Customeditor1", "Custom editor", MenuPicture::CustomEditor, "Редактор в формате запоминающего устройства",
-                    QKeySequence(Qt::CTRL | Qt::Key_E)),
-    };
-    for (std::size_t i = 0; i < m_items.size(); ++i) {
-        QAction* item = m_items[i];
+    m_items[Slot(Satellite::FullView)] = AddMenuItem(view, "Fulllist1", "&Full list", MenuPicture::None,
+                                                     "Все команды программы, расшифрованные по полям", QKeySequence(Qt::CTRL | Qt::Key_L));
+    m_items[Slot(Satellite::Calculator)] =
+        AddMenuItem(view, "Calculator1", "Calculator", MenuPicture::Calculator, "Десятичный калькулятор", QKeySequence(Qt::CTRL | Qt::Key_K));
+    m_items[Slot(Satellite::CustomEditor)] = AddMenuItem(view, "Customeditor1", "Custom editor", MenuPicture::CustomEditor,
+                                                         "Редактор в формате запоминающего устройства", QKeySequence(Qt::CTRL | Qt::Key_E));
+    setUpItems(view, {Satellite::FullView, Satellite::Calculator, Satellite::CustomEditor});
+}
+
+void SatelliteWindows::addRunItem(QMenu& run)
+{
+    m_items[Slot(Satellite::Trace)] = AddMenuItem(run, "Trace1", "&Trace", MenuPicture::None,
+                                                  "Трасса секвенсора: шаг за шагом по программе, со стеком и Сч/РгА",
+                                                  QKeySequence(Qt::CTRL | Qt::Key_T));
+    setUpItems(run, {Satellite::Trace});
+}
+
+void SatelliteWindows::setUpItems(QMenu& menu, std::initializer_list<Satellite> satellites)
+{
+    for (const Satellite which : satellites) {
+        QAction* item = m_items[Slot(which)];
         item->setCheckable(true);
         // A picture would stand where the check mark is drawn.
         item->setIconVisibleInMenu(false);
-        const auto which = static_cast<Satellite>(i);
         connect(item, &QAction::triggered, this, [this, which](bool checked) { setVisible(which, checked); });
     }
-    connect(&view, &QMenu::aboutToShow, this, &SatelliteWindows::checkVisible);
+    connect(&menu, &QMenu::aboutToShow, this, &SatelliteWindows::checkVisible);
 }
 
 void SatelliteWindows::keepSettings(FormStorage& storage)
 {
     for (QAction* item : {m_items[Slot(Satellite::Calculator)], m_items[Slot(Satellite::CustomEditor)],
-                          m_items[Slot(Satellite::FullView)]}) {
+                          m_items[Slot(Satellite::FullView)], m_items[Slot(Satellite::Trace)]}) {
         storage.addCheck(item->objectName() + QStringLiteral(".Checked"), *item);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 
 #include <QObject>
 
@@ -11,21 +12,24 @@ class QMenu;
 class QWidget;
 class SatelliteBehaviour;
 
-// The windows beside the main one (the full view, the calculator, the custom editor), each
-// shown and hidden by its View item. A satellite is built the first time it is to be shown.
+// The windows beside the main one (the full view, the calculator, the custom editor, the
+// trace), each shown and hidden by its menu item. A satellite is built the first time it is to be shown.
 // They go with the main window's minimise and come back by their checks. Shown for the first
 // time, they stand beside the main window.
 class SatelliteWindows : public QObject {
     Q_OBJECT
 
 public:
-    enum class Satellite { FullView, Calculator, CustomEditor };
+    enum class Satellite { FullView, Calculator, CustomEditor, Trace };
+    static constexpr std::size_t kCount = 4;
 
     explicit SatelliteWindows(QWidget& mainWindow);
 
-    // The three View items; their checks follow the windows each time the menu opens.
+    // The three View items and the Run menu's Trace; their checks follow the windows each time
+    // their menu opens.
     void addViewItems(QMenu& view);
-    // The View items' checks, kept with the main window's settings.
+    void addRunItem(QMenu& run);
+    // The items' checks, kept with the main window's settings.
     void keepSettings(FormStorage& storage);
 
     // The builder attaches the window it builds.
@@ -37,13 +41,14 @@ public:
     void hideAll();
 
 private:
+    void setUpItems(QMenu& menu, std::initializer_list<Satellite> satellites);
     // The satellite, built if it is not yet; none if it has neither window nor builder.
     QWidget* window(Satellite which);
     void setVisible(Satellite which, bool visible);
     void checkVisible();
 
     QWidget& m_mainWindow;
-    std::array<QWidget*, 3> m_windows{};
-    std::array<std::function<void()>, 3> m_builders;
-    std::array<QAction*, 3> m_items{};
+    std::array<QWidget*, kCount> m_windows{};
+    std::array<std::function<void()>, kCount> m_builders;
+    std::array<QAction*, kCount> m_items{};
 };

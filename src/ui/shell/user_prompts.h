@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -53,4 +54,10 @@ public:
 
     // An input box; Cancel gives back the offered text.
     virtual QString askText(QWidget* parent, const QString& prompt, const QString& text) = 0;
+
+    // A question answered by one of the choices, a button each, or Cancel: the index of the
+    // choice, or nothing.
+    virtual std::optional<int> askChoice(QWidget* parent, const QString& question, const QStringList& choices) = 0;
+    // A whole number from minimum to maximum in an input box, or nothing on Cancel.
+    virtual std::optional<int> askNumber(QWidget* parent, const QString& prompt, int minimum, int maximum) = 0;
 };

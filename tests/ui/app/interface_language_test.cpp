@@ -96,6 +96,7 @@ protected:
         windows->fullView().show();
         windows->calculator().show();
         windows->customEditor().show();
+        windows->trace().show();
         windows->help().showTopic(QStringLiteral("glav"));
         // A program with a finding of every check, for the texts that tell of them.
         korvel::Microprogram program = korvel::MakeEmptyProgram(4);

@@ -31,6 +31,7 @@ TEST_F(WindowAccessibilityTest, WindowsBesideTheMainOneAreWindowsNamedByTheirTit
 {
     const std::initializer_list<std::pair<const char*, std::function<QWidget&()>>> windowsToOpen = {
         {"full view", [this]() -> QWidget& { windows->fullView().show(); return windows->fullView(); }},
+        {"trace", [this]() -> QWidget& { windows->trace().show(); return windows->trace(); }},
         {"check window", [this]() -> QWidget& {
              Trigger(mainWindow(), "Checkprogram1");
              return Child<CheckWindow>(mainWindow(), "CheckWindow");
