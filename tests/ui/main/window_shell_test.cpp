@@ -81,7 +81,8 @@ TEST_F(WindowShellTest, MenusCarryCaptionsShortcutsPicturesAndEnabling)
               QStringLiteral("Запись дампа памяти с комментариями в текстовый файл"));
     QStringList titles;
     for (QAction* menu : mainWindow().menuBar()->actions()) titles << menu->text();
-    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Options", "&Help"}));
+    // The Run menu is not the original's: it speaks Russian.
+    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Выполнение", "&Options", "&Help"}));
 }
 
 TEST_F(WindowShellTest, StatusLineShowsTheHintOfTheControlOrItsGroup)
