@@ -1,6 +1,7 @@
 #include "app/korvel_windows.h"
 
 #include "ui/shell/file_actions.h"
+#include "ui/trace/trace_session.h"
 
 KorvelWindows::KorvelWindows(UserPrompts& prompts, QSettings& settings)
     : translators(StoredLanguage(settings)),
@@ -17,6 +18,13 @@ KorvelWindows::KorvelWindows(UserPrompts& prompts, QSettings& settings)
         if (!mainWindow.fileActions().querySave()) return false;
         return m_customEditor == nullptr || m_customEditor->fileActions().querySave();
     });
+    const auto traceBeside = [this]() -> TraceSession& {
+        TraceSession& session = trace().session();
+        mainWindow.showSatellite(MainWindow::Satellite::Trace);
+        return session;
+    };
+    QObject::connect(&mainWindow, &MainWindow::traceStepRequested, &mainWindow, [traceBeside] { traceBeside().step(); });
+    QObject::connect(&mainWindow, &MainWindow::traceRunRequested, &mainWindow, [traceBeside] { traceBeside().run(); });
     QObject::connect(&mainWindow, &MainWindow::helpRequested, &mainWindow, [this](const QString& topic) { help().showTopic(topic); });
 }
 

@@ -32,6 +32,14 @@
         <translation>The sequencer trace and breakpoints</translation>
     </message>
     <message>
+        <source>Шаг трассы секвенсора</source>
+        <translation>Take one step of the sequencer trace</translation>
+    </message>
+    <message>
+        <source>Выполнять трассу до следующей точки останова</source>
+        <translation>Run the trace to the next breakpoint</translation>
+    </message>
+    <message>
         <source>Трасса секвенсора: шаг за шагом по программе, со стеком и Сч/РгА</source>
         <translation>The sequencer trace: step by step through the program, with the stack and CNT/AR</translation>
     </message>

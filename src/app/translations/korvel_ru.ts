@@ -1507,6 +1507,10 @@ No pastes the %2 that fit; Cancel pastes nothing.</source>
         <translation>Точка останова</translation>
     </message>
     <message>
+        <source>&amp;Run to breakpoint</source>
+        <translation>&amp;Выполнять до точки останова</translation>
+    </message>
+    <message>
         <source>Toggle &amp;breakpoint</source>
         <translation>Поставить или снять &amp;точку останова</translation>
     </message>

@@ -172,6 +172,11 @@ void MainWindow::createRunMenu()
     QAction* breakpoint = AddMenuItem(*run, "Togglebreakpoint1", "Toggle &breakpoint", MenuPicture::None,
                                       "Поставить или снять точку останова трассы на текущей команде", QKeySequence(Qt::Key_F9));
     connect(breakpoint, &QAction::triggered, this, [this] { m_document.breakpoints().toggle(m_document.currentEntry()); });
+    QAction* step = AddMenuItem(*run, "Tracestep1", "&Step", MenuPicture::None, "Шаг трассы секвенсора", QKeySequence(Qt::Key_F10));
+    connect(step, &QAction::triggered, this, &MainWindow::traceStepRequested);
+    QAction* runOn = AddMenuItem(*run, "Tracerun1", "&Run to breakpoint", MenuPicture::None,
+                                 "Выполнять трассу до следующей точки останова", QKeySequence(Qt::Key_F5));
+    connect(runOn, &QAction::triggered, this, &MainWindow::traceRunRequested);
 }
 
 void MainWindow::createOptionsAndHelpMenus()

@@ -62,6 +62,10 @@ public:
 signals:
     // The user asked for the help topic ("glav" is the contents).
     void helpRequested(const QString& topic);
+    // Step (F10) or Run to the next breakpoint (F5) from the main window: the trace, beside it,
+    // takes them as its own keys do.
+    void traceStepRequested();
+    void traceRunRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
