@@ -155,18 +155,23 @@ std::vector<SourceField> MakeFields()
 
 int DigitValue(char c, int base)
 {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (base == 16 && c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (base == 16 && c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
+    int value = -1;
+    if (c >= '0' && c <= '9') value = c - '0';
+    if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
+    return value < base ? value : -1;
 }
 
-// Decimal digits, or "0x" and hexadecimal digits: the digits, and their base; else nothing.
+// Decimal digits, "0x" and hexadecimal digits, or "0b" and binary digits: the digits, and their
+// base; else nothing.
 std::optional<std::pair<std::string_view, int>> NumberDigits(std::string_view token)
 {
     int base = 10;
     if (token.size() > 2 && token[0] == '0' && (token[1] == 'x' || token[1] == 'X')) {
         base = 16;
+        token.remove_prefix(2);
+    } else if (token.size() > 2 && token[0] == '0' && (token[1] == 'b' || token[1] == 'B')) {
+        base = 2;
         token.remove_prefix(2);
     }
     if (token.empty() || !std::all_of(token.begin(), token.end(), [base](char c) { return DigitValue(c, base) >= 0; })) {
@@ -202,6 +207,11 @@ std::string QuotedWhereNeeded(const std::string& text)
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
+
+bool IsSourceNumber(std::string_view token)
+{
+    return NumberDigits(token).has_value();
+}
 
 bool SameAsciiName(std::string_view a, std::string_view b)
 {

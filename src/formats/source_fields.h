@@ -39,8 +39,11 @@ struct SourceField {
 // The value as the source writes it: its alias, else its text where that reads back as this
 // value and is not its number (in quotes where it needs them), else its number.
 [[nodiscard]] std::string SourceValueText(const SourceField& field, std::uint8_t value);
+// Whether the token is a number: decimal digits, "0x" and hexadecimal digits, or "0b" and binary
+// digits.
+[[nodiscard]] bool IsSourceNumber(std::string_view token);
 // A value given as an alias (whatever the case), as one of the field's texts (the first value
-// with that text), or as a number (decimal, or hexadecimal after "0x"). A number without quotes
+// with that text), or as a number (decimal, hexadecimal after "0x", binary after "0b"). A number without quotes
 // is always the value's number, whatever text another value has; a quoted token is never a
 // number, so a text that reads as one is given in quotes.
 [[nodiscard]] std::optional<std::uint8_t> ReadSourceValue(const SourceField& field, std::string_view token, bool quoted);

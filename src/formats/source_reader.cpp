@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <deque>
+#include <limits>
 #include <map>
 #include <optional>
 #include <utility>
@@ -26,6 +28,10 @@ constexpr int kHighestConstant = 255;
 constexpr std::size_t kSlots = 42;
 constexpr std::size_t kUnusedSlot = 0;
 constexpr std::size_t kWordBits = kCommandWordSize * 8;
+// The directives, as messages list them.
+constexpr std::string_view kDirectiveNames = ".define, .equ and .size";
+// Parentheses in an expression nest at most this deep.
+constexpr int kMaxParentheses = 64;
 
 // A place in the text, as messages give it.
 struct Place {
@@ -33,16 +39,61 @@ struct Place {
     int column = 0;
 };
 
-// What the fields of a line or of a preset make of a word: the value of each field given, the
-// unused bits, and the constant given as a label. It is of one size however long the chain of
+// What a token of an expression does, in postfix order: a number or a name gives a value, an
+// operator takes one or two.
+enum class Op : std::uint8_t { Number, Name, Negate, Not, Multiply, Divide, Modulo, Add, Subtract, ShiftLeft, ShiftRight, And, Xor, Or };
+
+struct Token {
+    Op op = Op::Number;
+    std::int64_t number = 0;
+    std::string_view name;
+    Place place;
+};
+
+// An expression's tokens, in postfix order, and where it starts.
+struct Expression {
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+    Place place;
+};
+
+// The expression a field is given: 1 + its index, 0 for none.
+struct FieldExpression {
+    std::uint32_t expression = 0;
+};
+
+// What the fields of a line or of a preset make of a word: the value of each field given (or the
+// expression that gives it), and the unused bits. It is of one size however long the chain of
 // presets that made it, so that each preset copies no more than the one before.
 struct WordParts {
     std::array<std::uint8_t, kSlots> values{};
     std::bitset<kSlots> given;
+    std::array<FieldExpression, kSlots> expressions{};
     CommandWord unused{};
     std::array<Place, kWordBits> unusedPlaces{};  // where each unused bit was given
-    std::string_view label;                      // none for a number
-    Place labelPlace;
+};
+
+// A command whose word waits for names that later lines define, or whose line has an error and
+// whose names are only marked as used.
+struct PendingCommand {
+    std::size_t entry = 0;
+    WordParts parts;
+    bool refused = false;
+};
+
+enum class Status : std::uint8_t { Done, Later, Failed };
+struct Evaluated {
+    Status status = Status::Failed;
+    std::int64_t value = 0;
+    bool label = false;  // the expression is the name of a label alone
+};
+
+struct Equate {
+    std::uint32_t expression = 0;
+    Place place;
+    Status status = Status::Later;
+    bool evaluating = false;
+    std::int64_t value = 0;
 };
 
 struct Preset {
@@ -54,15 +105,6 @@ struct Label {
     std::size_t address = 0;
     Place place;
     bool used = false;
-};
-
-struct LabelUse {
-    std::size_t entry = 0;
-    std::string_view name;
-    Place place;
-    std::uint8_t jumpType = 0;
-    // A line with another error names the label, but its word says nothing more.
-    bool lineRefused = false;
 };
 
 // A value as the line gives it: the text without its quotes, and where that text starts.
@@ -81,6 +123,7 @@ private:
     void readLine(std::string_view line);
     void readDirective();
     void readDefine();
+    void readEquate();
     void readSize(std::size_t start);
     void readCommand(std::optional<std::pair<std::string_view, std::size_t>> label);
     void readComment(ProgramEntry& entry);
@@ -94,6 +137,19 @@ private:
     bool checkUnused(const CommandFields& fields, const WordParts& parts);
     void finish();
 
+    // Expressions: read from the line's bytes from to end, their tokens kept in m_tokens.
+    std::optional<std::uint32_t> readExpression(std::size_t from, std::size_t end);
+    bool readBinary(int lowest, int depth);
+    bool readOperand(int depth);
+    void skipExpressionBlanks();
+    // The value of an expression. Before the end of the source a name not yet defined leaves it
+    // for later; at the end (final) it is an error. Quiet tells no error but unknown names.
+    Evaluated evaluate(std::uint32_t expression, bool final, bool quiet, const SourceField* bareField);
+    Evaluated evaluateName(const Token& token, bool final, const SourceField* bareField);
+    Evaluated evaluateField(const SourceField& field, FieldExpression given, bool final, bool quiet);
+    void settleEquates();
+    // Gives the command its word; Later while a name in it is not yet known.
+    Status settleCommand(PendingCommand& command, bool final);
     void skipBlanks();
     [[nodiscard]] bool atEnd() const { return m_pos >= m_line.size(); }
     [[nodiscard]] bool atLineEnd() const { return atEnd() || m_line[m_pos] == '#'; }
@@ -121,8 +177,15 @@ private:
     std::deque<std::string> m_names;  // label names given in quotes, where views can point
     std::map<std::string_view, Label, std::less<>> m_labels;
     std::vector<std::pair<std::string_view, Place>> m_pendingLabels;
-    std::vector<LabelUse> m_labelUses;
     std::map<std::string_view, Preset, std::less<>> m_presets;
+    std::map<std::string_view, Equate, std::less<>> m_equates;
+    std::vector<std::string_view> m_equateOrder;
+    std::vector<Token> m_tokens;
+    std::vector<Expression> m_expressions;
+    std::vector<std::int64_t> m_stack;                         // an expression's values, evaluated
+    std::vector<std::pair<Op, Place>> m_prefixes;              // an operand's unary operators, read
+    std::size_t m_expressionEnd = 0;                           // where the expression read ends
+    std::vector<PendingCommand> m_pendingCommands;
     std::optional<std::pair<std::size_t, Place>> m_size;
     bool m_toldTooMany = false;
 };
@@ -223,9 +286,48 @@ void SourceReader::readDirective()
     const std::size_t start = m_pos++;
     const std::string_view name = readName();
     if (SameAsciiName(name, "define")) return readDefine();
+    if (SameAsciiName(name, "equ")) return readEquate();
     if (SameAsciiName(name, "size")) return readSize(start);
     const std::string_view given = m_line.substr(start, m_pos - start + (name.empty() ? 1 : 0));
-    error(start, {"unknown directive \"%1\": the directives are .define and .size", {SourceExcerpt(given)}});
+    error(start, {"unknown directive \"%1\": the directives are %2", {SourceExcerpt(given), std::string(kDirectiveNames)}});
+}
+
+void SourceReader::readEquate()
+{
+    skipBlanks();
+    const std::size_t nameAt = m_pos;
+    const std::string_view name = readName();
+    if (name.empty() || (!atEnd() && !IsBlank(m_line[m_pos]))) {
+        error(nameAt, {".equ needs a name for the equate: a letter or \"_\", then letters, digits or \"_\""});
+        return;
+    }
+    if (FindSourceField(name) != nullptr || SameAsciiName(name, kEmptyCommandName) || SameAsciiName(name, kUnusedName)) {
+        error(nameAt, {"\"%1\" names a field or a keyword and can not name an equate", {SourceExcerpt(name)}});
+        return;
+    }
+    if (const auto earlier = m_equates.find(name); earlier != m_equates.end()) {
+        error(nameAt, {"the equate \"%1\" is defined twice; first on line %2", {SourceExcerpt(name), std::to_string(earlier->second.place.line)}});
+        return;
+    }
+    if (const auto label = m_labels.find(name); label != m_labels.end()) {
+        error(nameAt, {"\"%1\" names both a label and an equate; the label is on line %2", {SourceExcerpt(name), std::to_string(label->second.place.line)}});
+        return;
+    }
+    const Place place = here(nameAt);
+    skipBlanks();
+    std::size_t end = std::min(m_line.find('#', m_pos), m_line.size());
+    while (end > m_pos && IsBlank(m_line[end - 1])) --end;
+    if (end == m_pos) {
+        error(m_pos, {".equ needs a value after the name: a number or an expression"});
+        return;
+    }
+    const std::optional<std::uint32_t> expression = readExpression(m_pos, end);
+    if (!expression) return;
+    Equate& equate = m_equates.emplace(name, Equate{*expression, place}).first->second;
+    m_equateOrder.push_back(name);
+    const Evaluated value = evaluate(*expression, false, false, nullptr);
+    equate.status = value.status;
+    equate.value = value.value;
 }
 
 void SourceReader::readDefine()
@@ -294,6 +396,9 @@ void SourceReader::readCommand(std::optional<std::pair<std::string_view, std::si
         if (!added) {
             report(place, {"the label \"%1\" is defined twice; first on line %2", {SourceExcerpt(name), std::to_string(existing->second.place.line)}},
                    false);
+        } else if (const auto equate = m_equates.find(name); equate != m_equates.end()) {
+            report(place, {"\"%1\" names both a label and an equate; the equate is on line %2", {SourceExcerpt(name), std::to_string(equate->second.place.line)}},
+                   false);
         }
     }
     m_pendingLabels.clear();
@@ -303,22 +408,65 @@ void SourceReader::readCommand(std::optional<std::pair<std::string_view, std::si
         error(m_pos, {"a comment needs a command before it: write %1 for the empty command word", {SourceExcerpt(kEmptyCommandName)}});
         return;
     }
-    WordParts parts;
+    PendingCommand command;
+    command.entry = address;
     const std::size_t errorsBefore = m_errors;
-    const bool read = readAssignments(parts);
+    const bool read = readAssignments(command.parts);
     if (read && !atEnd() && m_line[m_pos] == ';') readComment(entry);
+    // A line with another error names its labels, but its word says nothing more.
+    command.refused = m_errors != errorsBefore;
+    if (settleCommand(command, false) == Status::Later) m_pendingCommands.push_back(std::move(command));
+}
 
+Status SourceReader::settleCommand(PendingCommand& command, bool final)
+{
+    WordParts& parts = command.parts;
+    if (command.refused) {
+        if (!final) return Status::Later;
+        for (const SourceField& field : SourceFields()) {
+            const FieldExpression given = parts.expressions[static_cast<std::size_t>(field.column)];
+            if (given.expression != 0) static_cast<void>(evaluateField(field, given, true, true));
+        }
+        return Status::Done;
+    }
+    bool later = false;
+    bool failed = false;
+    bool labelled = false;
+    for (const SourceField& field : SourceFields()) {
+        const auto slot = static_cast<std::size_t>(field.column);
+        const FieldExpression given = parts.expressions[slot];
+        if (given.expression == 0) continue;
+        const Evaluated value = evaluateField(field, given, final, false);
+        later |= value.status == Status::Later;
+        failed |= value.status == Status::Failed;
+        if (value.status != Status::Done) continue;
+        parts.values[slot] = static_cast<std::uint8_t>(value.value);
+        if (field.column == Column::Constant) labelled = value.label;
+    }
+    if (later || failed) {
+        // What is left is read at the end, only for the names it uses.
+        command.refused = failed;
+        return later ? Status::Later : Status::Failed;
+    }
     CommandFields fields = DecodeCommand(kEmptyCommandWord);
     for (const SourceField& field : SourceFields()) {
         const auto slot = static_cast<std::size_t>(field.column);
         if (parts.given[slot]) field.set(fields, parts.values[slot]);
     }
-    if (!parts.label.empty()) {
-        m_labelUses.push_back({address, parts.label, parts.labelPlace, fields.JumpType, m_errors != errorsBefore});
+    if (labelled && !JumpsToConstant(fields.JumpType)) {
+        const Expression& expression = m_expressions[parts.expressions[static_cast<std::size_t>(Column::Constant)].expression - 1];
+        return report(expression.place,
+                      {"Constant names the label \"%1\", but JumpType %2 takes no address from the constant",
+                       {SourceExcerpt(m_tokens[expression.first].name), std::to_string(fields.JumpType)}},
+                      false)
+                   ? Status::Done
+                   : Status::Failed;
     }
-    if (m_errors != errorsBefore || !checkUnused(fields, parts)) return;
-    entry.word = EncodeCommand(fields);
-    for (std::size_t i = 0; i < parts.unused.size(); ++i) entry.word[i] = static_cast<std::uint8_t>(entry.word[i] | parts.unused[i]);
+    if (!checkUnused(fields, parts)) return Status::Failed;
+    CommandWord& word = m_program[command.entry].word;
+    word = EncodeCommand(fields);
+    for (std::size_t i = 0; i < parts.unused.size(); ++i) word[i] = static_cast<std::uint8_t>(word[i] | parts.unused[i]);
+    return Status::Done;
 }
 
 void SourceReader::readComment(ProgramEntry& entry)
@@ -376,17 +524,15 @@ bool SourceReader::readAssignments(WordParts& parts)
             }
             const WordParts& given = preset->second.parts;
             for (std::size_t slot = 1; slot < kSlots; ++slot) {
-                if (given.given[slot]) parts.values[slot] = given.values[slot];
+                if (!given.given[slot]) continue;
+                parts.values[slot] = given.values[slot];
+                parts.expressions[slot] = given.expressions[slot];
             }
             parts.given |= given.given;
             for (std::size_t bit = 0; bit < kWordBits; ++bit) {
                 if ((given.unused[bit / 8] >> (bit % 8) & 1) != 0) parts.unusedPlaces[bit] = given.unusedPlaces[bit];
             }
             for (std::size_t i = 0; i < parts.unused.size(); ++i) parts.unused[i] = static_cast<std::uint8_t>(parts.unused[i] | given.unused[i]);
-            if (given.given[static_cast<std::size_t>(Column::Constant)]) {
-                parts.label = given.label;
-                parts.labelPlace = given.labelPlace;
-            }
             continue;
         } else {
             return error(nameAt, {"expected name=value, found \"%1\"; presets or %2 come first", {SourceExcerpt(name), SourceExcerpt(kEmptyCommandName)}});
@@ -416,12 +562,23 @@ SourceReader::Outcome SourceReader::readAssignment(std::string_view name, std::s
 
     if (const auto read = ReadSourceValue(*field, value->text, value->quoted)) {
         parts.values[slot] = *read;
-        if (field->column == Column::Constant) parts.label = {};
-    } else if (field->column == Column::Constant && !value->text.empty() && IsNameStart(value->text.front()) &&
+        parts.expressions[slot] = {};
+    } else if (value->quoted && field->column == Column::Constant && !value->text.empty() && IsNameStart(value->text.front()) &&
                std::all_of(value->text.begin(), value->text.end(), IsNameCharacter)) {
+        // A label's name in quotes.
+        const Place place = here(valueAt);
         parts.values[slot] = 0;
-        parts.label = value->quoted ? keep(value->text) : m_line.substr(value->at, value->text.size());
-        parts.labelPlace = here(valueAt);
+        parts.expressions[slot] = {static_cast<std::uint32_t>(m_expressions.size() + 1)};
+        m_expressions.push_back({static_cast<std::uint32_t>(m_tokens.size()), 1, place});
+        m_tokens.push_back({Op::Name, 0, keep(value->text), place});
+    } else if (!value->quoted && !IsSourceNumber(value->text) &&
+               std::all_of(value->text.begin(), value->text.end(), [](char c) {
+                   return IsNameCharacter(c) || IsBlank(c) || std::string_view("+-*/%&|^~<>()").find(c) != std::string_view::npos;
+               })) {
+        const std::optional<std::uint32_t> expression = readExpression(value->at, value->at + value->text.size());
+        if (!expression) return Outcome::Refused;
+        parts.values[slot] = 0;
+        parts.expressions[slot] = {*expression};
     } else {
         const std::string highest = std::to_string(field->valueCount - 1);
         error(valueAt, {field->column == Column::Constant ? "\"%1\" is no value of %2: give 0 to %3 or a label"
@@ -451,7 +608,12 @@ std::optional<GivenValue> SourceReader::readValue()
         ++m_pos;
     } else {
         value.at = start;
-        while (!atEnd() && !IsBlank(m_line[m_pos]) && m_line[m_pos] != ';') ++m_pos;
+        // Blanks inside parentheses belong to the expression.
+        int depth = 0;
+        for (; !atEnd() && (depth > 0 || (!IsBlank(m_line[m_pos]) && m_line[m_pos] != ';')); ++m_pos) {
+            if (m_line[m_pos] == '(') ++depth;
+            if (m_line[m_pos] == ')' && depth > 0) --depth;
+        }
         value.text = m_line.substr(start, m_pos - start);
         if (value.text.empty()) {
             error(start, {"the value is missing after \"=\""});
@@ -508,26 +670,10 @@ bool SourceReader::checkUnused(const CommandFields& fields, const WordParts& par
 void SourceReader::finish()
 {
     for (const auto& [name, place] : m_pendingLabels) report(place, {"the label \"%1\" labels no command", {SourceExcerpt(name)}}, false);
-    for (const LabelUse& use : m_labelUses) {
-        const auto label = m_labels.find(use.name);
-        if (label == m_labels.end()) {
-            report(use.place, {"unknown label \"%1\"", {SourceExcerpt(use.name)}}, false);
-            continue;
-        }
-        if (use.lineRefused) {
-            label->second.used = true;
-        } else if (!JumpsToConstant(use.jumpType)) {
-            report(use.place, {"Constant names the label \"%1\", but JumpType %2 takes no address from the constant",
-                               {SourceExcerpt(use.name), std::to_string(use.jumpType)}},
-                   false);
-        } else if (label->second.address > static_cast<std::size_t>(kHighestConstant)) {
-            report(use.place, {"the label \"%1\" is at address %2, beyond the %3 a constant holds",
-                               {SourceExcerpt(use.name), std::to_string(label->second.address), std::to_string(kHighestConstant)}},
-                   false);
-        } else {
-            label->second.used = true;
-            SetConstant(m_program[use.entry].word, static_cast<std::uint8_t>(label->second.address));
-        }
+    settleEquates();
+    for (PendingCommand& command : m_pendingCommands) {
+        if (m_stopped) return;
+        static_cast<void>(settleCommand(command, true));
     }
     for (const auto& [name, label] : m_labels) {
         if (!label.used) report(label.place, {"the label \"%1\" is never used", {SourceExcerpt(name)}}, true);
@@ -541,6 +687,305 @@ void SourceReader::finish()
             m_program.resize(m_size->first, MakeEmptyEntry());
         }
     }
+}
+
+// The equates whose names were not all known where they were defined, each after the ones it
+// names; with a stack of its own, so that a long chain of equates needs no deep calls.
+void SourceReader::settleEquates()
+{
+    struct Step {
+        Equate* equate;
+        std::uint32_t next;  // the next token to look at
+    };
+    std::vector<Step> stack;
+    for (const std::string_view name : m_equateOrder) {
+        Equate& start = m_equates.find(name)->second;
+        if (start.status != Status::Later) continue;
+        start.evaluating = true;
+        stack.push_back({&start, 0});
+        while (!stack.empty()) {
+            Step& step = stack.back();
+            const Expression& expression = m_expressions[step.equate->expression - 1];
+            Equate* waiting = nullptr;
+            for (; step.next < expression.count && waiting == nullptr; ++step.next) {
+                const Token& token = m_tokens[expression.first + step.next];
+                if (token.op != Op::Name) continue;
+                const auto named = m_equates.find(token.name);
+                if (named == m_equates.end() || named->second.status != Status::Later) continue;
+                if (named->second.evaluating) {
+                    report(named->second.place, {"the equate \"%1\" is defined through itself", {SourceExcerpt(named->first)}}, false);
+                    named->second.status = Status::Failed;
+                } else {
+                    waiting = &named->second;
+                }
+            }
+            if (waiting != nullptr) {
+                waiting->evaluating = true;
+                stack.push_back({waiting, 0});
+                continue;
+            }
+            Equate& done = *step.equate;
+            stack.pop_back();
+            done.evaluating = false;
+            if (done.status != Status::Later) continue;
+            const Evaluated value = evaluate(done.expression, true, false, nullptr);
+            done.status = value.status == Status::Done ? Status::Done : Status::Failed;
+            done.value = value.value;
+        }
+    }
+}
+
+void SourceReader::skipExpressionBlanks()
+{
+    while (m_pos < m_expressionEnd && IsBlank(m_line[m_pos])) ++m_pos;
+}
+
+std::optional<std::uint32_t> SourceReader::readExpression(std::size_t from, std::size_t end)
+{
+    const Place place = here(from);
+    const std::size_t first = m_tokens.size();
+    const std::size_t pos = m_pos;
+    m_pos = from;
+    m_expressionEnd = end;
+    bool read = readBinary(0, 0);
+    skipExpressionBlanks();
+    if (read && m_pos < end) {
+        read = error(m_pos, {"unexpected \"%1\" in the expression: an operator or its end comes here", {SourceExcerpt(m_line.substr(m_pos, end - m_pos))}});
+    }
+    m_pos = pos;
+    m_prefixes.clear();
+    if (!read) {
+        m_tokens.resize(first);
+        return std::nullopt;
+    }
+    m_expressions.push_back({static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(m_tokens.size() - first), place});
+    return static_cast<std::uint32_t>(m_expressions.size());
+}
+
+namespace {
+
+struct BinaryOperator {
+    Op op;
+    std::size_t length;
+    int precedence;
+};
+
+// The binary operator at the start of the text, as C ranks them.
+std::optional<BinaryOperator> BinaryOperatorAt(std::string_view text)
+{
+    if (text.starts_with("<<")) return BinaryOperator{Op::ShiftLeft, 2, 4};
+    if (text.starts_with(">>")) return BinaryOperator{Op::ShiftRight, 2, 4};
+    if (text.empty()) return std::nullopt;
+    switch (text.front()) {
+    case '*': return BinaryOperator{Op::Multiply, 1, 6};
+    case '/': return BinaryOperator{Op::Divide, 1, 6};
+    case '%': return BinaryOperator{Op::Modulo, 1, 6};
+    case '+': return BinaryOperator{Op::Add, 1, 5};
+    case '-': return BinaryOperator{Op::Subtract, 1, 5};
+    case '&': return BinaryOperator{Op::And, 1, 3};
+    case '^': return BinaryOperator{Op::Xor, 1, 2};
+    case '|': return BinaryOperator{Op::Or, 1, 1};
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+// Operands joined by operators of at least the lowest precedence; each operator's right operand
+// is read with the operators that bind tighter, so the calls nest no deeper than the ranks.
+bool SourceReader::readBinary(int lowest, int depth)
+{
+    if (!readOperand(depth)) return false;
+    for (;;) {
+        skipExpressionBlanks();
+        const std::optional<BinaryOperator> op = BinaryOperatorAt(m_line.substr(m_pos, m_expressionEnd - m_pos));
+        if (!op || op->precedence < lowest) return true;
+        const Place place = here(m_pos);
+        m_pos += op->length;
+        if (!readBinary(op->precedence + 1, depth)) return false;
+        m_tokens.push_back({op->op, 0, {}, place});
+    }
+}
+
+bool SourceReader::readOperand(int depth)
+{
+    const std::size_t prefixesBefore = m_prefixes.size();
+    for (;;) {
+        skipExpressionBlanks();
+        if (m_pos >= m_expressionEnd) break;
+        const char c = m_line[m_pos];
+        if (c == '-') m_prefixes.emplace_back(Op::Negate, here(m_pos));
+        if (c == '~') m_prefixes.emplace_back(Op::Not, here(m_pos));
+        if (c != '-' && c != '~' && c != '+') break;
+        ++m_pos;
+    }
+    if (m_pos >= m_expressionEnd) return error(m_pos, {"the expression ends where a number, a name or \"(\" is missing"});
+    const std::size_t start = m_pos;
+    const char c = m_line[m_pos];
+    if (c == '(') {
+        if (depth == kMaxParentheses) return error(start, {"the expression nests parentheses more than %1 deep", {std::to_string(kMaxParentheses)}});
+        ++m_pos;
+        if (!readBinary(0, depth + 1)) return false;
+        skipExpressionBlanks();
+        if (m_pos >= m_expressionEnd || m_line[m_pos] != ')') return error(start, {"the \"(\" has no closing \")\""});
+        ++m_pos;
+    } else if (c >= '0' && c <= '9') {
+        const Place place = here(start);
+        while (m_pos < m_expressionEnd && IsNameCharacter(m_line[m_pos])) ++m_pos;
+        const std::string_view word = m_line.substr(start, m_pos - start);
+        if (!IsSourceNumber(word)) return error(start, {"\"%1\" is no number: give decimal digits, 0x and hexadecimal digits or 0b and binary digits", {SourceExcerpt(word)}});
+        std::string_view digits = word;
+        std::int64_t base = 10;
+        if (word.size() > 2 && (word[1] == 'x' || word[1] == 'X')) base = 16;
+        if (word.size() > 2 && (word[1] == 'b' || word[1] == 'B')) base = 2;
+        if (base != 10) digits.remove_prefix(2);
+        std::int64_t value = 0;
+        for (const char d : digits) {
+            const std::int64_t digit = d <= '9' ? d - '0' : (d | 0x20) - 'a' + 10;
+            if (value > (std::numeric_limits<std::int64_t>::max() - digit) / base) {
+                return error(start, {"the number %1 does not fit in the 64 bits an expression holds", {SourceExcerpt(word)}});
+            }
+            value = value * base + digit;
+        }
+        m_tokens.push_back({Op::Number, value, {}, place});
+    } else if (IsNameStart(c)) {
+        const Place place = here(start);
+        while (m_pos < m_expressionEnd && IsNameCharacter(m_line[m_pos])) ++m_pos;
+        m_tokens.push_back({Op::Name, 0, m_line.substr(start, m_pos - start), place});
+    } else {
+        return error(start, {"expected a number, a name or \"(\" in the expression, found \"%1\"", {SourceExcerpt(m_line.substr(start, 1))}});
+    }
+    for (std::size_t i = m_prefixes.size(); i > prefixesBefore; --i) m_tokens.push_back({m_prefixes[i - 1].first, 0, {}, m_prefixes[i - 1].second});
+    m_prefixes.resize(prefixesBefore);
+    return true;
+}
+
+namespace {
+
+// The operator applied, or why it can not be.
+std::optional<std::int64_t> Apply(Op op, std::int64_t a, std::int64_t b, Phrase& why)
+{
+    std::int64_t result = 0;
+    switch (op) {
+    case Op::Add:
+        if (!__builtin_add_overflow(a, b, &result)) return result;
+        break;
+    case Op::Subtract:
+        if (!__builtin_sub_overflow(a, b, &result)) return result;
+        break;
+    case Op::Multiply:
+        if (!__builtin_mul_overflow(a, b, &result)) return result;
+        break;
+    case Op::Divide:
+    case Op::Modulo:
+        if (b == 0) {
+            why = op == Op::Divide ? Phrase("division by zero") : Phrase("the remainder of a division by zero");
+            return std::nullopt;
+        }
+        if (a == std::numeric_limits<std::int64_t>::min() && b == -1) break;
+        return op == Op::Divide ? a / b : a % b;
+    case Op::ShiftLeft:
+    case Op::ShiftRight:
+        if (b < 0 || b > 63) {
+            why = {"a shift is by 0 to 63 bits, not %1", {std::to_string(b)}};
+            return std::nullopt;
+        }
+        if (op == Op::ShiftRight) return a >> b;
+        if (a < (std::numeric_limits<std::int64_t>::min() >> b) || a > (std::numeric_limits<std::int64_t>::max() >> b)) break;
+        return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) << b);
+    case Op::And: return a & b;
+    case Op::Xor: return a ^ b;
+    case Op::Or: return a | b;
+    default: break;
+    }
+    why = Phrase("the value does not fit in the 64 bits an expression holds");
+    return std::nullopt;
+}
+
+}  // namespace
+
+Evaluated SourceReader::evaluate(std::uint32_t index, bool final, bool quiet, const SourceField* bareField)
+{
+    const Expression expression = m_expressions[index - 1];
+    const std::size_t base = m_stack.size();
+    Evaluated result{Status::Done, 0, false};
+    for (std::uint32_t i = 0; i < expression.count && result.status == Status::Done; ++i) {
+        const Token& token = m_tokens[expression.first + i];
+        switch (token.op) {
+        case Op::Number: m_stack.push_back(token.number); break;
+        case Op::Name: {
+            const Evaluated named = evaluateName(token, final, expression.count == 1 ? bareField : nullptr);
+            result.status = named.status;
+            result.label = named.label && expression.count == 1;
+            m_stack.push_back(named.value);
+            break;
+        }
+        case Op::Negate:
+            if (m_stack.back() == std::numeric_limits<std::int64_t>::min()) {
+                result.status = Status::Failed;
+                if (!quiet) report(token.place, {"the value does not fit in the 64 bits an expression holds"}, false);
+            } else {
+                m_stack.back() = -m_stack.back();
+            }
+            break;
+        case Op::Not: m_stack.back() = ~m_stack.back(); break;
+        default: {
+            const std::int64_t b = m_stack.back();
+            m_stack.pop_back();
+            Phrase why;
+            if (const auto value = Apply(token.op, m_stack.back(), b, why)) {
+                m_stack.back() = *value;
+            } else {
+                result.status = Status::Failed;
+                if (!quiet) report(token.place, std::move(why), false);
+            }
+        }
+        }
+    }
+    if (result.status == Status::Done) result.value = m_stack.back();
+    m_stack.resize(base);
+    return result;
+}
+
+Evaluated SourceReader::evaluateName(const Token& token, bool final, const SourceField* bareField)
+{
+    if (const auto equate = m_equates.find(token.name); equate != m_equates.end()) {
+        return {equate->second.status, equate->second.value, false};
+    }
+    if (const auto label = m_labels.find(token.name); label != m_labels.end()) {
+        label->second.used = true;
+        return {Status::Done, static_cast<std::int64_t>(label->second.address), true};
+    }
+    if (!final) return {Status::Later, 0, false};
+    if (bareField != nullptr && bareField->column == Column::Constant) {
+        report(token.place, {"unknown label \"%1\"", {SourceExcerpt(token.name)}}, false);
+    } else if (bareField != nullptr) {
+        report(token.place, {"\"%1\" is no value of %2: give one of its texts, an alias, 0 to %3 or an equate",
+                             {SourceExcerpt(token.name), std::string(bareField->name), std::to_string(bareField->valueCount - 1)}},
+               false);
+    } else {
+        report(token.place, {"unknown name \"%1\": no label or equate has it", {SourceExcerpt(token.name)}}, false);
+    }
+    return {Status::Failed, 0, false};
+}
+
+Evaluated SourceReader::evaluateField(const SourceField& field, FieldExpression given, bool final, bool quiet)
+{
+    Evaluated value = evaluate(given.expression, final, quiet, &field);
+    if (value.status != Status::Done || (value.value >= 0 && value.value < field.valueCount)) return value;
+    value.status = Status::Failed;
+    if (quiet) return value;
+    const Expression& expression = m_expressions[given.expression - 1];
+    if (value.label && field.column == Column::Constant) {
+        report(expression.place, {"the label \"%1\" is at address %2, beyond the %3 a constant holds",
+                                  {SourceExcerpt(m_tokens[expression.first].name), std::to_string(value.value), std::to_string(kHighestConstant)}},
+               false);
+    } else {
+        report(expression.place, {"%1 takes 0 to %2; the expression gives %3",
+                                  {std::string(field.name), std::to_string(field.valueCount - 1), std::to_string(value.value)}},
+               false);
+    }
+    return value;
 }
 
 }  // namespace

@@ -207,7 +207,7 @@ TEST_F(ToolTest, AsmTellsEveryErrorOfTheSourceAndWritesNothing)
     EXPECT_EQ(bad.status, kFileError);
     const std::string s = source.string();
     EXPECT_EQ(bad.err, s + ":1:1: error: unknown field \"Foo\"\n" + s + ":2:1: warning: the label \"spare\" is never used\n" + s +
-                           ":3:7: error: \"nothing\" is no value of RamOp: give one of its texts, an alias or 0 to 3\n");
+                           ":3:7: error: \"nothing\" is no value of RamOp: give one of its texts, an alias, 0 to 3 or an equate\n");
     EXPECT_FALSE(std::filesystem::exists(output));
 
     // A warning alone makes the program, unless --werror, which says why it refuses.

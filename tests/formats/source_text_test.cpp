@@ -259,7 +259,7 @@ TEST(SourceTextTest, EveryErrorIsToldWithItsLineAndColumn)
         {"unused=0.0\n", 1, 8, "bit 0.0 belongs to a field of this command; set the field instead"},
         {"RamOp=read RamOp=hold\n", 1, 12, "RamOp is given twice"},
         {"; alone\n", 1, 1, "a comment needs a command before it: write nop for the empty command word"},
-        {".org 5\n", 1, 1, "unknown directive \".org\": the directives are .define and .size"},
+        {".frob 5\n", 1, 1, "unknown directive \".frob\": the directives are .define, .equ and .size"},
         {"nop\nend:\n", 2, 1, "the label \"end\" labels no command"},
         {"nop ; {pink} x\n", 1, 8, "unknown colour \"pink\": give a colour's name, #RRGGBB or $ and eight digits"},
         {"nop ; a\\q\n", 1, 8, "a backslash in a comment starts \"\\\\\" or \"\\x\" and two hexadecimal digits"},
@@ -350,6 +350,105 @@ TEST(SourceTextTest, MessagesAreBoundedInNumberAndLength)
     EXPECT_EQ(comment.messages[0].column, 7);
     EXPECT_EQ(comment.messages[1].column, 10);
     EXPECT_EQ(comment.messages[2].column, 13);
+}
+
+// The value that a source gives the field of its first command, or the first error.
+std::string FirstValue(const std::string& source, Column column)
+{
+    const SourceReadResult read = ReadProgramSource(source);
+    for (const SourceMessage& m : read.messages) {
+        if (!m.warning) return std::to_string(m.line) + ":" + std::to_string(m.column) + ": " + m.text.text();
+    }
+    if (read.program.empty()) return "no command";
+    const CommandFields f = DecodeCommand(read.program[0].word);
+    for (const SourceField& field : SourceFields()) {
+        if (field.column == column) return std::to_string(field.get(f));
+    }
+    return "no field";
+}
+
+TEST(SourceExpressionTest, ExpressionsOverNumbersEquatesAndLabelsGiveFieldsTheirValues)
+{
+    const struct {
+        const char* source;
+        Column column;
+        const char* value;
+    } cases[] = {
+        {"Constant=1+2*3\n", Column::Constant, "7"},
+        {"Constant=(1+2)*3\n", Column::Constant, "9"},
+        {"Constant=( 1 + 2 )*3\n", Column::Constant, "9"},
+        {"Constant=0x10|0b11\n", Column::Constant, "19"},
+        {"Constant=1<<7\n", Column::Constant, "128"},
+        {"Constant=255>>4\n", Column::Constant, "15"},
+        {"Constant=~0&0xF0\n", Column::Constant, "240"},
+        {"Constant=0xFF^0x0F\n", Column::Constant, "240"},
+        {"Constant=17%5\n", Column::Constant, "2"},
+        {"Constant=-3+10\n", Column::Constant, "7"},
+        {"Constant=10-3-2\n", Column::Constant, "5"},
+        {"Constant=100/10/5\n", Column::Constant, "2"},
+        {"Constant=1|2^3&4\n", Column::Constant, "3"},
+        {"Constant=--+5\n", Column::Constant, "5"},
+        {".equ N 10\nConstant=N-1 JumpType=loadcnt\n", Column::Constant, "9"},
+        {".equ N 2*M # a note\n.equ M 3\nConstant=N\n", Column::Constant, "6"},
+        {".equ Base 0x40\n.equ Reg Base>>4\nRegAddrB=Reg+1\n", Column::RegAddrB, "5"},
+        {"loop: JumpType=jump Constant=loop+1\n", Column::Constant, "1"},
+        {"JumpType=jump Constant=end-1\nnop\nend: nop\n", Column::Constant, "1"},
+        {".equ Last end\nJumpType=jump Constant=Last\nend: nop\n", Column::Constant, "1"},
+        {".define far Constant=N*2\n.equ N 21\nfar\n", Column::Constant, "42"},
+        {".equ One 1\nRamStart=One\n", Column::RamStart, "1"},
+        // A bare number is the value's number; a field's own words come before an equate's.
+        {".equ read 3\nRamOp=read\n", Column::RamOp, "0"},
+        {"CarryFlagSel=1\n", Column::CarryFlagSel, "1"},
+        {"Constant=0b101\n", Column::Constant, "5"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FirstValue(c.source, c.column), c.value) << c.source;
+}
+
+TEST(SourceExpressionTest, ExpressionErrorsAreToldAtTheirColumn)
+{
+    const struct {
+        const char* source;
+        const char* error;
+    } cases[] = {
+        {"Constant=256\n", "1:10: \"256\" is no value of Constant: give 0 to 255 or a label"},
+        {"Constant=255+1\n", "1:10: Constant takes 0 to 255; the expression gives 256"},
+        {"Constant=1-2\n", "1:10: Constant takes 0 to 255; the expression gives -1"},
+        {"RegAddrB=(8 * 2)\n", "1:10: RegAddrB takes 0 to 15; the expression gives 16"},
+        {"Constant=1/0\n", "1:11: division by zero"},
+        {"Constant=(4 % (2-2))\n", "1:13: the remainder of a division by zero"},
+        {"Constant=1<<64\n", "1:11: a shift is by 0 to 63 bits, not 64"},
+        {"Constant=0x7FFFFFFFFFFFFFFF+1\n", "1:28: the value does not fit in the 64 bits an expression holds"},
+        {"Constant=99999999999999999999\n", "1:10: \"99999999999999999999\" is no value of Constant: give 0 to 255 or a label"},
+        {"Constant=1+99999999999999999999\n", "1:12: the number 99999999999999999999 does not fit in the 64 bits an expression holds"},
+        {"Constant=(1+2\n", "1:10: the \"(\" has no closing \")\""},
+        {"Constant=1+\n", "1:12: the expression ends where a number, a name or \"(\" is missing"},
+        {"Constant=1)\n", "1:11: unexpected \")\" in the expression: an operator or its end comes here"},
+        {"Constant=12ab+1\n", "1:10: \"12ab\" is no number: give decimal digits, 0x and hexadecimal digits or 0b and binary digits"},
+        {"Constant=N+1\n", "1:10: unknown name \"N\": no label or equate has it"},
+        {"RamOp=nothing\n", "1:7: \"nothing\" is no value of RamOp: give one of its texts, an alias, 0 to 3 or an equate"},
+        {".equ a b\n.equ b a\nConstant=a\n", "1:6: the equate \"a\" is defined through itself"},
+        {".equ a 1\n.equ a 2\n", "2:6: the equate \"a\" is defined twice; first on line 1"},
+        {".equ RamOp 1\n", "1:6: \"RamOp\" names a field or a keyword and can not name an equate"},
+        {".equ 1x 1\n", "1:6: .equ needs a name for the equate: a letter or \"_\", then letters, digits or \"_\""},
+        {".equ N\n", "1:7: .equ needs a value after the name: a number or an expression"},
+        {".equ N 1/0\n", "1:9: division by zero"},
+        {"x: nop\n.equ x 1\nJumpType=jump Constant=x\n", "2:6: \"x\" names both a label and an equate; the label is on line 1"},
+        {".equ x 1\nx: JumpType=jump Constant=x\n", "2:1: \"x\" names both a label and an equate; the equate is on line 1"},
+        {".define big Constant=N\n.equ N 300\nbig\n", "1:22: Constant takes 0 to 255; the expression gives 300"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FirstValue(c.source, Column::Constant), c.error) << c.source;
+
+    // Parentheses nest only so deep; a long chain of operators or equates is no deep call.
+    EXPECT_EQ(FirstValue("Constant=" + std::string(65, '(') + "1" + std::string(65, ')') + "\n", Column::Constant),
+              "1:74: the expression nests parentheses more than 64 deep");
+    std::string longSum = "Constant=0";
+    for (int i = 0; i < 100000; ++i) longSum += "+0";
+    EXPECT_EQ(FirstValue(longSum + "\n", Column::Constant), "0");
+    EXPECT_EQ(FirstValue("Constant=" + std::string(100000, '-') + "1+1\n", Column::Constant), "2");
+    std::string chain;
+    for (int i = 0; i < 100000; ++i) chain += ".equ e" + std::to_string(i) + " e" + std::to_string(i + 1) + "+1\n";
+    chain += ".equ e100000 0\nConstant=e99900\n";
+    EXPECT_EQ(FirstValue(chain, Column::Constant), "100");
 }
 
 TEST(SourceTextTest, TheLargestSourceTheWriterMakesMayBeRead)

@@ -1165,8 +1165,8 @@ No pastes the %2 that fit; Cancel pastes nothing.</source>
         <translation>неизвестный цвет "%1": укажите имя цвета, #RRGGBB или $ и восемь цифр</translation>
     </message>
     <message>
-        <source>unknown directive "%1": the directives are .define and .size</source>
-        <translation>неизвестная директива "%1": директивы — .define и .size</translation>
+        <source>unknown directive "%1": the directives are %2</source>
+        <translation>неизвестная директива "%1": директивы — %2</translation>
     </message>
     <message>
         <source>too many errors, stopping</source>
@@ -1787,6 +1787,88 @@ No pastes the %2 that fit; Cancel pastes nothing.</source>
     <message>
         <source>T4</source>
         <translation>Тг4</translation>
+        <source>.equ needs a name for the equate: a letter or "_", then letters, digits or "_"</source>
+        <translation>.equ требует имени для константы: буква или "_", затем буквы, цифры или "_"</translation>
+    </message>
+    <message>
+        <source>"%1" names a field or a keyword and can not name an equate</source>
+        <translation>"%1" — имя поля или ключевое слово и не может быть именем константы</translation>
+    </message>
+    <message>
+        <source>the equate "%1" is defined twice; first on line %2</source>
+        <translation>константа "%1" определена дважды; впервые в строке %2</translation>
+    </message>
+    <message>
+        <source>"%1" names both a label and an equate; the label is on line %2</source>
+        <translation>"%1" — имя и метки, и константы; метка в строке %2</translation>
+    </message>
+    <message>
+        <source>"%1" names both a label and an equate; the equate is on line %2</source>
+        <translation>"%1" — имя и метки, и константы; константа в строке %2</translation>
+    </message>
+    <message>
+        <source>.equ needs a value after the name: a number or an expression</source>
+        <translation>.equ требует значения после имени: числа или выражения</translation>
+    </message>
+    <message>
+        <source>the equate "%1" is defined through itself</source>
+        <translation>константа "%1" определена через саму себя</translation>
+    </message>
+    <message>
+        <source>unexpected "%1" in the expression: an operator or its end comes here</source>
+        <translation>неожиданное "%1" в выражении: здесь должна быть операция или конец выражения</translation>
+    </message>
+    <message>
+        <source>the expression ends where a number, a name or "(" is missing</source>
+        <translation>выражение обрывается там, где нужны число, имя или "("</translation>
+    </message>
+    <message>
+        <source>the expression nests parentheses more than %1 deep</source>
+        <translation>в выражении скобки вложены глубже %1 уровней</translation>
+    </message>
+    <message>
+        <source>the "(" has no closing ")"</source>
+        <translation>у "(" нет закрывающей ")"</translation>
+    </message>
+    <message>
+        <source>"%1" is no number: give decimal digits, 0x and hexadecimal digits or 0b and binary digits</source>
+        <translation>"%1" — не число: укажите десятичные цифры, 0x и шестнадцатеричные цифры или 0b и двоичные цифры</translation>
+    </message>
+    <message>
+        <source>the number %1 does not fit in the 64 bits an expression holds</source>
+        <translation>число %1 не помещается в 64 бита выражения</translation>
+    </message>
+    <message>
+        <source>expected a number, a name or "(" in the expression, found "%1"</source>
+        <translation>в выражении ожидались число, имя или "(", а найдено "%1"</translation>
+    </message>
+    <message>
+        <source>division by zero</source>
+        <translation>деление на ноль</translation>
+    </message>
+    <message>
+        <source>the remainder of a division by zero</source>
+        <translation>остаток от деления на ноль</translation>
+    </message>
+    <message>
+        <source>a shift is by 0 to 63 bits, not %1</source>
+        <translation>сдвиг возможен на 0–63 бита, а не на %1</translation>
+    </message>
+    <message>
+        <source>the value does not fit in the 64 bits an expression holds</source>
+        <translation>значение не помещается в 64 бита выражения</translation>
+    </message>
+    <message>
+        <source>"%1" is no value of %2: give one of its texts, an alias, 0 to %3 or an equate</source>
+        <translation>"%1" — не значение %2: укажите один из его текстов, псевдоним, число от 0 до %3 или константу</translation>
+    </message>
+    <message>
+        <source>unknown name "%1": no label or equate has it</source>
+        <translation>неизвестное имя "%1": нет ни метки, ни константы с таким именем</translation>
+    </message>
+    <message>
+        <source>%1 takes 0 to %2; the expression gives %3</source>
+        <translation>%1 принимает значения от 0 до %2, а выражение даёт %3</translation>
     </message>
 </context>
 <context>
