@@ -57,10 +57,16 @@ struct Expression {
     Place place;
 };
 
-// The expression a field is given: 1 + its index, 0 for none.
+// The expression a field is given: 1 + its index, 0 for none; and the call of a preset with
+// parameters whose arguments give the names of its parameters: 1 + its index, 0 for none, or
+// kOwnParameters for the parameters of the preset that these parts are of.
 struct FieldExpression {
     std::uint32_t expression = 0;
+    std::uint32_t scope = 0;
 };
+constexpr std::uint32_t kOwnParameters = 0xFFFFFFFF;
+// Arguments pass through at most this many presets with parameters.
+constexpr int kMaxPresetDepth = 16;
 
 // What the fields of a line or of a preset make of a word: the value of each field given (or the
 // expression that gives it), and the unused bits. It is of one size however long the chain of
@@ -98,9 +104,27 @@ struct Equate {
 
 struct Preset {
     WordParts parts;
+    std::vector<std::string_view> parameters;
     int line = 0;
 };
 
+// A call of a preset with parameters: its arguments, each an expression of the caller's scope.
+// The calls that preset lines make are copied for each command that uses them, with their own
+// parameters given, so that a command's every expression has every name it may use.
+struct Scope {
+    const Preset* preset = nullptr;
+    std::uint32_t firstArgument = 0;
+    std::uint32_t arguments = 0;
+    Place place;         // the call on the command's line
+    int depth = 1;       // the calls that its arguments pass through
+    bool own = false;    // an argument names the parameters of the preset being defined
+};
+
+struct Argument {
+    FieldExpression given;
+    Status status = Status::Later;  // its value, once Done
+    std::int64_t value = 0;
+};
 struct Label {
     std::size_t address = 0;
     Place place;
@@ -144,8 +168,12 @@ private:
     void skipExpressionBlanks();
     // The value of an expression. Before the end of the source a name not yet defined leaves it
     // for later; at the end (final) it is an error. Quiet tells no error but unknown names.
-    Evaluated evaluate(std::uint32_t expression, bool final, bool quiet, const SourceField* bareField);
-    Evaluated evaluateName(const Token& token, bool final, const SourceField* bareField);
+    Evaluated evaluate(FieldExpression given, bool final, bool quiet, const SourceField* bareField);
+    Evaluated evaluateName(const Token& token, std::uint32_t scope, bool final, bool quiet, const SourceField* bareField);
+    // A preset's fields taken into the parts, the preset called with the arguments that start at
+    // the current place (after its name); false after an error.
+    bool usePreset(const Preset& preset, std::string_view name, std::size_t nameAt, WordParts& parts);
+    std::uint32_t rebind(std::uint32_t scope, std::uint32_t call, std::vector<std::pair<std::uint32_t, std::uint32_t>>& copied);
     Evaluated evaluateField(const SourceField& field, FieldExpression given, bool final, bool quiet);
     void settleEquates();
     // Gives the command its word; Later while a name in it is not yet known.
@@ -186,6 +214,10 @@ private:
     std::vector<std::pair<Op, Place>> m_prefixes;              // an operand's unary operators, read
     std::size_t m_expressionEnd = 0;                           // where the expression read ends
     std::vector<PendingCommand> m_pendingCommands;
+    std::vector<Scope> m_scopes;
+    std::vector<Argument> m_arguments;
+    // The preset whose line is read, while it has parameters.
+    const std::vector<std::string_view>* m_parameters = nullptr;
     std::optional<std::pair<std::size_t, Place>> m_size;
     bool m_toldTooMany = false;
 };
@@ -325,7 +357,7 @@ void SourceReader::readEquate()
     if (!expression) return;
     Equate& equate = m_equates.emplace(name, Equate{*expression, place}).first->second;
     m_equateOrder.push_back(name);
-    const Evaluated value = evaluate(*expression, false, false, nullptr);
+    const Evaluated value = evaluate({*expression, 0}, false, false, nullptr);
     equate.status = value.status;
     equate.value = value.value;
 }
@@ -335,7 +367,7 @@ void SourceReader::readDefine()
     skipBlanks();
     const std::size_t nameAt = m_pos;
     const std::string_view name = readName();
-    if (name.empty() || (!atEnd() && !IsBlank(m_line[m_pos]))) {
+    if (name.empty() || (!atEnd() && !IsBlank(m_line[m_pos]) && m_line[m_pos] != '(')) {
         error(nameAt, {".define needs a name for the preset: a letter or \"_\", then letters, digits or \"_\""});
         return;
     }
@@ -349,12 +381,149 @@ void SourceReader::readDefine()
     }
     Preset preset;
     preset.line = m_lineNumber;
-    if (!readAssignments(preset.parts)) return;
+    if (!atEnd() && m_line[m_pos] == '(') {
+        // The parameters: names in parentheses, parted by commas.
+        const std::size_t open = m_pos++;
+        for (;;) {
+            skipBlanks();
+            const std::size_t parameterAt = m_pos;
+            const std::string_view parameter = readName();
+            skipBlanks();
+            if (parameter.empty() && preset.parameters.empty() && !atEnd() && m_line[m_pos] == ')') break;
+            if (parameter.empty()) {
+                error(parameterAt, {"a preset's parameters are names in parentheses, parted by commas: .define NAME(a, b)"});
+                return;
+            }
+            if (std::find(preset.parameters.begin(), preset.parameters.end(), parameter) != preset.parameters.end()) {
+                error(parameterAt, {"the parameter \"%1\" is given twice", {SourceExcerpt(parameter)}});
+                return;
+            }
+            preset.parameters.push_back(parameter);
+            if (!atEnd() && m_line[m_pos] == ',') {
+                ++m_pos;
+                continue;
+            }
+            if (atEnd() || m_line[m_pos] != ')') {
+                error(atEnd() ? open : m_pos, {"a preset's parameters are names in parentheses, parted by commas: .define NAME(a, b)"});
+                return;
+            }
+            break;
+        }
+        ++m_pos;
+        if (!atEnd() && !IsBlank(m_line[m_pos])) {
+            error(m_pos, {"a blank must follow a preset's parameters"});
+            return;
+        }
+    }
+    m_parameters = preset.parameters.empty() ? nullptr : &preset.parameters;
+    const bool read = readAssignments(preset.parts);
+    m_parameters = nullptr;
+    if (!read) return;
     if (!atLineEnd()) {
         error(m_pos, {"a preset holds no comment"});
         return;
     }
-    m_presets.emplace(name, std::move(preset));
+    // The parameters' own expressions name the preset as it stands in the map.
+    Preset& kept = m_presets.emplace(name, std::move(preset)).first->second;
+    static_cast<void>(kept);
+}
+
+bool SourceReader::usePreset(const Preset& preset, std::string_view name, std::size_t nameAt, WordParts& parts)
+{
+    std::uint32_t call = 0;
+    std::size_t given = 0;
+    const std::uint32_t firstArgument = static_cast<std::uint32_t>(m_arguments.size());
+    const Place place = here(nameAt);
+    if (!atEnd() && m_line[m_pos] == '(') {
+        // The arguments: expressions parted by commas outside parentheses.
+        const std::size_t open = m_pos++;
+        int depth = 0;
+        std::size_t start = m_pos;
+        for (;; ++m_pos) {
+            if (atEnd()) return error(open, {"the \"(\" has no closing \")\""});
+            const char c = m_line[m_pos];
+            depth += c == '(' ? 1 : 0;
+            if (depth > 0) {
+                depth -= c == ')' ? 1 : 0;
+                continue;
+            }
+            if (c != ',' && c != ')') continue;
+            const bool none = c == ')' && given == 0 && m_line.substr(start, m_pos - start).find_first_not_of(" \t") == std::string_view::npos;
+            if (!none) {
+                const std::size_t end = m_pos;
+                const std::optional<std::uint32_t> expression = readExpression(start, end);
+                if (!expression) return false;
+                m_arguments.push_back({{*expression, m_parameters != nullptr ? kOwnParameters : 0}});
+                ++given;
+            }
+            start = m_pos + 1;
+            if (c == ')') break;
+        }
+        ++m_pos;
+        if (!atEnd() && !IsBlank(m_line[m_pos]) && m_line[m_pos] != ';') return error(m_pos, {"a blank must follow a preset's arguments"});
+    }
+    if (given != preset.parameters.size()) {
+        m_arguments.resize(firstArgument);
+        return error(nameAt, {"the preset \"%1\" takes %2 arguments, not %3",
+                              {SourceExcerpt(name), std::to_string(preset.parameters.size()), std::to_string(given)}});
+    }
+    if (given != 0) {
+        Scope scope{&preset, firstArgument, static_cast<std::uint32_t>(given), place, 1, false};
+        for (std::size_t i = firstArgument; i < m_arguments.size(); ++i) {
+            const std::uint32_t from = m_arguments[i].given.scope;
+            scope.own |= from == kOwnParameters || (from != 0 && m_scopes[from - 1].own);
+            if (from != 0 && from != kOwnParameters) scope.depth = std::max(scope.depth, m_scopes[from - 1].depth + 1);
+        }
+        m_scopes.push_back(scope);
+        call = static_cast<std::uint32_t>(m_scopes.size());
+    }
+    const WordParts& from = preset.parts;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> copied;
+    for (std::size_t slot = 1; slot < kSlots; ++slot) {
+        if (!from.given[slot]) continue;
+        parts.values[slot] = from.values[slot];
+        parts.expressions[slot] = from.expressions[slot];
+        if (call != 0 && from.expressions[slot].expression != 0) {
+            parts.expressions[slot].scope = rebind(from.expressions[slot].scope, call, copied);
+            const std::uint32_t scope = parts.expressions[slot].scope;
+            // A call that passes the parameters of the preset being defined passes them once more.
+            if (scope != 0 && scope != kOwnParameters && m_scopes[scope - 1].depth + (m_scopes[scope - 1].own ? 1 : 0) > kMaxPresetDepth) {
+                return error(nameAt, {"arguments pass through more than %1 presets with parameters", {std::to_string(kMaxPresetDepth)}});
+            }
+        }
+    }
+    parts.given |= from.given;
+    for (std::size_t bit = 0; bit < kWordBits; ++bit) {
+        if ((from.unused[bit / 8] >> (bit % 8) & 1) != 0) parts.unusedPlaces[bit] = from.unusedPlaces[bit];
+    }
+    for (std::size_t i = 0; i < parts.unused.size(); ++i) parts.unused[i] = static_cast<std::uint8_t>(parts.unused[i] | from.unused[i]);
+    return true;
+}
+
+// The scope of a preset's expression as the preset is called: its own parameters become the
+// call's, and the calls that pass them on are copied to pass the call's (each once).
+std::uint32_t SourceReader::rebind(std::uint32_t scope, std::uint32_t call, std::vector<std::pair<std::uint32_t, std::uint32_t>>& copied)
+{
+    if (scope == kOwnParameters) return call;
+    if (scope == 0 || !m_scopes[scope - 1].own) return scope;
+    for (const auto& [old, copy] : copied) {
+        if (old == scope) return copy;
+    }
+    Scope copy = m_scopes[scope - 1];
+    copy.place = m_scopes[call - 1].place;
+    copy.own = m_scopes[call - 1].own;
+    // The arguments' own scopes are copied first, so that the copy's arguments stay together.
+    std::vector<Argument> arguments(m_arguments.begin() + copy.firstArgument, m_arguments.begin() + copy.firstArgument + copy.arguments);
+    for (Argument& argument : arguments) {
+        argument.given.scope = rebind(argument.given.scope, call, copied);
+        const std::uint32_t from = argument.given.scope;
+        if (from != 0 && from != kOwnParameters) copy.depth = std::max(copy.depth, m_scopes[from - 1].depth + 1);
+    }
+    copy.firstArgument = static_cast<std::uint32_t>(m_arguments.size());
+    m_arguments.insert(m_arguments.end(), arguments.begin(), arguments.end());
+    m_scopes.push_back(copy);
+    copied.emplace_back(scope, static_cast<std::uint32_t>(m_scopes.size()));
+    return copied.back().second;
 }
 
 void SourceReader::readSize(std::size_t start)
@@ -520,19 +689,13 @@ bool SourceReader::readAssignments(WordParts& parts)
             if (preset == m_presets.end()) {
                 error(nameAt, {"unknown preset \"%1\"", {SourceExcerpt(name)}});
                 refused = true;
+                // Its arguments are passed over.
+                for (int depth = 0; !atEnd() && (depth > 0 || m_line[m_pos] == '('); ++m_pos) {
+                    depth += m_line[m_pos] == '(' ? 1 : m_line[m_pos] == ')' ? -1 : 0;
+                }
                 continue;
             }
-            const WordParts& given = preset->second.parts;
-            for (std::size_t slot = 1; slot < kSlots; ++slot) {
-                if (!given.given[slot]) continue;
-                parts.values[slot] = given.values[slot];
-                parts.expressions[slot] = given.expressions[slot];
-            }
-            parts.given |= given.given;
-            for (std::size_t bit = 0; bit < kWordBits; ++bit) {
-                if ((given.unused[bit / 8] >> (bit % 8) & 1) != 0) parts.unusedPlaces[bit] = given.unusedPlaces[bit];
-            }
-            for (std::size_t i = 0; i < parts.unused.size(); ++i) parts.unused[i] = static_cast<std::uint8_t>(parts.unused[i] | given.unused[i]);
+            if (!usePreset(preset->second, name, nameAt, parts)) return false;
             continue;
         } else {
             return error(nameAt, {"expected name=value, found \"%1\"; presets or %2 come first", {SourceExcerpt(name), SourceExcerpt(kEmptyCommandName)}});
@@ -578,7 +741,7 @@ SourceReader::Outcome SourceReader::readAssignment(std::string_view name, std::s
         const std::optional<std::uint32_t> expression = readExpression(value->at, value->at + value->text.size());
         if (!expression) return Outcome::Refused;
         parts.values[slot] = 0;
-        parts.expressions[slot] = {*expression};
+        parts.expressions[slot] = {*expression, m_parameters != nullptr ? kOwnParameters : 0};
     } else {
         const std::string highest = std::to_string(field->valueCount - 1);
         error(valueAt, {field->column == Column::Constant ? "\"%1\" is no value of %2: give 0 to %3 or a label"
@@ -728,7 +891,7 @@ void SourceReader::settleEquates()
             stack.pop_back();
             done.evaluating = false;
             if (done.status != Status::Later) continue;
-            const Evaluated value = evaluate(done.expression, true, false, nullptr);
+            const Evaluated value = evaluate({done.expression, 0}, true, false, nullptr);
             done.status = value.status == Status::Done ? Status::Done : Status::Failed;
             done.value = value.value;
         }
@@ -904,9 +1067,9 @@ std::optional<std::int64_t> Apply(Op op, std::int64_t a, std::int64_t b, Phrase&
 
 }  // namespace
 
-Evaluated SourceReader::evaluate(std::uint32_t index, bool final, bool quiet, const SourceField* bareField)
+Evaluated SourceReader::evaluate(FieldExpression given, bool final, bool quiet, const SourceField* bareField)
 {
-    const Expression expression = m_expressions[index - 1];
+    const Expression expression = m_expressions[given.expression - 1];
     const std::size_t base = m_stack.size();
     Evaluated result{Status::Done, 0, false};
     for (std::uint32_t i = 0; i < expression.count && result.status == Status::Done; ++i) {
@@ -914,7 +1077,7 @@ Evaluated SourceReader::evaluate(std::uint32_t index, bool final, bool quiet, co
         switch (token.op) {
         case Op::Number: m_stack.push_back(token.number); break;
         case Op::Name: {
-            const Evaluated named = evaluateName(token, final, expression.count == 1 ? bareField : nullptr);
+            const Evaluated named = evaluateName(token, given.scope, final, quiet, expression.count == 1 ? bareField : nullptr);
             result.status = named.status;
             result.label = named.label && expression.count == 1;
             m_stack.push_back(named.value);
@@ -947,8 +1110,22 @@ Evaluated SourceReader::evaluate(std::uint32_t index, bool final, bool quiet, co
     return result;
 }
 
-Evaluated SourceReader::evaluateName(const Token& token, bool final, const SourceField* bareField)
+Evaluated SourceReader::evaluateName(const Token& token, std::uint32_t scope, bool final, bool quiet, const SourceField* bareField)
 {
+    if (scope != 0 && scope != kOwnParameters) {
+        const Scope& call = m_scopes[scope - 1];
+        const auto& parameters = call.preset->parameters;
+        if (const auto named = std::find(parameters.begin(), parameters.end(), token.name); named != parameters.end()) {
+            const std::size_t index = call.firstArgument + static_cast<std::size_t>(named - parameters.begin());
+            if (m_arguments[index].status == Status::Done) return {Status::Done, m_arguments[index].value, false};
+            const Evaluated value = evaluate(m_arguments[index].given, final, quiet, nullptr);
+            if (value.status == Status::Done) {
+                m_arguments[index].status = Status::Done;
+                m_arguments[index].value = value.value;
+            }
+            return {value.status, value.value, false};
+        }
+    }
     if (const auto equate = m_equates.find(token.name); equate != m_equates.end()) {
         return {equate->second.status, equate->second.value, false};
     }
@@ -964,18 +1141,20 @@ Evaluated SourceReader::evaluateName(const Token& token, bool final, const Sourc
                              {SourceExcerpt(token.name), std::string(bareField->name), std::to_string(bareField->valueCount - 1)}},
                false);
     } else {
-        report(token.place, {"unknown name \"%1\": no label or equate has it", {SourceExcerpt(token.name)}}, false);
+        report(token.place, {"unknown name \"%1\": no parameter, label or equate has it", {SourceExcerpt(token.name)}}, false);
     }
     return {Status::Failed, 0, false};
 }
 
 Evaluated SourceReader::evaluateField(const SourceField& field, FieldExpression given, bool final, bool quiet)
 {
-    Evaluated value = evaluate(given.expression, final, quiet, &field);
+    Evaluated value = evaluate(given, final, quiet, &field);
     if (value.status != Status::Done || (value.value >= 0 && value.value < field.valueCount)) return value;
     value.status = Status::Failed;
     if (quiet) return value;
-    const Expression& expression = m_expressions[given.expression - 1];
+    Expression expression = m_expressions[given.expression - 1];
+    // A value that a preset's parameter makes is told where the command calls the preset.
+    if (given.scope != 0 && given.scope != kOwnParameters) expression.place = m_scopes[given.scope - 1].place;
     if (value.label && field.column == Column::Constant) {
         report(expression.place, {"the label \"%1\" is at address %2, beyond the %3 a constant holds",
                                   {SourceExcerpt(m_tokens[expression.first].name), std::to_string(value.value), std::to_string(kHighestConstant)}},

@@ -424,7 +424,7 @@ TEST(SourceExpressionTest, ExpressionErrorsAreToldAtTheirColumn)
         {"Constant=1+\n", "1:12: the expression ends where a number, a name or \"(\" is missing"},
         {"Constant=1)\n", "1:11: unexpected \")\" in the expression: an operator or its end comes here"},
         {"Constant=12ab+1\n", "1:10: \"12ab\" is no number: give decimal digits, 0x and hexadecimal digits or 0b and binary digits"},
-        {"Constant=N+1\n", "1:10: unknown name \"N\": no label or equate has it"},
+        {"Constant=N+1\n", "1:10: unknown name \"N\": no parameter, label or equate has it"},
         {"RamOp=nothing\n", "1:7: \"nothing\" is no value of RamOp: give one of its texts, an alias, 0 to 3 or an equate"},
         {".equ a b\n.equ b a\nConstant=a\n", "1:6: the equate \"a\" is defined through itself"},
         {".equ a 1\n.equ a 2\n", "2:6: the equate \"a\" is defined twice; first on line 1"},
@@ -449,6 +449,66 @@ TEST(SourceExpressionTest, ExpressionErrorsAreToldAtTheirColumn)
     for (int i = 0; i < 100000; ++i) chain += ".equ e" + std::to_string(i) + " e" + std::to_string(i + 1) + "+1\n";
     chain += ".equ e100000 0\nConstant=e99900\n";
     EXPECT_EQ(FirstValue(chain, Column::Constant), "100");
+}
+
+TEST(SourcePresetTest, PresetsWithParametersTakeTheirArgumentsNestedAndChecked)
+{
+    const struct {
+        const char* source;
+        Column column;
+        const char* value;
+    } cases[] = {
+        {".define load(r) RegAddrB=r RamOp=read RamStart=Yes\nload(3)\n", Column::RegAddrB, "3"},
+        {".define load(r) RegAddrB=r RamOp=read RamStart=Yes\nload(3)\n", Column::RamStart, "1"},
+        {".define pair(a, b) RegAddrA=a RegAddrB=b\npair(1, 2+3)\n", Column::RegAddrB, "5"},
+        {".define pair(a, b) RegAddrA=a RegAddrB=b\npair( (1+1)*2 , 7 )\n", Column::RegAddrA, "4"},
+        {".define load(r) RegAddrB=r\n.define load2(s) load(s*2) RamEnd=Yes\nload2(4)\n", Column::RegAddrB, "8"},
+        {".define load(r) RegAddrB=r\n.define three load(3)\nthree\n", Column::RegAddrB, "3"},
+        {".define load(r) RegAddrB=r\n.define load2(r) load(r+1)\n.define load3(r) load2(r+1)\nload3(1)\n", Column::RegAddrB, "3"},
+        {".define go(t) JumpType=jump Constant=t\ngo(end)\nend: nop\n", Column::Constant, "1"},
+        {".equ N 5\n.define n(x) Constant=x+N\nn(N)\n", Column::Constant, "10"},
+        {".define none() RamEnd=Yes\nnone()\n", Column::RamEnd, "1"},
+        {".define load(r) RegAddrB=r\nload(1) RegAddrB=9\n", Column::RegAddrB, "9"},
+        // A parameter hides an equate of its name; an argument's names are the caller's.
+        {".equ r 7\n.define load(r) RegAddrB=r\n.define load2(x) load(r)\nload2(1)\n", Column::RegAddrB, "7"},
+        {".equ r 7\n.define load(r) RegAddrB=r\nload(r-1)\n", Column::RegAddrB, "6"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FirstValue(c.source, c.column), c.value) << c.source;
+
+    const struct {
+        const char* source;
+        const char* error;
+    } errors[] = {
+        {".define load(r) RegAddrB=r\nload\n", "2:1: the preset \"load\" takes 1 arguments, not 0"},
+        {".define load(r) RegAddrB=r\nload(1, 2)\n", "2:1: the preset \"load\" takes 1 arguments, not 2"},
+        {".define load(r) RegAddrB=r\n.define two(x) load(x, x)\n", "2:16: the preset \"load\" takes 1 arguments, not 2"},
+        {".define load(r) RegAddrB=r\nload(99)\n", "2:1: RegAddrB takes 0 to 15; the expression gives 99"},
+        {".define load(r) RegAddrB=r\nnop\nload(1/0)\n", "3:7: division by zero"},
+        {".define load(r) RegAddrB=r\nload(1\n", "2:5: the \"(\" has no closing \")\""},
+        {".define load(r) RegAddrB=r\nload(1)x\n", "2:8: a blank must follow a preset's arguments"},
+        {".define load(r) RegAddrB=q+r\nload(1)\n", "1:26: unknown name \"q\": no parameter, label or equate has it"},
+        {".define load(r, r) RegAddrB=r\n", "1:17: the parameter \"r\" is given twice"},
+        {".define load(r,) RegAddrB=r\n", "1:16: a preset's parameters are names in parentheses, parted by commas: .define NAME(a, b)"},
+        {".define load(r RegAddrB=r\n", "1:16: a preset's parameters are names in parentheses, parted by commas: .define NAME(a, b)"},
+        {".define load(r)RegAddrB=r\n", "1:16: a blank must follow a preset's parameters"},
+        {"nope(1) RamOp=read\nnop\n", "1:1: unknown preset \"nope\""},
+    };
+    for (const auto& c : errors) EXPECT_EQ(FirstValue(c.source, Column::Constant), c.error) << c.source;
+
+    // Arguments pass through at most 16 presets; a long chain of presets without parameters
+    // stays linear.
+    std::string deep = ".define p0(r) RegAddrB=r\n";
+    for (int i = 1; i <= 15; ++i) deep += ".define p" + std::to_string(i) + "(r) p" + std::to_string(i - 1) + "(r)\n";
+    EXPECT_EQ(FirstValue(deep + "p15(4)\n", Column::RegAddrB), "4");
+    EXPECT_EQ(FirstValue(deep + ".define p16(r) p15(r)\n", Column::RegAddrB), "17:16: arguments pass through more than 16 presets with parameters");
+    EXPECT_EQ(FirstValue(deep + ".define five p15(5)\nfive\n", Column::RegAddrB), "5");
+    // An argument named twice at every level is worked out once.
+    std::string doubled = ".define q0(r) Constant=r-r\n";
+    for (int i = 1; i <= 15; ++i) doubled += ".define q" + std::to_string(i) + "(r) q" + std::to_string(i - 1) + "(r+r)\n";
+    EXPECT_EQ(FirstValue(doubled + "q15(1)\n", Column::Constant), "0");
+    std::string chain = ".define c0(r) RegAddrB=r RamOp=hold\n.define d0 c0(2)\n";
+    for (int i = 1; i < 20000; ++i) chain += ".define d" + std::to_string(i) + " d" + std::to_string(i - 1) + " RamEnd=Yes\n";
+    EXPECT_EQ(FirstValue(chain + "d19999\n", Column::RegAddrB), "2");
 }
 
 TEST(SourceTextTest, TheLargestSourceTheWriterMakesMayBeRead)

@@ -1863,12 +1863,36 @@ No pastes the %2 that fit; Cancel pastes nothing.</source>
         <translation>"%1" — не значение %2: укажите один из его текстов, псевдоним, число от 0 до %3 или константу</translation>
     </message>
     <message>
-        <source>unknown name "%1": no label or equate has it</source>
-        <translation>неизвестное имя "%1": нет ни метки, ни константы с таким именем</translation>
+        <source>unknown name "%1": no parameter, label or equate has it</source>
+        <translation>неизвестное имя "%1": нет ни параметра, ни метки, ни константы с таким именем</translation>
     </message>
     <message>
         <source>%1 takes 0 to %2; the expression gives %3</source>
         <translation>%1 принимает значения от 0 до %2, а выражение даёт %3</translation>
+    </message>
+    <message>
+        <source>a preset's parameters are names in parentheses, parted by commas: .define NAME(a, b)</source>
+        <translation>параметры набора — имена в скобках через запятую: .define ИМЯ(a, b)</translation>
+    </message>
+    <message>
+        <source>the parameter "%1" is given twice</source>
+        <translation>параметр "%1" указан дважды</translation>
+    </message>
+    <message>
+        <source>a blank must follow a preset's parameters</source>
+        <translation>после параметров набора должен идти пробел</translation>
+    </message>
+    <message>
+        <source>a blank must follow a preset's arguments</source>
+        <translation>после аргументов набора должен идти пробел</translation>
+    </message>
+    <message>
+        <source>the preset "%1" takes %2 arguments, not %3</source>
+        <translation>набор "%1" принимает аргументов: %2, а не %3</translation>
+    </message>
+    <message>
+        <source>arguments pass through more than %1 presets with parameters</source>
+        <translation>аргументы проходят больше чем через %1 наборов с параметрами</translation>
     </message>
 </context>
 <context>
