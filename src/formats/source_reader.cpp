@@ -29,7 +29,7 @@ constexpr std::size_t kSlots = 42;
 constexpr std::size_t kUnusedSlot = 0;
 constexpr std::size_t kWordBits = kCommandWordSize * 8;
 // The directives, as messages list them.
-constexpr std::string_view kDirectiveNames = ".define, .equ and .size";
+constexpr std::string_view kDirectiveNames = ".align, .define, .equ, .org and .size";
 // Parentheses in an expression nest at most this deep.
 constexpr int kMaxParentheses = 64;
 
@@ -148,6 +148,8 @@ private:
     void readDirective();
     void readDefine();
     void readEquate();
+    // .org and .align: the commands up to an address.
+    void readAddress(std::size_t start, bool align);
     void readSize(std::size_t start);
     void readCommand(std::optional<std::pair<std::string_view, std::size_t>> label);
     void readComment(ProgramEntry& entry);
@@ -214,6 +216,7 @@ private:
     std::vector<std::pair<Op, Place>> m_prefixes;              // an operand's unary operators, read
     std::size_t m_expressionEnd = 0;                           // where the expression read ends
     std::vector<PendingCommand> m_pendingCommands;
+    std::vector<int> m_entryLines;  // the line that made each entry
     std::vector<Scope> m_scopes;
     std::vector<Argument> m_arguments;
     // The preset whose line is read, while it has parameters.
@@ -319,6 +322,8 @@ void SourceReader::readDirective()
     const std::string_view name = readName();
     if (SameAsciiName(name, "define")) return readDefine();
     if (SameAsciiName(name, "equ")) return readEquate();
+    if (SameAsciiName(name, "org")) return readAddress(start, false);
+    if (SameAsciiName(name, "align")) return readAddress(start, true);
     if (SameAsciiName(name, "size")) return readSize(start);
     const std::string_view given = m_line.substr(start, m_pos - start + (name.empty() ? 1 : 0));
     error(start, {"unknown directive \"%1\": the directives are %2", {SourceExcerpt(given), std::string(kDirectiveNames)}});
@@ -526,6 +531,46 @@ std::uint32_t SourceReader::rebind(std::uint32_t scope, std::uint32_t call, std:
     return copied.back().second;
 }
 
+void SourceReader::readAddress(std::size_t start, bool align)
+{
+    const std::string_view directive = align ? ".align" : ".org";
+    skipBlanks();
+    const std::size_t valueAt = m_pos;
+    std::size_t end = std::min(m_line.find('#', m_pos), m_line.size());
+    while (end > m_pos && IsBlank(m_line[end - 1])) --end;
+    const std::size_t highest = kMaxProgramFileCommands;
+    if (end == m_pos) {
+        error(valueAt, {align ? ".align needs a number of commands from 1 to %1" : ".org needs an address from 0 to %1", {std::to_string(highest)}});
+        return;
+    }
+    const std::optional<std::uint32_t> expression = readExpression(m_pos, end);
+    if (!expression) return;
+    const Evaluated value = evaluate({*expression, 0}, false, false, nullptr);
+    if (value.status == Status::Later) {
+        error(valueAt, {"%1 needs a value that the lines before it give: a name in it is defined later or not at all", {std::string(directive)}});
+        return;
+    }
+    if (value.status != Status::Done) return;
+    if (value.value < (align ? 1 : 0) || value.value > static_cast<std::int64_t>(highest)) {
+        error(valueAt, {align ? ".align needs a number of commands from 1 to %1, not %2" : ".org needs an address from 0 to %1, not %2",
+                        {std::to_string(highest), std::to_string(value.value)}});
+        return;
+    }
+    auto address = static_cast<std::size_t>(value.value);
+    if (align) address = (m_program.size() + address - 1) / address * address;
+    if (address > highest) {
+        error(start, {"a program file holds at most %1 commands", {std::to_string(highest)}});
+        return;
+    }
+    if (address < m_program.size()) {
+        error(start, {".org %1 goes back: line %2 already holds address %1", {std::to_string(address), std::to_string(m_entryLines[address])}});
+        return;
+    }
+    // The labels before it name the address after it: they wait for the next command.
+    m_program.resize(address, MakeEmptyEntry());
+    m_entryLines.resize(address, m_lineNumber);
+}
+
 void SourceReader::readSize(std::size_t start)
 {
     skipBlanks();
@@ -572,6 +617,7 @@ void SourceReader::readCommand(std::optional<std::pair<std::string_view, std::si
     }
     m_pendingLabels.clear();
     ProgramEntry& entry = m_program.emplace_back(SharedString(), kEmptyCommandWord);
+    m_entryLines.push_back(m_lineNumber);
 
     if (m_line[m_pos] == ';') {
         error(m_pos, {"a comment needs a command before it: write %1 for the empty command word", {SourceExcerpt(kEmptyCommandName)}});

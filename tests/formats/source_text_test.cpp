@@ -259,7 +259,7 @@ TEST(SourceTextTest, EveryErrorIsToldWithItsLineAndColumn)
         {"unused=0.0\n", 1, 8, "bit 0.0 belongs to a field of this command; set the field instead"},
         {"RamOp=read RamOp=hold\n", 1, 12, "RamOp is given twice"},
         {"; alone\n", 1, 1, "a comment needs a command before it: write nop for the empty command word"},
-        {".frob 5\n", 1, 1, "unknown directive \".frob\": the directives are .define, .equ and .size"},
+        {".frob 5\n", 1, 1, "unknown directive \".frob\": the directives are .align, .define, .equ, .org and .size"},
         {"nop\nend:\n", 2, 1, "the label \"end\" labels no command"},
         {"nop ; {pink} x\n", 1, 8, "unknown colour \"pink\": give a colour's name, #RRGGBB or $ and eight digits"},
         {"nop ; a\\q\n", 1, 8, "a backslash in a comment starts \"\\\\\" or \"\\x\" and two hexadecimal digits"},
@@ -509,6 +509,50 @@ TEST(SourcePresetTest, PresetsWithParametersTakeTheirArgumentsNestedAndChecked)
     std::string chain = ".define c0(r) RegAddrB=r RamOp=hold\n.define d0 c0(2)\n";
     for (int i = 1; i < 20000; ++i) chain += ".define d" + std::to_string(i) + " d" + std::to_string(i - 1) + " RamEnd=Yes\n";
     EXPECT_EQ(FirstValue(chain + "d19999\n", Column::RegAddrB), "2");
+}
+
+TEST(SourceAddressTest, OrgAndAlignPlaceTheCommandsThatFollowAtTheirAddress)
+{
+    const SourceReadResult read = ReadProgramSource(
+        ".equ Table 8\n"
+        "start: JumpType=jumpop\n"
+        "here:\n"
+        ".org Table   # the dispatch table\n"
+        "       JumpType=jump Constant=add ; {green} opcode 0\n"
+        "       JumpType=jump Constant=start\n"
+        ".align 4\n"
+        "add:   JumpType=jump Constant=here\n"
+        ".org add+1\n"
+        "       nop\n");
+    ASSERT_TRUE(read.ok()) << DescribeSourceMessage("s", read.messages.at(0)).text();
+    ASSERT_EQ(read.program.size(), 14U);
+    for (const std::size_t empty : {1U, 2U, 7U, 10U, 11U}) EXPECT_EQ(read.program[empty], MakeEmptyEntry()) << empty;
+    EXPECT_EQ(DecodeCommand(read.program[8].word).Constant, 12);
+    EXPECT_EQ(read.program[8].comment, MakeCommentLine("opcode 0", 0x008000));
+    EXPECT_EQ(DecodeCommand(read.program[9].word).Constant, 0);
+    // The label before .org names the address after it.
+    EXPECT_EQ(DecodeCommand(read.program[12].word).Constant, 8);
+    EXPECT_EQ(read.program[13].word, kEmptyCommandWord);
+
+    EXPECT_EQ(ReadProgramSource("nop\n.align 1\n.align 3\n.org 3\nnop\n.org 4\n").program.size(), 4U);
+    EXPECT_EQ(ReadProgramSource(".org 6553\n").program.size(), 6553U);
+
+    const struct {
+        const char* source;
+        const char* error;
+    } errors[] = {
+        {"nop\nnop\n.org 1\n", "3:1: .org 1 goes back: line 2 already holds address 1"},
+        {".org 4\nnop\n.org 2\n", "3:1: .org 2 goes back: line 1 already holds address 2"},
+        {".org 6554\n", "1:6: .org needs an address from 0 to 6553, not 6554"},
+        {".org -1\n", "1:6: .org needs an address from 0 to 6553, not -1"},
+        {".org\n", "1:5: .org needs an address from 0 to 6553"},
+        {".org later\nlater: nop\n", "1:6: .org needs a value that the lines before it give: a name in it is defined later or not at all"},
+        {".align 0\n", "1:8: .align needs a number of commands from 1 to 6553, not 0"},
+        {".org 6552\nnop\n.align 2\n", "3:1: a program file holds at most 6553 commands"},
+        {".org 6553\nnop\n", "2:1: a program file holds at most 6553 commands"},
+        {".org 1/0\n", "1:7: division by zero"},
+    };
+    for (const auto& c : errors) EXPECT_EQ(FirstValue(c.source, Column::Constant), c.error) << c.source;
 }
 
 TEST(SourceTextTest, TheLargestSourceTheWriterMakesMayBeRead)

@@ -1894,6 +1894,30 @@ No pastes the %2 that fit; Cancel pastes nothing.</source>
         <source>arguments pass through more than %1 presets with parameters</source>
         <translation>аргументы проходят больше чем через %1 наборов с параметрами</translation>
     </message>
+    <message>
+        <source>.align needs a number of commands from 1 to %1</source>
+        <translation>.align требует числа команд от 1 до %1</translation>
+    </message>
+    <message>
+        <source>.org needs an address from 0 to %1</source>
+        <translation>.org требует адреса от 0 до %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a value that the lines before it give: a name in it is defined later or not at all</source>
+        <translation>%1 требует значения, которое дают строки выше: имя в нём определено ниже или не определено вовсе</translation>
+    </message>
+    <message>
+        <source>.align needs a number of commands from 1 to %1, not %2</source>
+        <translation>.align требует числа команд от 1 до %1, а не %2</translation>
+    </message>
+    <message>
+        <source>.org needs an address from 0 to %1, not %2</source>
+        <translation>.org требует адреса от 0 до %1, а не %2</translation>
+    </message>
+    <message>
+        <source>.org %1 goes back: line %2 already holds address %1</source>
+        <translation>.org %1 возвращается назад: адрес %1 уже занят строкой %2</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>
