@@ -91,6 +91,8 @@ seed exchange_text_fuzz intel-hex-base ':020000020000FC\r\n:020000040000FA\r\n:0
 seed exchange_text_fuzz words '00-0C-00-00-00-00-00-48-00-00\tstart\r\n1B-2C-3D-4E-5F-60-71-82-93-A4\tnext\r\n'
 seed source_text_fuzz program '\x00'"$empty_word"'\x05\x01hello\x00\x00\x00\xff'"$some_word"'\x00\x00'
 seed source_text_fuzz source '\x01.define load RamOp=read RamStart=Yes\n# a note\nstart: load RegAddrA=3 ; {red} first\n  JumpType=jump Constant=start\nnop ;  two\\x20\n.size 4\n'
+seed source_text_fuzz expressions '\x01.equ N 4\n.equ Mask (1<<N)-1 # a note\n.define load(r) RegAddrB=r RamOp=read RamStart=Yes\n.define load2(r, s) load(r+s) RamEnd=Yes\nstart: load2(1, N-2) ; {green} first\n  Constant=N*3%7 JumpType=loadcnt\n.org 0x10\ntable: JumpType=jump Constant=start+Mask/15\n.align 4\n  JumpType=jump Constant=table\n'
+seed source_text_fuzz includes '\x01.include "1.kms"\nnop\n.include "2.kms"\n\x00.equ Base 3\n.define at(x) Constant=x+Base\n\x00here: at(here) JumpType=jump ; {red} included\n'
 
 # file_read_fuzz: one byte of choices (1 a comment file, 2 new style), the program file's
 # length in two bytes (little-endian), the program file, then the comment file.

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -40,9 +42,33 @@ korvel::Microprogram ProgramOf(std::string_view bytes)
     return program;
 }
 
+// The files of a source: the bytes up to the first NUL are main.kms, each part after a NUL the
+// next of 1.kms, 2.kms ... that main.kms and the others may include.
+korvel::SourceLoader FilesOf(std::string_view bytes, std::string_view& main)
+{
+    std::map<std::string, std::string> files;
+    std::size_t end = std::min(bytes.find('\0'), bytes.size());
+    main = bytes.substr(0, end);
+    for (int number = 1; end < bytes.size(); ++number) {
+        const std::size_t start = end + 1;
+        end = std::min(bytes.find('\0', start), bytes.size());
+        files.emplace(std::to_string(number) + ".kms", std::string(bytes.substr(start, end - start)));
+    }
+    return [files = std::move(files)](const std::string& path) {
+        korvel::SourceFileText read;
+        if (const auto found = files.find(path); found != files.end()) {
+            read.text = found->second;
+        } else {
+            read.error = korvel::Phrase("No such file.");
+        }
+        return read;
+    };
+}
+
 }  // namespace
 
-// Programs written as source read back byte for byte, and a source that reads writes back to a
+// Programs written as source read back byte for byte, and a source (with expressions, equates,
+// presets with parameters, .org and files it includes from memory) that reads writes back to a
 // text that reads the same and writes itself again.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -58,8 +84,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    korvel::ProgramFileBytes(program, korvel::CommentStyle::New));
         return 0;
     }
-    const korvel::SourceReadResult read = korvel::ReadProgramSource(rest);
-    for (const korvel::SourceMessage& message : read.messages) FUZZ_CHECK(message.line >= 1 && message.column >= 1);
+    std::string_view main;
+    const korvel::SourceLoader files = FilesOf(rest, main);
+    const korvel::SourceReadResult read = korvel::ReadProgramSource(main, "main.kms", files);
+    FUZZ_CHECK(static_cast<std::size_t>(std::count_if(read.messages.begin(), read.messages.end(), [](const korvel::SourceMessage& m) {
+                   return !m.warning;
+               })) <= korvel::kMaxSourceErrors + 1);
+    for (const korvel::SourceMessage& message : read.messages) {
+        FUZZ_CHECK(message.line >= 1 && message.column >= 1);
+        FUZZ_CHECK(message.file.empty() == message.includedFrom.empty());
+        FUZZ_CHECK(message.includedFrom.size() <= static_cast<std::size_t>(korvel::kMaxIncludeDepth) + 1);
+    }
     if (!read.ok()) {
         FUZZ_CHECK(read.program.empty());
         return 0;

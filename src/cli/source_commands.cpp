@@ -54,7 +54,7 @@ int Assemble(const Arguments& args, CommandIo& io)
     }
     const SourceFileText text = ReadSourceFile(source);
     if (!text.ok()) return CannotOpen(io.err, source, text.error);
-    const SourceReadResult read = ReadProgramSource(text.text);
+    const SourceReadResult read = ReadProgramSource(text.text, source, SourceFileLoader());
     for (const SourceMessage& message : read.messages) io.err << DescribeSourceMessage(source, message).text() << '\n';
     if (!read.ok()) return kFileError;
     if (read.hasWarnings() && args.has("--werror")) return CannotSave(io.err, output, Phrase("The source has warnings, and --werror refuses them."));

@@ -29,7 +29,7 @@ constexpr std::size_t kSlots = 42;
 constexpr std::size_t kUnusedSlot = 0;
 constexpr std::size_t kWordBits = kCommandWordSize * 8;
 // The directives, as messages list them.
-constexpr std::string_view kDirectiveNames = ".align, .define, .equ, .org and .size";
+constexpr std::string_view kDirectiveNames = ".align, .define, .equ, .include, .org and .size";
 // Parentheses in an expression nest at most this deep.
 constexpr int kMaxParentheses = 64;
 
@@ -140,11 +140,22 @@ struct GivenValue {
 
 class SourceReader {
 public:
-    explicit SourceReader(std::string_view text) : m_text(text) {}
+    SourceReader(std::string_view text, std::string_view fileName, const SourceLoader* load)
+        : m_text(text), m_fileName(fileName), m_load(load)
+    {
+    }
     SourceReadResult read();
 
 private:
+    // The lines of the source or of an included file.
+    void readText(std::string_view text, int instance);
     void readLine(std::string_view line);
+    void readInclude(std::size_t start);
+    // A line as messages name it: its number, with its file where that is not the one read now.
+    Phrase lineName(int line) const;
+    // The file and line of a line of the text read, counted over every file.
+    [[nodiscard]] std::pair<int, int> fileLine(int line) const;
+    [[nodiscard]] SourcePlace sourcePlace(Place place) const;
     void readDirective();
     void readDefine();
     void readEquate();
@@ -191,9 +202,29 @@ private:
     std::string_view keep(std::string text);
 
     std::string_view m_text;
+    std::string m_fileName;
+    const SourceLoader* m_load = nullptr;
+    // Each reading of a file: the source itself first, then each file as it is included.
+    struct Instance {
+        std::string path;
+        int parent = -1;
+        Place includedAt;  // the .include line in the parent
+    };
+    std::vector<Instance> m_instances;
+    // Where the lines of each instance start in the count of lines over every file.
+    struct Segment {
+        int firstLine = 0;  // counted over every file
+        int instance = 0;
+        int fileLine = 0;  // the same line in its file
+    };
+    std::vector<Segment> m_segments;
+    std::deque<std::string> m_texts;  // the included files' texts, which names point into
+    int m_instance = 0;
+    int m_fileLineNumber = 0;
+    std::size_t m_totalSize = 0;
     std::string_view m_line;
     std::size_t m_pos = 0;
-    int m_lineNumber = 0;
+    int m_lineNumber = 0;  // counted over every file read, the included ones at their place
     // The last byte of the line whose column was counted, so that many places on one long
     // line count it once.
     std::size_t m_countedAt = 0;
@@ -229,10 +260,10 @@ bool SourceReader::report(Place place, Phrase text, bool warning)
 {
     if (m_stopped) return false;
     if (!warning && m_errors++ == kMaxSourceErrors) {
-        m_stopped = SourceMessage{place.line, place.column, false, {"too many errors, stopping"}};
+        m_stopped = SourceMessage{place.line, place.column, false, {"too many errors, stopping"}, {}, {}};
         return false;
     }
-    m_messages.push_back({place.line, place.column, warning, std::move(text)});
+    m_messages.push_back({place.line, place.column, warning, std::move(text), {}, {}});
     return false;
 }
 
@@ -270,21 +301,124 @@ std::string_view SourceReader::readName()
 
 SourceReadResult SourceReader::read()
 {
-    std::string_view text = m_text;
-    if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
-    ForEachLine(text, [this](std::string_view line) {
-        ++m_lineNumber;
-        readLine(line);
-        return !m_stopped;
-    });
+    m_instances.push_back({m_fileName, -1, {}});
+    m_totalSize = m_text.size();
+    readText(m_text, 0);
     if (!m_stopped) finish();
     std::stable_sort(m_messages.begin(), m_messages.end(), [](const SourceMessage& a, const SourceMessage& b) {
         return a.line != b.line ? a.line < b.line : a.column < b.column;
     });
     if (m_stopped) m_messages.push_back(std::move(*m_stopped));
+    // The lines counted over every file become lines of their own files.
+    for (SourceMessage& message : m_messages) {
+        const auto [instance, line] = fileLine(message.line);
+        message.line = line;
+        if (instance == 0) continue;
+        message.file = m_instances[static_cast<std::size_t>(instance)].path;
+        for (int at = instance; at != 0; at = m_instances[static_cast<std::size_t>(at)].parent) {
+            message.includedFrom.push_back(sourcePlace(m_instances[static_cast<std::size_t>(at)].includedAt));
+        }
+    }
     SourceReadResult result{std::move(m_program), std::move(m_messages)};
     if (!result.ok()) result.program.clear();
     return result;
+}
+
+void SourceReader::readText(std::string_view text, int instance)
+{
+    if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
+    m_instance = instance;
+    m_fileLineNumber = 0;
+    m_segments.push_back({m_lineNumber + 1, instance, 1});
+    ForEachLine(text, [this](std::string_view line) {
+        ++m_lineNumber;
+        ++m_fileLineNumber;
+        readLine(line);
+        return !m_stopped;
+    });
+}
+
+std::pair<int, int> SourceReader::fileLine(int line) const
+{
+    const auto after = std::upper_bound(m_segments.begin(), m_segments.end(), line, [](int l, const Segment& s) { return l < s.firstLine; });
+    if (after == m_segments.begin()) return {0, line};
+    const Segment& segment = *(after - 1);
+    return {segment.instance, segment.fileLine + line - segment.firstLine};
+}
+
+SourcePlace SourceReader::sourcePlace(Place place) const
+{
+    const auto [instance, line] = fileLine(place.line);
+    return {instance == 0 ? std::string() : m_instances[static_cast<std::size_t>(instance)].path, line, place.column};
+}
+
+Phrase SourceReader::lineName(int line) const
+{
+    const auto [instance, fileLineNumber] = fileLine(line);
+    if (instance == m_instance) return std::to_string(fileLineNumber);
+    const std::string& path = m_instances[static_cast<std::size_t>(instance)].path;
+    if (path.empty()) return {"%1 of the source", {std::to_string(fileLineNumber)}};
+    return {"%1 of %2", {std::to_string(fileLineNumber), path}};
+}
+
+void SourceReader::readInclude(std::size_t start)
+{
+    skipBlanks();
+    const std::size_t nameAt = m_pos;
+    std::string name;
+    bool closed = false;
+    if (!atEnd() && m_line[m_pos] == '"') {
+        for (++m_pos; !atEnd() && m_line[m_pos] != '"'; ++m_pos) {
+            if (m_line[m_pos] == '\\' && m_pos + 1 < m_line.size()) ++m_pos;
+            name += m_line[m_pos];
+        }
+        closed = !atEnd();
+        if (closed) ++m_pos;
+    }
+    skipBlanks();
+    if (!closed || name.empty() || !atLineEnd()) {
+        error(nameAt, {".include needs a file name in quotes: .include \"FILE\""});
+        return;
+    }
+    const Instance& including = m_instances[static_cast<std::size_t>(m_instance)];
+    const std::string path = (std::filesystem::path(including.path).parent_path() / name).lexically_normal().generic_string();
+    if (m_load == nullptr || !*m_load) {
+        error(start, {"this source can not include files: it is not read from a file"});
+        return;
+    }
+    // The chain of includes that leads here, the outermost first.
+    std::vector<int> chain;
+    for (int at = m_instance; at >= 0; at = m_instances[static_cast<std::size_t>(at)].parent) chain.insert(chain.begin(), at);
+    for (const int at : chain) {
+        if (m_instances[static_cast<std::size_t>(at)].path != path) continue;
+        std::string names;
+        for (const int each : chain) names += m_instances[static_cast<std::size_t>(each)].path + " -> ";
+        error(nameAt, {"\"%1\" includes itself: %2", {SourceExcerpt(name), names + path}});
+        return;
+    }
+    if (static_cast<int>(chain.size()) > kMaxIncludeDepth) {
+        error(start, {"includes nest more than %1 deep", {std::to_string(kMaxIncludeDepth)}});
+        return;
+    }
+    SourceFileText loaded = (*m_load)(path);
+    if (!loaded.ok()) {
+        error(nameAt, {"can not include \"%1\": %2", {SourceExcerpt(path), std::move(loaded.error)}});
+        return;
+    }
+    if (loaded.text.size() > kMaxSourceFileSize - std::min(m_totalSize, kMaxSourceFileSize)) {
+        error(nameAt, {"the source and the files it includes hold more than the %1 MiB a source may hold", {std::to_string(kMaxSourceFileSize >> 20)}});
+        return;
+    }
+    m_totalSize += loaded.text.size();
+    const std::string_view text = m_texts.emplace_back(std::move(loaded.text));
+    m_instances.push_back({path, m_instance, here(start)});
+    // The include's line is read: what follows is the included file's, then the rest of this one.
+    const int instance = m_instance;
+    const int fileLineNumber = m_fileLineNumber;
+    readText(text, static_cast<int>(m_instances.size()) - 1);
+    m_instance = instance;
+    m_fileLineNumber = fileLineNumber;
+    m_segments.push_back({m_lineNumber + 1, instance, fileLineNumber + 1});
 }
 
 void SourceReader::readLine(std::string_view line)
@@ -322,6 +456,7 @@ void SourceReader::readDirective()
     const std::string_view name = readName();
     if (SameAsciiName(name, "define")) return readDefine();
     if (SameAsciiName(name, "equ")) return readEquate();
+    if (SameAsciiName(name, "include")) return readInclude(start);
     if (SameAsciiName(name, "org")) return readAddress(start, false);
     if (SameAsciiName(name, "align")) return readAddress(start, true);
     if (SameAsciiName(name, "size")) return readSize(start);
@@ -343,11 +478,11 @@ void SourceReader::readEquate()
         return;
     }
     if (const auto earlier = m_equates.find(name); earlier != m_equates.end()) {
-        error(nameAt, {"the equate \"%1\" is defined twice; first on line %2", {SourceExcerpt(name), std::to_string(earlier->second.place.line)}});
+        error(nameAt, {"the equate \"%1\" is defined twice; first on line %2", {SourceExcerpt(name), lineName(earlier->second.place.line)}});
         return;
     }
     if (const auto label = m_labels.find(name); label != m_labels.end()) {
-        error(nameAt, {"\"%1\" names both a label and an equate; the label is on line %2", {SourceExcerpt(name), std::to_string(label->second.place.line)}});
+        error(nameAt, {"\"%1\" names both a label and an equate; the label is on line %2", {SourceExcerpt(name), lineName(label->second.place.line)}});
         return;
     }
     const Place place = here(nameAt);
@@ -381,7 +516,7 @@ void SourceReader::readDefine()
         return;
     }
     if (const auto earlier = m_presets.find(name); earlier != m_presets.end()) {
-        error(nameAt, {"the preset \"%1\" is defined twice; first on line %2", {SourceExcerpt(name), std::to_string(earlier->second.line)}});
+        error(nameAt, {"the preset \"%1\" is defined twice; first on line %2", {SourceExcerpt(name), lineName(earlier->second.line)}});
         return;
     }
     Preset preset;
@@ -563,7 +698,7 @@ void SourceReader::readAddress(std::size_t start, bool align)
         return;
     }
     if (address < m_program.size()) {
-        error(start, {".org %1 goes back: line %2 already holds address %1", {std::to_string(address), std::to_string(m_entryLines[address])}});
+        error(start, {".org %1 goes back: line %2 already holds address %1", {std::to_string(address), lineName(m_entryLines[address])}});
         return;
     }
     // The labels before it name the address after it: they wait for the next command.
@@ -587,7 +722,7 @@ void SourceReader::readSize(std::size_t start)
         return;
     }
     if (m_size) {
-        error(start, {".size is given twice; first on line %1", {std::to_string(m_size->second.line)}});
+        error(start, {".size is given twice; first on line %1", {lineName(m_size->second.line)}});
         return;
     }
     m_size.emplace(size, here(start));
@@ -608,10 +743,10 @@ void SourceReader::readCommand(std::optional<std::pair<std::string_view, std::si
     for (const auto& [name, place] : m_pendingLabels) {
         const auto [existing, added] = m_labels.try_emplace(name, Label{address, place, false});
         if (!added) {
-            report(place, {"the label \"%1\" is defined twice; first on line %2", {SourceExcerpt(name), std::to_string(existing->second.place.line)}},
+            report(place, {"the label \"%1\" is defined twice; first on line %2", {SourceExcerpt(name), lineName(existing->second.place.line)}},
                    false);
         } else if (const auto equate = m_equates.find(name); equate != m_equates.end()) {
-            report(place, {"\"%1\" names both a label and an equate; the equate is on line %2", {SourceExcerpt(name), std::to_string(equate->second.place.line)}},
+            report(place, {"\"%1\" names both a label and an equate; the equate is on line %2", {SourceExcerpt(name), lineName(equate->second.place.line)}},
                    false);
         }
     }
@@ -1227,7 +1362,17 @@ bool SourceReadResult::hasWarnings() const
 
 SourceReadResult ReadProgramSource(std::string_view text)
 {
-    return SourceReader(text).read();
+    return SourceReader(text, {}, nullptr).read();
+}
+
+SourceReadResult ReadProgramSource(std::string_view text, std::string_view fileName, const SourceLoader& load)
+{
+    return SourceReader(text, fileName, &load).read();
+}
+
+SourceLoader SourceFileLoader()
+{
+    return [](const std::string& path) { return ReadSourceFile(path); };
 }
 
 SourceFileText ReadSourceFile(const std::filesystem::path& path)
@@ -1248,8 +1393,16 @@ SourceFileText ReadSourceFile(const std::filesystem::path& path)
 
 Phrase DescribeSourceMessage(std::string_view file, const SourceMessage& message)
 {
-    return {message.warning ? "%1:%2:%3: warning: %4" : "%1:%2:%3: error: %4",
-            {std::string(file), std::to_string(message.line), std::to_string(message.column), message.text}};
+    Phrase described{message.warning ? "%1:%2:%3: warning: %4" : "%1:%2:%3: error: %4",
+                     {message.file.empty() ? std::string(file) : message.file, std::to_string(message.line), std::to_string(message.column), message.text}};
+    std::string_view included = message.file;
+    for (const SourcePlace& place : message.includedFrom) {
+        described = described.then("\n", {"%1:%2:%3: note: \"%4\" is included here",
+                                          {place.file.empty() ? std::string(file) : place.file, std::to_string(place.line),
+                                           std::to_string(place.column), std::string(included)}});
+        included = place.file.empty() ? file : std::string_view(place.file);
+    }
+    return described;
 }
 
 }  // namespace korvel

@@ -227,6 +227,28 @@ TEST_F(ToolTest, AsmTellsEveryErrorOfTheSourceAndWritesNothing)
               "Can not open \"" + (folder / "missing.kms").string() + "\".\nThe file does not exist.\n");
 }
 
+TEST_F(ToolTest, AsmReadsTheFilesTheSourceIncludesBesideIt)
+{
+    std::filesystem::create_directories(folder / "lib");
+    const auto source = folder / "MAIN.KMS";
+    const auto output = folder / "OUT.MEM";
+    WriteBytes(folder / "lib" / "defs.kms", ".equ Base 2\n.define load(r) RegAddrB=r+Base RamOp=read\n");
+    WriteBytes(folder / "lib" / "bad.kms", "nop\nRamOp=nothing\n");
+    WriteBytes(source, ".include \"lib/defs.kms\"\nload(1)\n");
+    const ToolRun good = Tool({"asm", source.string(), output.string(), "--new-rml-style"});
+    EXPECT_EQ(good.status, kSuccess) << good.err;
+    EXPECT_EQ(Tool({"disasm", output.string()}).out, "RegAddrB=3\n");
+
+    WriteBytes(source, "nop\n.include \"lib/bad.kms\"\n.include \"none.kms\"\n");
+    const ToolRun bad = Tool({"asm", source.string(), output.string(), "--new-rml-style"});
+    EXPECT_EQ(bad.status, kFileError);
+    const std::string s = source.string();
+    const std::string included = (folder / "lib" / "bad.kms").lexically_normal().generic_string();
+    EXPECT_EQ(bad.err, included + ":2:7: error: \"nothing\" is no value of RamOp: give one of its texts, an alias, 0 to 3 or an equate\n" + s +
+                           ":2:1: note: \"" + included + "\" is included here\n" + s + ":3:10: error: can not include \"" +
+                           (folder / "none.kms").lexically_normal().generic_string() + "\": The file does not exist.\n");
+}
+
 TEST_F(ToolTest, ANewStyleSaveThatCanNotRemoveTheCommentFileNamesIt)
 {
     const auto source = folder / "A.KMS";

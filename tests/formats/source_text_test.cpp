@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -259,7 +260,7 @@ TEST(SourceTextTest, EveryErrorIsToldWithItsLineAndColumn)
         {"unused=0.0\n", 1, 8, "bit 0.0 belongs to a field of this command; set the field instead"},
         {"RamOp=read RamOp=hold\n", 1, 12, "RamOp is given twice"},
         {"; alone\n", 1, 1, "a comment needs a command before it: write nop for the empty command word"},
-        {".frob 5\n", 1, 1, "unknown directive \".frob\": the directives are .align, .define, .equ, .org and .size"},
+        {".frob 5\n", 1, 1, "unknown directive \".frob\": the directives are .align, .define, .equ, .include, .org and .size"},
         {"nop\nend:\n", 2, 1, "the label \"end\" labels no command"},
         {"nop ; {pink} x\n", 1, 8, "unknown colour \"pink\": give a colour's name, #RRGGBB or $ and eight digits"},
         {"nop ; a\\q\n", 1, 8, "a backslash in a comment starts \"\\\\\" or \"\\x\" and two hexadecimal digits"},
@@ -553,6 +554,87 @@ TEST(SourceAddressTest, OrgAndAlignPlaceTheCommandsThatFollowAtTheirAddress)
         {".org 1/0\n", "1:7: division by zero"},
     };
     for (const auto& c : errors) EXPECT_EQ(FirstValue(c.source, Column::Constant), c.error) << c.source;
+}
+
+// Files held in memory, as .include finds them.
+SourceLoader MemoryFiles(std::map<std::string, std::string> files)
+{
+    return [files = std::move(files)](const std::string& path) {
+        SourceFileText read;
+        if (const auto found = files.find(path); found != files.end()) {
+            read.text = found->second;
+        } else {
+            read.error = Phrase("No such file or directory.");
+        }
+        return read;
+    };
+}
+
+std::string Described(const SourceReadResult& read)
+{
+    std::string text;
+    for (const SourceMessage& m : read.messages) text += DescribeSourceMessage("main.kms", m).text() + "\n";
+    return text;
+}
+
+TEST(SourceIncludeTest, IncludedFilesAreReadInPlaceRelativeToTheFileThatIncludesThem)
+{
+    const SourceLoader files = MemoryFiles({
+        {"src/lib/defs.kms", ".equ Base 4\n.include \"regs.kms\"\n.define load(r) RegAddrB=r RamOp=read\n"},
+        {"src/lib/regs.kms", ".equ R1 Base+1\n"},
+        {"src/body.kms", "loop: load(R1) ; {green} from body\n       JumpType=jump Constant=loop\n"},
+    });
+    const SourceReadResult read = ReadProgramSource("\xEF\xBB\xBF.include \"lib/defs.kms\"  # the definitions\nnop\n.include \"body.kms\"\nnop\n",
+                                                    "src/main.kms", files);
+    ASSERT_TRUE(read.ok()) << Described(read);
+    ASSERT_EQ(read.program.size(), 4U);
+    EXPECT_EQ(DecodeCommand(read.program[1].word).RegAddrB, 5);
+    EXPECT_EQ(read.program[1].comment, MakeCommentLine("from body", 0x008000));
+    EXPECT_EQ(DecodeCommand(read.program[2].word).Constant, 1);
+    EXPECT_EQ(read.program[3].word, kEmptyCommandWord);
+
+    // One file may be included twice, one after the other.
+    const SourceReadResult twice = ReadProgramSource(".include \"n.kms\"\n.include \"n.kms\"\n", "main.kms", MemoryFiles({{"n.kms", "nop\n"}}));
+    EXPECT_TRUE(twice.ok());
+    EXPECT_EQ(twice.program.size(), 2U);
+}
+
+TEST(SourceIncludeTest, ErrorsNameTheFileTheyAreInAndWhereItIsIncluded)
+{
+    const SourceLoader files = MemoryFiles({
+        {"a.kms", "nop\n.include \"b.kms\"\n"},
+        {"b.kms", "\nRamOp=nothing\n"},
+        {"self.kms", ".include \"loop.kms\"\n"},
+        {"loop.kms", "  .include \"self.kms\"\n"},
+        {"twice.kms", "x: nop\n"},
+    });
+    EXPECT_EQ(Described(ReadProgramSource("nop\n  .include \"a.kms\"\nnop\n", "main.kms", files)),
+              "b.kms:2:7: error: \"nothing\" is no value of RamOp: give one of its texts, an alias, 0 to 3 or an equate\n"
+              "a.kms:2:1: note: \"b.kms\" is included here\n"
+              "main.kms:2:3: note: \"a.kms\" is included here\n");
+    EXPECT_EQ(Described(ReadProgramSource(".include \"self.kms\"\n", "main.kms", files)),
+              "loop.kms:1:12: error: \"self.kms\" includes itself: main.kms -> self.kms -> loop.kms -> self.kms\n"
+              "self.kms:1:1: note: \"loop.kms\" is included here\n"
+              "main.kms:1:1: note: \"self.kms\" is included here\n");
+    EXPECT_EQ(Described(ReadProgramSource(".include \"main.kms\"\n", "main.kms", files)),
+              "main.kms:1:10: error: \"main.kms\" includes itself: main.kms -> main.kms\n");
+    EXPECT_EQ(Described(ReadProgramSource(".include \"none.kms\"\n", "main.kms", files)),
+              "main.kms:1:10: error: can not include \"none.kms\": No such file or directory.\n");
+    EXPECT_EQ(Described(ReadProgramSource(".include \"twice.kms\"\nx: JumpType=jump Constant=x\n", "main.kms", files)),
+              "main.kms:2:1: error: the label \"x\" is defined twice; first on line 1 of twice.kms\n");
+    EXPECT_EQ(Described(ReadProgramSource(".include none.kms\n", "main.kms", files)),
+              "main.kms:1:10: error: .include needs a file name in quotes: .include \"FILE\"\n");
+    EXPECT_EQ(Described(ReadProgramSource(".include \"a.kms\"\n")),
+              "main.kms:1:1: error: this source can not include files: it is not read from a file\n");
+
+    // Includes nest only so deep.
+    std::map<std::string, std::string> deep;
+    for (int i = 0; i < 40; ++i) deep["d" + std::to_string(i) + ".kms"] = ".include \"d" + std::to_string(i + 1) + ".kms\"\n";
+    const SourceReadResult tooDeep = ReadProgramSource(".include \"d0.kms\"\n", "main.kms", MemoryFiles(deep));
+    ASSERT_FALSE(tooDeep.ok());
+    EXPECT_EQ(tooDeep.messages[0].text.text(), "includes nest more than 32 deep");
+    EXPECT_EQ(tooDeep.messages[0].file, "d31.kms");
+    EXPECT_EQ(tooDeep.messages[0].includedFrom.size(), 32U);
 }
 
 TEST(SourceTextTest, TheLargestSourceTheWriterMakesMayBeRead)

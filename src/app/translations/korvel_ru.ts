@@ -1918,6 +1918,42 @@ No pastes the %2 that fit; Cancel pastes nothing.</source>
         <source>.org %1 goes back: line %2 already holds address %1</source>
         <translation>.org %1 возвращается назад: адрес %1 уже занят строкой %2</translation>
     </message>
+    <message>
+        <source>%1:%2:%3: note: "%4" is included here</source>
+        <translation>%1:%2:%3: примечание: здесь включается "%4"</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 в файле %2</translation>
+    </message>
+    <message>
+        <source>%1 of the source</source>
+        <translation>%1 основного текста</translation>
+    </message>
+    <message>
+        <source>.include needs a file name in quotes: .include "FILE"</source>
+        <translation>.include требует имени файла в кавычках: .include "ФАЙЛ"</translation>
+    </message>
+    <message>
+        <source>this source can not include files: it is not read from a file</source>
+        <translation>этот исходный текст не может включать файлы: он прочитан не из файла</translation>
+    </message>
+    <message>
+        <source>"%1" includes itself: %2</source>
+        <translation>"%1" включает сам себя: %2</translation>
+    </message>
+    <message>
+        <source>includes nest more than %1 deep</source>
+        <translation>включения вложены глубже %1 уровней</translation>
+    </message>
+    <message>
+        <source>can not include "%1": %2</source>
+        <translation>не удаётся включить "%1": %2</translation>
+    </message>
+    <message>
+        <source>the source and the files it includes hold more than the %1 MiB a source may hold</source>
+        <translation>исходный текст вместе с включёнными файлами больше %1 МиБ, допустимых для исходного текста</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>

@@ -120,7 +120,7 @@ void ProgramExchange::importSource()
         m_prompts.showMessage(&m_window, CannotOpenMessage(*path), InterfaceText(text.error));
         return;
     }
-    korvel::SourceReadResult read = korvel::ReadProgramSource(text.text);
+    korvel::SourceReadResult read = korvel::ReadProgramSource(text.text, ToPath(*path).string(), korvel::SourceFileLoader());
     if (!read.ok()) {
         QStringList lines;
         for (const korvel::SourceMessage& message : read.messages) {
