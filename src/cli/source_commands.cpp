@@ -4,6 +4,7 @@
 
 #include "files/program_file.h"
 #include "formats/source_comment.h"
+#include "formats/source_listing.h"
 #include "formats/source_reader.h"
 #include "formats/source_writer.h"
 #include "program_commands.h"
@@ -32,7 +33,15 @@ int Disassemble(const Arguments& args, CommandIo& io)
     const auto loaded = LoadForSource(input, !args.has("--no-rml"));
     if (!loaded.ok()) return CannotOpen(io.err, input, LoadReason(loaded));
     const std::string output = args.files.size() == 2 ? args.files[1] : "-";
-    return WriteOutput(io, output, WriteProgramSource(loaded.program), ProgramInputs(input));
+    const std::optional<std::string> listing = args.value("--listing");
+    if (listing && IsStandardOutput(*listing) && IsStandardOutput(output)) {
+        return io.mistake("OUTPUT and the --listing FILE can not both be standard output");
+    }
+    const int status = WriteOutput(io, output, WriteProgramSource(loaded.program), ProgramInputs(input));
+    if (status != kSuccess || !listing) return status;
+    std::vector<std::filesystem::path> inputs = ProgramInputs(input);
+    if (!IsStandardOutput(output)) inputs.emplace_back(output);
+    return WriteOutput(io, *listing, ProgramListing(loaded.program, input), inputs);
 }
 
 int WriteCommentFileText(const Arguments& args, CommandIo& io)
@@ -52,13 +61,21 @@ int Assemble(const Arguments& args, CommandIo& io)
     if (IsStandardOutput(output) && style == CommentStyle::Old) {
         return io.mistake("asm writes a .RML file beside OUTPUT unless --new-rml-style, so OUTPUT can not be standard output");
     }
+    const std::optional<std::string> listing = args.value("--listing");
+    if (listing && IsStandardOutput(*listing) && IsStandardOutput(output)) {
+        return io.mistake("OUTPUT and the --listing FILE can not both be standard output");
+    }
     const SourceFileText text = ReadSourceFile(source);
     if (!text.ok()) return CannotOpen(io.err, source, text.error);
     const SourceReadResult read = ReadProgramSource(text.text, source, SourceFileLoader());
     for (const SourceMessage& message : read.messages) io.err << DescribeSourceMessage(source, message).text() << '\n';
     if (!read.ok()) return kFileError;
     if (read.hasWarnings() && args.has("--werror")) return CannotSave(io.err, output, Phrase("The source has warnings, and --werror refuses them."));
-    return SaveProgramOutput(io, output, read.program, style, std::vector<std::filesystem::path>{source});
+    const int status = SaveProgramOutput(io, output, read.program, style, std::vector<std::filesystem::path>{source});
+    if (status != kSuccess || !listing) return status;
+    std::vector<std::filesystem::path> inputs{source};
+    if (!IsStandardOutput(output)) inputs.emplace_back(output);
+    return WriteOutput(io, *listing, SourceListing(read, source), inputs);
 }
 
 }  // namespace korvel::tool

@@ -14,7 +14,7 @@ struct Option {
 constexpr Option kOptions[] = {
     {"--new-rml-style", false}, {"--csv", false},    {"--werror", false}, {"--ignore-comments", false},
     {"--no-rml", false},        {"--to", true},     {"--format", true},  {"--width", true},
-    {"--disable", true},
+    {"--disable", true},        {"--listing", true},
 };
 
 }  // namespace

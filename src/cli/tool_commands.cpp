@@ -55,24 +55,29 @@ const std::vector<Command>& Commands()
          "Print how the entries of A and B differ, one line per field:\n"
          "ENTRY, FIELD, VALUE IN A, VALUE IN B, tab-separated UTF-8.",
          2, 2, {"--ignore-comments"}, Diff},
-        {"disasm", "disasm PROGRAM [OUTPUT] [--no-rml]",
+        {"disasm", "disasm PROGRAM [OUTPUT] [--no-rml] [--listing FILE]",
          "Write the program as source text (UTF-8) to OUTPUT, or to standard output\n"
          "when OUTPUT is \"-\" or missing: one line per command, its fields by name.\n"
          "Comments are read from the .RML file beside PROGRAM, else from the program file;\n"
-         "with --no-rml from the program file only, so an old-style program has none.",
-         1, 2, {"--no-rml"}, Disassemble},
+         "with --no-rml from the program file only, so an old-style program has none.\n"
+         "--listing writes to FILE (\"-\": standard output) each command's address, word\n"
+         "and source line, then the labels.",
+         1, 2, {"--no-rml", "--listing"}, Disassemble},
         {"comments", "comments RMLFILE [OUTPUT]",
          "Write the comment file RMLFILE as text (UTF-8) to OUTPUT, or to standard\n"
          "output when OUTPUT is \"-\" or missing: one line per command, its colour's\n"
          "name in braces and its text, as disasm writes a comment after \";\".",
          1, 2, {}, WriteCommentFileText},
-        {"asm", "asm SOURCE OUTPUT [--new-rml-style] [--werror]",
+        {"asm", "asm SOURCE OUTPUT [--new-rml-style] [--werror] [--listing FILE]",
          "Make the program OUTPUT, and its .RML file unless --new-rml-style, from the\n"
-         "source text SOURCE. Every warning and error, up to 100 errors, is printed as\n"
-         "SOURCE:LINE:COLUMN: warning: MESSAGE or SOURCE:LINE:COLUMN: error: MESSAGE;\n"
+         "source text SOURCE and the files it includes. Every warning and error, up to\n"
+         "100 errors, is printed as FILE:LINE:COLUMN: warning: MESSAGE or\n"
+         "FILE:LINE:COLUMN: error: MESSAGE, with a note for each include that leads to it;\n"
          "on an error, or on a warning with --werror, nothing is written and the exit\n"
-         "status is 1.",
-         2, 2, {"--new-rml-style", "--werror"}, Assemble},
+         "status is 1. --listing writes to FILE (\"-\": standard output) each command's\n"
+         "address, word in hexadecimal and source line (with its file where included),\n"
+         "then the labels, equates and presets.",
+         2, 2, {"--new-rml-style", "--werror", "--listing"}, Assemble},
         {"import-data", "import-data INPUT IMAGE --format raw|ihex [--width N]",
          "Make the data file IMAGE from raw binary or Intel HEX, at most 65535\n"
          "bytes, with N bytes to a row (1 to 255, 16 when not given).",

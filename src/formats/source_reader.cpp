@@ -4,6 +4,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <limits>
 #include <map>
@@ -106,6 +107,7 @@ struct Preset {
     WordParts parts;
     std::vector<std::string_view> parameters;
     int line = 0;
+    std::string_view text;  // its fields as written
 };
 
 // A call of a preset with parameters: its arguments, each an expression of the caller's scope.
@@ -247,7 +249,10 @@ private:
     std::vector<std::pair<Op, Place>> m_prefixes;              // an operand's unary operators, read
     std::size_t m_expressionEnd = 0;                           // where the expression read ends
     std::vector<PendingCommand> m_pendingCommands;
-    std::vector<int> m_entryLines;  // the line that made each entry
+    // The line that made each entry; for an entry that .org or .align fills in, that line
+    // negated.
+    std::vector<int> m_entryLines;
+    std::vector<std::string_view> m_entryTexts;
     std::vector<Scope> m_scopes;
     std::vector<Argument> m_arguments;
     // The preset whose line is read, while it has parameters.
@@ -319,8 +324,28 @@ SourceReadResult SourceReader::read()
             message.includedFrom.push_back(sourcePlace(m_instances[static_cast<std::size_t>(at)].includedAt));
         }
     }
-    SourceReadResult result{std::move(m_program), std::move(m_messages)};
-    if (!result.ok()) result.program.clear();
+    SourceReadResult result{std::move(m_program), std::move(m_messages), {}, {}};
+    if (!result.ok()) {
+        result.program.clear();
+        return result;
+    }
+    result.origins.resize(result.program.size());
+    for (std::size_t entry = 0; entry < m_entryLines.size() && entry < result.origins.size(); ++entry) {
+        if (m_entryLines[entry] <= 0) continue;
+        const auto [instance, line] = fileLine(m_entryLines[entry]);
+        result.origins[entry] = {instance == 0 ? std::string() : m_instances[static_cast<std::size_t>(instance)].path, line, std::string(m_entryTexts[entry])};
+    }
+    for (const auto& [name, label] : m_labels) result.symbols.labels.emplace_back(name, label.address);
+    std::stable_sort(result.symbols.labels.begin(), result.symbols.labels.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    for (const auto& [name, equate] : m_equates) result.symbols.equates.emplace_back(name, equate.value);
+    for (const auto& [name, preset] : m_presets) {
+        std::string called(name);
+        for (std::size_t i = 0; i < preset.parameters.size(); ++i) {
+            called += (i == 0 ? "(" : ", ") + std::string(preset.parameters[i]);
+        }
+        if (!preset.parameters.empty()) called += ')';
+        result.symbols.presets.emplace_back(std::move(called), std::string(preset.text));
+    }
     return result;
 }
 
@@ -556,7 +581,11 @@ void SourceReader::readDefine()
         }
     }
     m_parameters = preset.parameters.empty() ? nullptr : &preset.parameters;
+    skipBlanks();
+    const std::size_t fieldsAt = m_pos;
     const bool read = readAssignments(preset.parts);
+    preset.text = m_line.substr(fieldsAt, m_pos - fieldsAt);
+    while (!preset.text.empty() && IsBlank(preset.text.back())) preset.text.remove_suffix(1);
     m_parameters = nullptr;
     if (!read) return;
     if (!atLineEnd()) {
@@ -698,12 +727,13 @@ void SourceReader::readAddress(std::size_t start, bool align)
         return;
     }
     if (address < m_program.size()) {
-        error(start, {".org %1 goes back: line %2 already holds address %1", {std::to_string(address), lineName(m_entryLines[address])}});
+        error(start, {".org %1 goes back: line %2 already holds address %1", {std::to_string(address), lineName(std::abs(m_entryLines[address]))}});
         return;
     }
     // The labels before it name the address after it: they wait for the next command.
     m_program.resize(address, MakeEmptyEntry());
-    m_entryLines.resize(address, m_lineNumber);
+    m_entryLines.resize(address, -m_lineNumber);
+    m_entryTexts.resize(address);
 }
 
 void SourceReader::readSize(std::size_t start)
@@ -753,6 +783,7 @@ void SourceReader::readCommand(std::optional<std::pair<std::string_view, std::si
     m_pendingLabels.clear();
     ProgramEntry& entry = m_program.emplace_back(SharedString(), kEmptyCommandWord);
     m_entryLines.push_back(m_lineNumber);
+    m_entryTexts.push_back(m_line.substr(m_line.find_first_not_of(" \t")));
 
     if (m_line[m_pos] == ';') {
         error(m_pos, {"a comment needs a command before it: write %1 for the empty command word", {SourceExcerpt(kEmptyCommandName)}});

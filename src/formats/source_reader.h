@@ -32,11 +32,28 @@ struct SourceMessage {
     std::vector<SourcePlace> includedFrom;
 };
 
+// Where an entry of the program comes from.
+struct SourceOrigin {
+    std::string file;  // empty for the source itself; else the included file
+    int line = 0;      // 0 for an empty command that .org, .align or .size fills in
+    std::string text;  // the line as written, without the blanks around it
+};
+
+// The names a source defines, for a listing.
+struct SourceSymbols {
+    std::vector<std::pair<std::string, std::size_t>> labels;    // in order of address
+    std::vector<std::pair<std::string, std::int64_t>> equates;  // in order of name
+    // In order of name: the name with its parameters ("load(r)"), and its fields as written.
+    std::vector<std::pair<std::string, std::string>> presets;
+};
+
 struct SourceReadResult {
     Microprogram program;                 // empty when the source has an error
     // Every error and warning in the order of the text; after kMaxSourceErrors errors, the
     // place where the reader stopped.
     std::vector<SourceMessage> messages;
+    std::vector<SourceOrigin> origins;  // one per entry of the program
+    SourceSymbols symbols;              // empty when the source has an error
 
     [[nodiscard]] bool ok() const;
     [[nodiscard]] bool hasWarnings() const;

@@ -249,6 +249,42 @@ TEST_F(ToolTest, AsmReadsTheFilesTheSourceIncludesBesideIt)
                            (folder / "none.kms").lexically_normal().generic_string() + "\": The file does not exist.\n");
 }
 
+TEST_F(ToolTest, AsmAndDisasmWriteAListingWhenAsked)
+{
+    const auto source = folder / "L.KMS";
+    const auto output = folder / "L.MEM";
+    const auto listing = folder / "L.LST";
+    WriteBytes(folder / "inc.kms", "go: JumpType=jump Constant=go+N\n");
+    WriteBytes(source, ".equ N 1\n.include \"inc.kms\"\nnop ; end\n");
+    const ToolRun made = Tool({"asm", source.string(), output.string(), "--new-rml-style", "--listing", listing.string()});
+    ASSERT_EQ(made.status, kSuccess) << made.err;
+    const std::string included = (folder / "inc.kms").lexically_normal().generic_string();
+    const std::string expected = "; Listing of " + source.string() + ": 2 commands\n"
+                                 "; addr  word                           line: source\n"
+                                 "     0  00 0C 00 00 00 00 00 48 01 01  " + included + ":1: go: JumpType=jump Constant=go+N\n"
+                                 "     1  00 0C 00 00 00 00 00 48 00 00  3: nop ; end\n"
+                                 "\n; Labels: 1\ngo  0\n\n; Equates: 1\nN  1  0x1\n\n; Presets: 0\n";
+    EXPECT_EQ(ReadBytes(listing), expected);
+    const ToolRun toOut = Tool({"asm", source.string(), output.string(), "--new-rml-style", "--listing", "-"});
+    EXPECT_EQ(toOut.out, expected);
+
+    const ToolRun disassembled = Tool({"disasm", output.string(), (folder / "BACK.KMS").string(), "--listing", "-"});
+    EXPECT_EQ(disassembled.status, kSuccess) << disassembled.err;
+    EXPECT_EQ(disassembled.out, "; Listing of " + output.string() + ": 2 commands\n"
+                                "; addr  word                           line: source\n"
+                                "     0  00 0C 00 00 00 00 00 48 01 01  1: Constant=L1 JumpType=jump\n"
+                                "     1  00 0C 00 00 00 00 00 48 00 00  2: L1: nop ; end\n"
+                                "\n; Labels: 1\nL1  1\n\n; Equates: 0\n\n; Presets: 0\n");
+
+    // The program and the listing can not both go to standard output; an error writes neither.
+    EXPECT_EQ(Tool({"disasm", output.string(), "--listing", "-"}).status, kUsageError);
+    EXPECT_EQ(Tool({"asm", source.string(), "-", "--new-rml-style", "--listing", "-"}).status, kUsageError);
+    std::filesystem::remove(listing);
+    WriteBytes(source, "Foo=1\n");
+    EXPECT_EQ(Tool({"asm", source.string(), output.string(), "--listing", listing.string()}).status, kFileError);
+    EXPECT_FALSE(std::filesystem::exists(listing));
+}
+
 TEST_F(ToolTest, ANewStyleSaveThatCanNotRemoveTheCommentFileNamesIt)
 {
     const auto source = folder / "A.KMS";

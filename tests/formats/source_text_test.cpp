@@ -10,6 +10,7 @@
 #include "formats/source_comment.h"
 #include "formats/source_excerpt.h"
 #include "formats/source_fields.h"
+#include "formats/source_listing.h"
 #include "formats/source_reader.h"
 #include "formats/source_syntax.h"
 #include "formats/source_writer.h"
@@ -635,6 +636,39 @@ TEST(SourceIncludeTest, ErrorsNameTheFileTheyAreInAndWhereItIsIncluded)
     EXPECT_EQ(tooDeep.messages[0].text.text(), "includes nest more than 32 deep");
     EXPECT_EQ(tooDeep.messages[0].file, "d31.kms");
     EXPECT_EQ(tooDeep.messages[0].includedFrom.size(), 32U);
+}
+
+TEST(SourceListingTest, AListingGivesEachCommandItsWordAndLineThenTheNames)
+{
+    const SourceReadResult read = ReadProgramSource(".equ N -2+4\n.define at(x) Constant=x\n.define stop JumpType=jump\n.include \"inc.kms\"\n",
+                                                    "m.kms", MemoryFiles({{"inc.kms", "go: at(N) stop ; {red} in\n.org 3\n  at(go)  stop\n"}}));
+    ASSERT_TRUE(read.ok()) << Described(read);
+    ASSERT_EQ(read.origins.size(), 4U);
+    EXPECT_EQ(read.origins[0].file, "inc.kms");
+    EXPECT_EQ(read.origins[0].line, 1);
+    EXPECT_EQ(read.origins[1].line, 0);
+    EXPECT_EQ(SourceListing(read, "m.kms"),
+              "; Listing of m.kms: 4 commands\n"
+              "; addr  word                           line: source\n"
+              "     0  00 0C 00 00 00 00 00 48 01 02  inc.kms:1: go: at(N) stop ; {red} in\n"
+              "     1  00 0C 00 00 00 00 00 48 00 00  -\n"
+              "     2  00 0C 00 00 00 00 00 48 00 00  -\n"
+              "     3  00 0C 00 00 00 00 00 48 01 00  inc.kms:3: at(go)  stop\n"
+              "\n; Labels: 1\ngo  0\n"
+              "\n; Equates: 1\nN  2  0x2\n"
+              "\n; Presets: 2\nat(x)  Constant=x\nstop   JumpType=jump\n");
+
+    // From a program: the lines that disasm writes, and the labels it makes.
+    Microprogram program(2, Entry(kEmptyCommandWord));
+    CommandFields f = DecodeCommand(kEmptyCommandWord);
+    f.JumpType = 1;
+    program[1].word = EncodeCommand(f);
+    EXPECT_EQ(ProgramListing(program, "p.mem"),
+              "; Listing of p.mem: 2 commands\n"
+              "; addr  word                           line: source\n"
+              "     0  00 0C 00 00 00 00 00 48 00 00  1: L0: nop\n"
+              "     1  00 0C 00 00 00 00 00 48 01 00  2: Constant=L0 JumpType=jump\n"
+              "\n; Labels: 1\nL0  0\n\n; Equates: 0\n\n; Presets: 0\n");
 }
 
 TEST(SourceTextTest, TheLargestSourceTheWriterMakesMayBeRead)
