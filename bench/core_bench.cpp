@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -69,6 +70,40 @@ std::string PresetSource(std::size_t count, bool chained)
         text += ".define p" + std::to_string(i) + " " + base + " RegAddrB=" + std::to_string(i % 16) + "\n";
     }
     return text + "p" + std::to_string(count - 1) + "\n";
+}
+
+// A source of count commands that uses what a source may use: equates, presets with parameters,
+// expressions over equates and labels, .org and .align, and files it includes (parts of it, each
+// of about 500 commands), held in memory.
+struct StructuredSource {
+    std::string main;
+    std::map<std::string, std::string> files;
+};
+StructuredSource MakeStructuredSource(std::size_t count)
+{
+    StructuredSource source;
+    source.main = ".equ Base 3\n.equ Mask 0xF\n.equ Rounds 12\n"
+                  ".define load(r, a) RegAddrB=(r)&Mask RegAddrA=a RamOp=read RamStart=Yes RegWriteLow=Yes\n"
+                  ".define add(r) load(r, r+1) SEnable=Yes RSource=regs AluFunc=add\n"
+                  ".define again(t) CounterCounts=Yes JumpType=repeat Constant=t\n";
+    std::size_t written = 0;
+    for (std::size_t part = 0; written < count; ++part) {
+        const std::string name = "part" + std::to_string(part) + ".kms";
+        source.main += ".include \"" + name + "\"\n";
+        std::string& text = source.files[name];
+        text += ".align 2\n";
+        written += written % 2;
+        for (std::size_t i = 0; i < 500 && written < count; ++i, ++written) {
+            const std::string label = "p" + std::to_string(part) + "_" + std::to_string(i);
+            switch (i % 4) {
+            case 0: text += label + ": load(Base+" + std::to_string(i) + ", Base*2) ; {green} a word into a register\n"; break;
+            case 1: text += "        add((" + std::to_string(i) + "<<1) % 16) ; the sum\n"; break;
+            case 2: text += "        RSource=word Constant=(Rounds-1)*" + std::to_string(i % 16) + "%256 JumpType=loadcnt\n"; break;
+            default: text += "        again((p" + std::to_string(part) + "_" + std::to_string(i - 3) + "+0)&0xFF) ; {red} again\n"; break;
+            }
+        }
+    }
+    return source;
 }
 
 void WriteFile(const fs::path& path, const std::string& bytes)
@@ -229,6 +264,16 @@ int main()
     const Microprogram checked = WithoutUntoldJumps(largest);
     const std::string largestSource = WriteProgramSource(largest);
     const std::string chainedPresets = PresetSource(10000, true), separatePresets = PresetSource(10000, false);
+    const StructuredSource structured = MakeStructuredSource(6000);
+    const SourceLoader inMemory = [&structured](const std::string& path) {
+        SourceFileText read;
+        read.text = structured.files.at(path);
+        return read;
+    };
+    const SourceReadResult structuredRead = ReadProgramSource(structured.main, "main.kms", inMemory);
+    if (!structuredRead.ok() || structuredRead.program.size() < 6000) std::abort();
+    // The same program written out flat: a line per command, its fields by name and number.
+    const std::string flatSource = WriteProgramSource(structuredRead.program);
     std::string refusedLine, refusedLines;
     for (int i = 0; i < 100000; ++i) refusedLine += "Foo=1 ";
     for (int i = 0; i < 100000; ++i) refusedLines += "Foo=1\n";
@@ -283,6 +328,17 @@ int main()
          "asm 10000 presets, each on its own",
          InProcess([&] { (void)ReadProgramSource(chainedPresets); }),
          InProcess([&] { (void)ReadProgramSource(separatePresets); }),
+         {Clock::Cpu},
+         2.0},
+        // Names, expressions, presets with parameters and includes cost little beyond the fields.
+        {"asm 6000 commands with equates, expressions, presets with parameters and includes",
+         "asm the same program written out flat",
+         InProcess([&] {
+             if (ReadProgramSource(structured.main, "main.kms", inMemory).program != structuredRead.program) std::abort();
+         }),
+         InProcess([&] {
+             if (ReadProgramSource(flatSource).program != structuredRead.program) std::abort();
+         }),
          {Clock::Cpu},
          2.0},
         // The errors stop at a hundred, wherever they lie.
