@@ -68,6 +68,10 @@ struct FieldExpression {
 constexpr std::uint32_t kOwnParameters = 0xFFFFFFFF;
 // Arguments pass through at most this many presets with parameters.
 constexpr int kMaxPresetDepth = 16;
+// The calls of presets with parameters that a source keeps, each with its arguments, are at most
+// this many (a preset that passes its parameters on keeps a copy of each call that it makes, and
+// each command that is left for the end keeps its own).
+constexpr std::size_t kMaxPresetCalls = std::size_t{1} << 20;
 
 // What the fields of a line or of a preset make of a word: the value of each field given (or the
 // expression that gives it), and the unused bits. It is of one size however long the chain of
@@ -636,6 +640,9 @@ bool SourceReader::usePreset(const Preset& preset, std::string_view name, std::s
         return error(nameAt, {"the preset \"%1\" takes %2 arguments, not %3",
                               {SourceExcerpt(name), std::to_string(preset.parameters.size()), std::to_string(given)}});
     }
+    if (m_scopes.size() + m_arguments.size() > kMaxPresetCalls) {
+        return error(nameAt, {"the presets with parameters make more than %1 calls in all", {std::to_string(kMaxPresetCalls)}});
+    }
     if (given != 0) {
         Scope scope{&preset, firstArgument, static_cast<std::uint32_t>(given), place, 1, false};
         for (std::size_t i = firstArgument; i < m_arguments.size(); ++i) {
@@ -792,11 +799,19 @@ void SourceReader::readCommand(std::optional<std::pair<std::string_view, std::si
     PendingCommand command;
     command.entry = address;
     const std::size_t errorsBefore = m_errors;
+    const std::size_t scopesBefore = m_scopes.size();
+    const std::size_t argumentsBefore = m_arguments.size();
     const bool read = readAssignments(command.parts);
     if (read && !atEnd() && m_line[m_pos] == ';') readComment(entry);
     // A line with another error names its labels, but its word says nothing more.
     command.refused = m_errors != errorsBefore;
-    if (settleCommand(command, false) == Status::Later) m_pendingCommands.push_back(std::move(command));
+    if (settleCommand(command, false) == Status::Later) {
+        m_pendingCommands.push_back(std::move(command));
+    } else {
+        // The calls of this line's presets serve no other line.
+        m_scopes.resize(scopesBefore);
+        m_arguments.resize(argumentsBefore);
+    }
 }
 
 Status SourceReader::settleCommand(PendingCommand& command, bool final)

@@ -1954,6 +1954,10 @@ No pastes the %2 that fit; Cancel pastes nothing.</source>
         <source>the source and the files it includes hold more than the %1 MiB a source may hold</source>
         <translation>исходный текст вместе с включёнными файлами больше %1 МиБ, допустимых для исходного текста</translation>
     </message>
+    <message>
+        <source>the presets with parameters make more than %1 calls in all</source>
+        <translation>наборы с параметрами делают больше %1 вызовов в сумме</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>
