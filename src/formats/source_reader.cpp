@@ -144,6 +144,71 @@ struct GivenValue {
     std::size_t at = 0;
 };
 
+struct BinaryOperator {
+    Op op;
+    std::size_t length;
+    int precedence;
+};
+
+// The binary operator at the start of the text, as C ranks them.
+std::optional<BinaryOperator> BinaryOperatorAt(std::string_view text)
+{
+    if (text.starts_with("<<")) return BinaryOperator{Op::ShiftLeft, 2, 4};
+    if (text.starts_with(">>")) return BinaryOperator{Op::ShiftRight, 2, 4};
+    if (text.empty()) return std::nullopt;
+    switch (text.front()) {
+    case '*': return BinaryOperator{Op::Multiply, 1, 6};
+    case '/': return BinaryOperator{Op::Divide, 1, 6};
+    case '%': return BinaryOperator{Op::Modulo, 1, 6};
+    case '+': return BinaryOperator{Op::Add, 1, 5};
+    case '-': return BinaryOperator{Op::Subtract, 1, 5};
+    case '&': return BinaryOperator{Op::And, 1, 3};
+    case '^': return BinaryOperator{Op::Xor, 1, 2};
+    case '|': return BinaryOperator{Op::Or, 1, 1};
+    default: return std::nullopt;
+    }
+}
+
+// The operator applied, or why it can not be.
+std::optional<std::int64_t> Apply(Op op, std::int64_t a, std::int64_t b, Phrase& why)
+{
+    std::int64_t result = 0;
+    switch (op) {
+    case Op::Add:
+        if (!__builtin_add_overflow(a, b, &result)) return result;
+        break;
+    case Op::Subtract:
+        if (!__builtin_sub_overflow(a, b, &result)) return result;
+        break;
+    case Op::Multiply:
+        if (!__builtin_mul_overflow(a, b, &result)) return result;
+        break;
+    case Op::Divide:
+    case Op::Modulo:
+        if (b == 0) {
+            why = op == Op::Divide ? Phrase("division by zero") : Phrase("the remainder of a division by zero");
+            return std::nullopt;
+        }
+        if (a == std::numeric_limits<std::int64_t>::min() && b == -1) break;
+        return op == Op::Divide ? a / b : a % b;
+    case Op::ShiftLeft:
+    case Op::ShiftRight:
+        if (b < 0 || b > 63) {
+            why = {"a shift is by 0 to 63 bits, not %1", {std::to_string(b)}};
+            return std::nullopt;
+        }
+        if (op == Op::ShiftRight) return a >> b;
+        if (a < (std::numeric_limits<std::int64_t>::min() >> b) || a > (std::numeric_limits<std::int64_t>::max() >> b)) break;
+        return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) << b);
+    case Op::And: return a & b;
+    case Op::Xor: return a ^ b;
+    case Op::Or: return a | b;
+    default: break;
+    }
+    why = Phrase("the value does not fit in the 64 bits an expression holds");
+    return std::nullopt;
+}
+
 class SourceReader {
 public:
     SourceReader(std::string_view text, std::string_view fileName, const SourceLoader* load)
@@ -596,9 +661,7 @@ void SourceReader::readDefine()
         error(m_pos, {"a preset holds no comment"});
         return;
     }
-    // The parameters' own expressions name the preset as it stands in the map.
-    Preset& kept = m_presets.emplace(name, std::move(preset)).first->second;
-    static_cast<void>(kept);
+    m_presets.emplace(name, std::move(preset));
 }
 
 bool SourceReader::usePreset(const Preset& preset, std::string_view name, std::size_t nameAt, WordParts& parts)
@@ -1152,35 +1215,6 @@ std::optional<std::uint32_t> SourceReader::readExpression(std::size_t from, std:
     return static_cast<std::uint32_t>(m_expressions.size());
 }
 
-namespace {
-
-struct BinaryOperator {
-    Op op;
-    std::size_t length;
-    int precedence;
-};
-
-// The binary operator at the start of the text, as C ranks them.
-std::optional<BinaryOperator> BinaryOperatorAt(std::string_view text)
-{
-    if (text.starts_with("<<")) return BinaryOperator{Op::ShiftLeft, 2, 4};
-    if (text.starts_with(">>")) return BinaryOperator{Op::ShiftRight, 2, 4};
-    if (text.empty()) return std::nullopt;
-    switch (text.front()) {
-    case '*': return BinaryOperator{Op::Multiply, 1, 6};
-    case '/': return BinaryOperator{Op::Divide, 1, 6};
-    case '%': return BinaryOperator{Op::Modulo, 1, 6};
-    case '+': return BinaryOperator{Op::Add, 1, 5};
-    case '-': return BinaryOperator{Op::Subtract, 1, 5};
-    case '&': return BinaryOperator{Op::And, 1, 3};
-    case '^': return BinaryOperator{Op::Xor, 1, 2};
-    case '|': return BinaryOperator{Op::Or, 1, 1};
-    default: return std::nullopt;
-    }
-}
-
-}  // namespace
-
 // Operands joined by operators of at least the lowest precedence; each operator's right operand
 // is read with the operators that bind tighter, so the calls nest no deeper than the ranks.
 bool SourceReader::readBinary(int lowest, int depth)
@@ -1249,50 +1283,6 @@ bool SourceReader::readOperand(int depth)
     m_prefixes.resize(prefixesBefore);
     return true;
 }
-
-namespace {
-
-// The operator applied, or why it can not be.
-std::optional<std::int64_t> Apply(Op op, std::int64_t a, std::int64_t b, Phrase& why)
-{
-    std::int64_t result = 0;
-    switch (op) {
-    case Op::Add:
-        if (!__builtin_add_overflow(a, b, &result)) return result;
-        break;
-    case Op::Subtract:
-        if (!__builtin_sub_overflow(a, b, &result)) return result;
-        break;
-    case Op::Multiply:
-        if (!__builtin_mul_overflow(a, b, &result)) return result;
-        break;
-    case Op::Divide:
-    case Op::Modulo:
-        if (b == 0) {
-            why = op == Op::Divide ? Phrase("division by zero") : Phrase("the remainder of a division by zero");
-            return std::nullopt;
-        }
-        if (a == std::numeric_limits<std::int64_t>::min() && b == -1) break;
-        return op == Op::Divide ? a / b : a % b;
-    case Op::ShiftLeft:
-    case Op::ShiftRight:
-        if (b < 0 || b > 63) {
-            why = {"a shift is by 0 to 63 bits, not %1", {std::to_string(b)}};
-            return std::nullopt;
-        }
-        if (op == Op::ShiftRight) return a >> b;
-        if (a < (std::numeric_limits<std::int64_t>::min() >> b) || a > (std::numeric_limits<std::int64_t>::max() >> b)) break;
-        return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) << b);
-    case Op::And: return a & b;
-    case Op::Xor: return a ^ b;
-    case Op::Or: return a | b;
-    default: break;
-    }
-    why = Phrase("the value does not fit in the 64 bits an expression holds");
-    return std::nullopt;
-}
-
-}  // namespace
 
 Evaluated SourceReader::evaluate(FieldExpression given, bool final, bool quiet, const SourceField* bareField)
 {
