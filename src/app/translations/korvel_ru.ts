@@ -1860,7 +1860,7 @@ No pastes the %2 that fit; Cancel pastes nothing.</source>
     </message>
     <message>
         <source>"%1" is no value of %2: give one of its texts, an alias, 0 to %3 or an equate</source>
-        <translation>"%1" — не значение %2: укажите один из его текстов, псевдоним, число от 0 до %3 или константу</translation>
+        <translation>"%1" — не значение поля %2: укажите один из его текстов, псевдоним, число от 0 до %3 или константу</translation>
     </message>
     <message>
         <source>unknown name "%1": no parameter, label or equate has it</source>

@@ -280,7 +280,8 @@ TEST_F(TextExchangeTest, SourceExportedThenImportedGivesTheProgramBackInOneStep)
     EXPECT_EQ(prompts.messages[0], CannotImportMessage(bad));
     EXPECT_EQ(prompts.messageDetails[0],
               QStringLiteral("bad.kms:1:1: ошибка: неизвестное поле \"Foo\"\n"
-                             "bad.kms:3:7: ошибка: \"nothing\" — не значение поля RamOp: укажите один из его текстов, псевдоним или число от 0 до 3"));
+                             "bad.kms:3:7: ошибка: \"nothing\" — не значение поля RamOp: укажите один из его текстов, псевдоним, число от 0 до 3 или "
+                             "константу"));
 }
 
 }  // namespace
