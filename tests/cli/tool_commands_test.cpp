@@ -168,6 +168,35 @@ TEST_F(ToolTest, CommentsWritesTheRmlFileAndDisasmNoRmlLeavesItOut)
     EXPECT_EQ(missing.err, "Can not open \"" + (folder / "NONE.RML").string() + "\".\nThe file does not exist.\n");
 }
 
+// The guide's worked example, in either edition, assembles without a word, its table at 16.
+TEST_F(ToolTest, TheGuidesWorkedExampleAssembles)
+{
+    for (const char* page : {"source.html", "ru/source.html"}) {
+        std::string html = ReadBytes(std::filesystem::path(KORVEL_HELP_FOLDER) / page);
+        const std::size_t example = html.find("<h2 id=\"dispatch\">");
+        ASSERT_NE(example, std::string::npos) << page;
+        const std::size_t start = html.find("<pre>\n", example) + 6;
+        std::string text = html.substr(start, html.find("</pre>", start) - start);
+        for (const auto& [escaped, plain] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}}) {
+            for (std::size_t at = text.find(escaped); at != std::string::npos; at = text.find(escaped, at + 1)) {
+                text.replace(at, std::string_view(escaped).size(), plain);
+            }
+        }
+        const auto source = folder / "EXAMPLE.KMS";
+        const auto output = folder / "EXAMPLE.MEM";
+        WriteBytes(source, text);
+        const ToolRun made = Tool({"asm", source.string(), output.string(), "--new-rml-style"});
+        EXPECT_EQ(made.status, kSuccess) << page << made.err;
+        EXPECT_EQ(made.err, "") << page;
+        const std::string written = Tool({"disasm", output.string()}).out;
+        // Line 17 is address 16, the table's first jump, to add at 20.
+        std::size_t line = 0;
+        for (int i = 0; i < 16; ++i) line = written.find('\n', line) + 1;
+        EXPECT_EQ(written.substr(line, written.find('\n', line) - line).find("Constant=L20 JumpType=jump"), 5U) << page << written;
+        EXPECT_NE(written.find("L20: RegAddrB=2"), std::string::npos) << page;
+    }
+}
+
 // A comment line that another program wrote longer than a line holds comes through disasm and
 // asm with its colour, and the text that fits beside it; lines that fit come through as they are.
 TEST_F(ToolTest, DisasmAndAsmKeepTheColourOfALineTooLong)
