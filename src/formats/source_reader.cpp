@@ -34,7 +34,8 @@ constexpr std::string_view kDirectiveNames = ".align, .define, .equ, .include, .
 // Parentheses in an expression nest at most this deep.
 constexpr int kMaxParentheses = 64;
 
-// A place in the text, as messages give it.
+// A place in the text, as messages give it; the line is counted over every file read, the
+// included ones in their place, until the messages are made (SourceReader::fileLine).
 struct Place {
     int line = 0;
     int column = 0;
@@ -131,6 +132,7 @@ struct Argument {
     Status status = Status::Later;  // its value, once Done
     std::int64_t value = 0;
 };
+
 struct Label {
     std::size_t address = 0;
     Place place;
