@@ -5,11 +5,15 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QScreen>
 
 #include "ui/accessory/about_box.h"
 #include "ui/accessory/memory_size_dialog.h"
 #include "ui/bridge/interface_messages.h"
+#include "ui/print/listing_columns_dialog.h"
 #include "ui/widgets/interface_text.h"
 
 namespace {
@@ -165,4 +169,28 @@ std::optional<int> QtUserPrompts::askNumber(QWidget* parent, const QString& prom
     dialog.setCancelButtonText(Ui("Отмена"));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.intValue();
+}
+
+std::optional<std::vector<korvel::Column>> QtUserPrompts::askListingColumns(QWidget* parent, const QString& title,
+                                                                            const std::vector<korvel::Column>& chosen)
+{
+    ListingColumnsDialog dialog(title, chosen, parent);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.columns();
+}
+
+bool QtUserPrompts::setUpPrinter(QWidget* parent, QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtUserPrompts::showPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter& printer)>& paint)
+{
+    QPrintPreviewDialog preview(&printer, parent);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&paint](QPrinter* target) { paint(*target); });
+    // Big enough to read a page of the listing.
+    const QRect area = (parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    preview.resize(area.size() * 4 / 5);
+    preview.exec();
 }

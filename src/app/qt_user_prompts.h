@@ -19,6 +19,10 @@ public:
     QString askText(QWidget* parent, const QString& prompt, const QString& text) override;
     std::optional<int> askChoice(QWidget* parent, const QString& question, const QStringList& choices) override;
     std::optional<int> askNumber(QWidget* parent, const QString& prompt, int minimum, int maximum) override;
+    std::optional<std::vector<korvel::Column>> askListingColumns(QWidget* parent, const QString& title,
+                                                                 const std::vector<korvel::Column>& chosen) override;
+    bool setUpPrinter(QWidget* parent, QPrinter& printer) override;
+    void showPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter& printer)>& paint) override;
 
 private:
     std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode);

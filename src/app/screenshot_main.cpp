@@ -32,6 +32,12 @@ public:
     QString askText(QWidget*, const QString& prompt, const QString&) override { Stop(prompt); }
     std::optional<int> askChoice(QWidget*, const QString& question, const QStringList&) override { Stop(question); }
     std::optional<int> askNumber(QWidget*, const QString& prompt, int, int) override { Stop(prompt); }
+    std::optional<std::vector<korvel::Column>> askListingColumns(QWidget*, const QString& title, const std::vector<korvel::Column>&) override
+    {
+        Stop(title);
+    }
+    bool setUpPrinter(QWidget*, QPrinter&) override { Stop(QStringLiteral("print")); }
+    void showPrintPreview(QWidget*, QPrinter&, const std::function<void(QPrinter&)>&) override { Stop(QStringLiteral("print preview")); }
 
 private:
     [[noreturn]] static void Stop(const QString& text)

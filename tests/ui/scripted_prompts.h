@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPrinter>
 #include <QString>
 #include <QWidget>
 
@@ -25,6 +26,12 @@ public:
     std::deque<QString> texts;
     std::deque<std::optional<int>> choices;  // the index of the choice, nothing for Cancel
     std::deque<std::optional<int>> numbers;
+    std::deque<std::optional<std::vector<korvel::Column>>> listingColumns;
+    // The print dialog and the preview answered with a file name have the printer write PDF
+    // there (the preview paints its pages into it once); a print dialog answered with nothing
+    // is cancelled.
+    std::deque<std::optional<QString>> printFiles;
+    std::deque<QString> previewFiles;
 
     // What was asked and told, in order; the windows asked over, the defaults and the details
     // run in step with their boxes.
@@ -42,6 +49,8 @@ public:
     std::vector<QStringList> choiceOffers;
     std::vector<QString> numberPrompts;
     std::vector<std::pair<int, int>> numberRanges;
+    std::vector<QString> listingTitles;
+    std::vector<std::vector<korvel::Column>> listingPresets;
     int aboutBoxes = 0;
     // Runs while a question is open, as the event loop of a real box would; and how many
     // questions were ever open at once.
@@ -103,14 +112,39 @@ public:
         return Next(numbers, std::optional<int>(), prompt);
     }
 
+    std::optional<std::vector<korvel::Column>> askListingColumns(QWidget*, const QString& title,
+                                                                 const std::vector<korvel::Column>& chosen) override
+    {
+        listingTitles.push_back(title);
+        listingPresets.push_back(chosen);
+        return Next(listingColumns, std::optional<std::vector<korvel::Column>>(), title);
+    }
+    bool setUpPrinter(QWidget*, QPrinter& printer) override
+    {
+        const std::optional<QString> file = Next(printFiles, std::optional<QString>(), QStringLiteral("print"));
+        if (file) PrintToPdf(printer, *file);
+        return file.has_value();
+    }
+    void showPrintPreview(QWidget*, QPrinter& printer, const std::function<void(QPrinter&)>& paint) override
+    {
+        PrintToPdf(printer, Next(previewFiles, QString(), QStringLiteral("print preview")));
+        paint(printer);
+    }
+
     // Every scripted answer was used.
     [[nodiscard]] bool AllAnswered() const
     {
         return answers.empty() && openFiles.empty() && saveFiles.empty() && memorySizes.empty() && texts.empty() && choices.empty() &&
-               numbers.empty();
+               numbers.empty() && listingColumns.empty() && printFiles.empty() && previewFiles.empty();
     }
 
 private:
+    static void PrintToPdf(QPrinter& printer, const QString& file)
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+    }
+
     int m_questionsOpen = 0;
     template <typename T>
     static T Next(std::deque<T>& queue, T fallback, const QString& what)

@@ -252,6 +252,18 @@
         <translation>Write the program as source text: a line per command, its fields by name</translation>
     </message>
     <message>
+        <source>Запись листинга программы в файл PDF</source>
+        <translation>Write the program's listing to a PDF file</translation>
+    </message>
+    <message>
+        <source>Печать листинга программы: адреса, слова, выбранные поля и комментарии</source>
+        <translation>Print the program's listing: the addresses, the words, the chosen fields and the comments</translation>
+    </message>
+    <message>
+        <source>Просмотр листинга программы перед печатью</source>
+        <translation>See the program's listing as it will be printed</translation>
+    </message>
+    <message>
         <source>Запись расшифрованных команд в файл CSV для электронных таблиц</source>
         <translation>Write the decoded commands to a CSV file for spreadsheets</translation>
     </message>

@@ -434,6 +434,62 @@
         <translation>Экспорт CSV...</translation>
     </message>
     <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Печать...</translation>
+    </message>
+    <message>
+        <source>Can not print the program.</source>
+        <translation>Не удаётся напечатать программу.</translation>
+    </message>
+    <message>
+        <source>Columns besides the address, the command word and the comment:</source>
+        <translation>Столбцы помимо адреса, микрокоманды и комментария:</translation>
+    </message>
+    <message>
+        <source>Command word</source>
+        <translation>Микрокоманда</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Комментарий</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Экспорт PDF</translation>
+    </message>
+    <message>
+        <source>Export PDF...</source>
+        <translation>Экспорт PDF...</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf);;Any files (*.*)</source>
+        <translation>Файлы PDF (*.pdf);;Все файлы (*.*)</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Страница %1 из %2</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <translation>Предварительный просмотр</translation>
+    </message>
+    <message>
+        <source>Print preview...</source>
+        <translation>Предварительный просмотр...</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Без имени</translation>
+    </message>
+    <message>
+        <source>Usual columns</source>
+        <translation>Обычные столбцы</translation>
+    </message>
+    <message>
         <source>Export data</source>
         <translation>Экспорт данных</translation>
     </message>

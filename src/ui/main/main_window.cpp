@@ -17,6 +17,7 @@
 #include "ui/main/field_panel.h"
 #include "ui/main/check_status.h"
 #include "ui/main/program_exchange.h"
+#include "ui/main/program_printing.h"
 #include "ui/main/program_search.h"
 #include "ui/events/drag_scroller.h"
 #include "ui/shell/file_actions.h"
@@ -60,6 +61,7 @@ MainWindow::MainWindow(UserPrompts& prompts, QSettings& settings, ProgramDocumen
 
     createForm();
     m_exchange = new ProgramExchange(prompts, *this, document, *m_list, *m_files);
+    m_printing = new ProgramPrinting(prompts, *this, document, m_exchange->exportFolder);
     m_find = MakeProgramSearch(*this, document, m_list->list());
     connect(m_find, &FindActions::statusNote, this, &MainWindow::showStatusNote);
     connect(m_exchange, &ProgramExchange::statusNote, this, &MainWindow::showStatusNote);
@@ -134,7 +136,11 @@ void MainWindow::setTabOrder()
 
 void MainWindow::createMenus()
 {
-    m_files->createFileMenu(*menuBar(), [this](QMenu& file) { m_exchange->addFileItems(file); });
+    m_files->createFileMenu(*menuBar(), [this](QMenu& file) {
+        m_exchange->addFileItems(file);
+        AddSeparator(file, "PrintSeparator");
+        m_printing->addFileItems(file);
+    });
     createEditMenu();
     createViewMenu();
     createRunMenu();
@@ -228,6 +234,7 @@ void MainWindow::keepSettings()
     m_storage.addText(QStringLiteral("SaveDialog1.InitialDir"), m_files->saveFolder);
     m_storage.addText(QStringLiteral("OpenDialog1.InitialDir"), m_files->openFolder);
     m_storage.addText(QStringLiteral("SaveDialog2.InitialDir"), m_exchange->exportFolder);
+    m_storage.addText(QStringLiteral("Listing.Columns"), m_printing->columnsSetting);
     m_files->keepSettings(m_storage);
     m_satellites->keepSettings(m_storage);
     m_storage.addCheck(QStringLiteral("NewRMLstyle1.Checked"), *m_newRmlStyle);

@@ -18,6 +18,7 @@ class ProgramChecks;
 class ProgramDocument;
 class ProgramExchange;
 class ProgramFindings;
+class ProgramPrinting;
 class QAction;
 class QScrollArea;
 class QSettings;
@@ -98,6 +99,7 @@ private:
     CommentEditor* m_comment = nullptr;
     FieldPanel* m_fields = nullptr;
     ProgramExchange* m_exchange = nullptr;
+    ProgramPrinting* m_printing = nullptr;
     ProgramChecks* m_checks = nullptr;
     FindActions* m_find = nullptr;
     FileWatch* m_fileWatch = nullptr;

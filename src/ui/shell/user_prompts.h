@@ -2,10 +2,14 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include <QString>
 #include <QStringList>
 
+#include "model/full_view_columns.h"
+
+class QPrinter;
 class QWidget;
 
 // What a file dialog asks for. The filter is in Qt's form ("Text files (*.txt);;Any files (*.*)").
@@ -60,4 +64,13 @@ public:
     virtual std::optional<int> askChoice(QWidget* parent, const QString& question, const QStringList& choices) = 0;
     // A whole number from minimum to maximum in an input box, or nothing on Cancel.
     virtual std::optional<int> askNumber(QWidget* parent, const QString& prompt, int minimum, int maximum) = 0;
+    // Which decoded columns a listing of the program shows, starting from the given ones, in the
+    // full view's order; nothing on Cancel. The title names the command that asks.
+    virtual std::optional<std::vector<korvel::Column>> askListingColumns(QWidget* parent, const QString& title,
+                                                                         const std::vector<korvel::Column>& chosen) = 0;
+    // The print dialog, which sets the printer up; false when cancelled.
+    virtual bool setUpPrinter(QWidget* parent, QPrinter& printer) = 0;
+    // The print preview, until the user closes it. It has the pages painted on the printer by
+    // `paint` whenever it shows them anew, and prints them the same way.
+    virtual void showPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter& printer)>& paint) = 0;
 };

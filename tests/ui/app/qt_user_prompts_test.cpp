@@ -10,6 +10,8 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -17,6 +19,7 @@
 
 #include "app/qt_user_prompts.h"
 #include "ui/bridge/interface_messages.h"
+#include "ui/print/listing_columns_dialog.h"
 
 namespace {
 
@@ -148,6 +151,43 @@ TEST(QtUserPromptsTest, EnterGivesTheDefaultAnswer)
                   preferred)
             << static_cast<int>(preferred);
     }
+}
+
+// The columns dialog gives the columns checked when OK is pressed, and nothing on Cancel.
+TEST(QtUserPromptsTest, TheListingColumnsAreTheCheckedOnes)
+{
+    using korvel::Column;
+    for (const char* button : {"OkButton", "CancelButton"}) {
+        QtUserPrompts prompts;
+        QTimer::singleShot(0, [button] {
+            auto* dialog = qobject_cast<ListingColumnsDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            dialog->findChild<QAbstractButton*>(QStringLiteral("ListingRamOp"))->click();
+            dialog->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+        });
+        const std::optional<std::vector<Column>> columns = prompts.askListingColumns(nullptr, QStringLiteral("Print"), {Column::Constant});
+        if (std::string_view(button) == "OkButton") {
+            EXPECT_EQ(columns, (std::vector<Column>{Column::Constant, Column::RamOp}));
+        } else {
+            EXPECT_EQ(columns, std::nullopt);
+        }
+    }
+}
+
+// The preview has its pages painted on the printer it was given.
+TEST(QtUserPromptsTest, ThePreviewPaintsOnThePrinter)
+{
+    QtUserPrompts prompts;
+    QPrinter printer;
+    int painted = 0;
+    QTimer::singleShot(0, [] {
+        if (auto* preview = qobject_cast<QDialog*>(QApplication::activeModalWidget())) preview->reject();
+    });
+    prompts.showPrintPreview(nullptr, printer, [&](QPrinter& target) {
+        EXPECT_EQ(&target, &printer);
+        ++painted;
+    });
+    EXPECT_GT(painted, 0);
 }
 
 }  // namespace
