@@ -128,6 +128,16 @@ TEST_F(PrintingTest, ACancelledStepPrintsNothing)
     EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
 }
 
+// A printer that takes no pages is reported.
+TEST_F(PrintingTest, APrinterThatTakesNoPagesIsReported)
+{
+    Open(Steps(2), QStringLiteral("steps.mem"));
+    prompts.listingColumns.push_back(std::vector<Column>{});
+    prompts.printFiles.push_back(Path(QStringLiteral("no such folder/steps.pdf")));
+    Trigger(mainWindow(), "Print1");
+    EXPECT_EQ(prompts.messages, std::vector<QString>{QStringLiteral("Can not print the program.")});
+}
+
 // The columns start as the usual few; each choice is the next command's starting point, also
 // after the next start.
 TEST_F(PrintingTest, TheChosenColumnsAreOfferedAgainAndKeptInTheSettings)
