@@ -49,6 +49,15 @@ inline void Trigger(const QObject& window, const char* item)
     Child<QAction>(window, item).trigger();
 }
 
+// Chooses File > Import source and waits until the read it starts has ended, however long a
+// large source takes: the item is greyed meanwhile.
+inline bool ImportSourceAndWait(const QObject& window)
+{
+    QAction& item = Child<QAction>(window, "ImportSource1");
+    item.trigger();
+    return QTest::qWaitFor([&item] { return item.isEnabled(); }, 120000);
+}
+
 // Opens a menu far enough for it to bring its items up to date.
 inline void OpenMenu(const QObject& window, const char* menu)
 {

@@ -68,12 +68,24 @@
         <translation>%1: установлены и CounterLoad, и CounterHold, так что у счётчика нет режима; панель не показывает никакого и сохраняет их, пока режим не выбран</translation>
     </message>
     <message>
+        <source>%1: errors %2, warnings %3</source>
+        <translation>%1: ошибок %2, предупреждений %3</translation>
+    </message>
+    <message>
         <source>%1: no path from entry 0 reaches it</source>
         <translation>%1: ни один путь от команды 0 к ней не ведёт</translation>
     </message>
     <message>
         <source>%1: the next panel edit clears %2</source>
         <translation>%1: следующая правка в панели сбросит %2</translation>
+    </message>
+    <message>
+        <source>%1:%2: error: %3</source>
+        <translation>%1:%2: ошибка: %3</translation>
+    </message>
+    <message>
+        <source>%1:%2: warning: %3</source>
+        <translation>%1:%2: предупреждение: %3</translation>
     </message>
     <message>
         <source>%1:%2:%3: error: %4</source>
@@ -418,6 +430,10 @@
         <translation>Команда</translation>
     </message>
     <message>
+        <source>Errors and warnings</source>
+        <translation>Ошибки и предупреждения</translation>
+    </message>
+    <message>
         <source>Exit</source>
         <translation>Выход</translation>
     </message>
@@ -563,6 +579,10 @@
         <translation>импорт</translation>
     </message>
     <message>
+        <source>Import cancelled</source>
+        <translation>Импорт отменён</translation>
+    </message>
+    <message>
         <source>Import data</source>
         <translation>Импорт данных</translation>
     </message>
@@ -573,6 +593,10 @@
     <message>
         <source>Import source...</source>
         <translation>Импорт исходного текста...</translation>
+    </message>
+    <message>
+        <source>Imported from %1, with warnings:</source>
+        <translation>Импортировано из %1, с предупреждениями:</translation>
     </message>
     <message>
         <source>Initial conditions: byte 3, bit 3</source>
@@ -609,6 +633,10 @@
     <message>
         <source>Language</source>
         <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Строка</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
@@ -707,6 +735,10 @@ user interface</source>
         <translation>Операция с ОЗУ: байт 7, биты 0-1</translation>
     </message>
     <message>
+        <source>Reading %1…</source>
+        <translation>Чтение %1…</translation>
+    </message>
+    <message>
         <source>Redo</source>
         <translation>Повторить</translation>
     </message>
@@ -787,6 +819,10 @@ user interface</source>
         <translation>Источник признаков N, V, Z: байт 3, бит 7</translation>
     </message>
     <message>
+        <source>Source text</source>
+        <translation>Исходный текст</translation>
+    </message>
+    <message>
         <source>Source text (*.kms);;Any files (*.*)</source>
         <translation>Исходный текст (*.kms);;Все файлы (*.*)</translation>
     </message>
@@ -805,6 +841,10 @@ user interface</source>
     <message>
         <source>Tessar MEM files (*.mem);;Any files (*.*)</source>
         <translation>Файлы MEM Tessar (*.mem);;Все файлы (*.*)</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Text files (*.txt);;Any files (*.*)</source>

@@ -16,6 +16,8 @@
 #include "ui/document/program_document.h"
 #include "ui/bridge/interface_messages.h"
 #include "ui/main/command_list_panel.h"
+#include "ui/main/source_import.h"
+#include "ui/main/source_messages_window.h"
 #include "ui/shell/export_output.h"
 #include "ui/shell/file_actions.h"
 #include "ui/shell/menu_items.h"
@@ -35,10 +37,19 @@ QString SourceFilter()
 
 ProgramExchange::ProgramExchange(UserPrompts& prompts, QMainWindow& window, ProgramDocument& document, CommandListPanel& list,
                                  FileActions& files)
-    : QObject(&window), m_prompts(prompts), m_window(window), m_document(document), m_files(files)
+    : QObject(&window), m_prompts(prompts), m_window(window), m_document(document), m_files(files),
+      m_sourceImport(new SourceImportJob(window, this))
 {
     connect(&list, &CommandListPanel::entriesCopied, this,
             [this](const std::vector<int>& rows) { CopyProgramRows(m_document.program(), rows); });
+    connect(m_sourceImport, &SourceImportJob::runningChanged, this, [this](bool running) {
+        if (m_importSourceItem != nullptr) m_importSourceItem->setEnabled(!running);
+    });
+    connect(m_sourceImport, &SourceImportJob::cancelled, this, [this] { emit statusNote(Ui("Import cancelled")); });
+    // The import was meant for the program that was there when it began.
+    connect(&m_document, &ProgramDocument::changed, this, [this](const Change& change) {
+        if (change.reset) m_sourceImport->cancel();
+    });
 }
 
 void ProgramExchange::addPasteTextItem(QMenu& edit)
@@ -59,9 +70,9 @@ void ProgramExchange::addFileItems(QMenu& file)
     QAction* exportSource = AddMenuItem(file, "ExportSource1", "Export source...", pictures::MenuPicture::Export,
                                         "Запись программы исходным текстом: по строке на команду, поля по именам");
     connect(exportSource, &QAction::triggered, this, &ProgramExchange::exportSource);
-    QAction* importSource = AddMenuItem(file, "ImportSource1", "Import source...", pictures::MenuPicture::Open,
-                                        "Замена программы программой из файла исходного текста");
-    connect(importSource, &QAction::triggered, this, &ProgramExchange::importSource);
+    m_importSourceItem = AddMenuItem(file, "ImportSource1", "Import source...", pictures::MenuPicture::Open,
+                                     "Замена программы программой из файла исходного текста");
+    connect(m_importSourceItem, &QAction::triggered, this, &ProgramExchange::importSource);
 }
 
 void ProgramExchange::pasteText()
@@ -109,29 +120,43 @@ void ProgramExchange::exportSource()
 
 void ProgramExchange::importSource()
 {
+    // The item is greyed while a read runs: a second import is refused until the first ends.
+    if (m_sourceImport->isRunning()) return;
     const std::optional<QString> path =
         m_prompts.chooseFileToOpen(&m_window, {Ui("Import source"), SourceFilter(), QStringLiteral("kms"), exportFolder, m_sourceFileName, false});
     if (!path) return;
     exportFolder = QFileInfo(*path).absolutePath();
     m_sourceFileName = *path;
     if (!m_files.querySave()) return;
-    const korvel::SourceFileText text = korvel::ReadSourceFile(ToPath(*path));
-    if (!text.ok()) {
-        m_prompts.showMessage(&m_window, CannotOpenMessage(*path), InterfaceText(text.error));
+    m_sourceImport->start(*path, [this, path = *path](SourceImport import) { finishImport(path, std::move(import)); });
+}
+
+void ProgramExchange::finishImport(const QString& path, SourceImport import)
+{
+    if (!import.fileError.empty()) {
+        m_prompts.showMessage(&m_window, CannotOpenMessage(path), InterfaceText(import.fileError));
         return;
     }
-    korvel::SourceReadResult read = korvel::ReadProgramSource(text.text, ToPath(*path).string(), korvel::SourceFileLoader());
-    if (!read.ok()) {
-        QStringList lines;
-        for (const korvel::SourceMessage& message : read.messages) {
-            lines << InterfaceText(korvel::DescribeSourceMessage(NameWithoutFolder(*path).toStdString(), message));
-        }
-        m_prompts.showMessage(&m_window, CannotImportMessage(*path), lines.join(QLatin1Char('\n')));
+    korvel::SourceReadResult& read = import.read;
+    const bool imported = read.ok();
+    if (imported) {
+        const int size = static_cast<int>(read.program.size());
+        m_document.replaceEntries(std::move(read.program));
+        emit statusNote(Ui("Загружено команд: %1").arg(size));
+    }
+    if (read.messages.empty()) {
+        // A list left from an earlier import would now be wrong.
+        if (m_sourceMessages != nullptr) m_sourceMessages->hide();
         return;
     }
-    const int size = static_cast<int>(read.program.size());
-    m_document.replaceEntries(std::move(read.program));
-    emit statusNote(Ui("Загружено команд: %1").arg(size));
+    const QString heading = imported ? Ui("Imported from %1, with warnings:").arg(path) : CannotImportMessage(path);
+    sourceMessages().showMessages(heading, path, std::move(read.messages), std::move(import.lines));
+}
+
+SourceMessagesWindow& ProgramExchange::sourceMessages()
+{
+    if (m_sourceMessages == nullptr) m_sourceMessages = new SourceMessagesWindow(&m_window);
+    return *m_sourceMessages;
 }
 
 void ProgramExchange::exportAs(const FileDialogRequest& request, QString& lastFileName, const std::string& bytes)

@@ -10,8 +10,12 @@ class CommandListPanel;
 class FileActions;
 struct FileDialogRequest;
 class ProgramDocument;
+class QAction;
 class QMainWindow;
 class QMenu;
+struct SourceImport;
+class SourceImportJob;
+class SourceMessagesWindow;
 class UserPrompts;
 
 // The main window's exchange with other programs: the marked entries on the system clipboard
@@ -42,7 +46,9 @@ public:
     void exportCsv();
     void exportSource();
     // Replaces the program with the source file's, as one step, after the unsaved-changes
-    // question; a source with errors changes nothing and lists them.
+    // question; a source with errors changes nothing. The file is read while the window goes
+    // on working, one import at a time, and the import is dropped if another program is
+    // loaded meanwhile. Errors and warnings are listed beside the source.
     void importSource();
 
 signals:
@@ -53,11 +59,16 @@ private:
     // Asks where to write, remembers the choice in lastFileName and the folder, and writes
     // the bytes unless the place is one of the program's own files.
     void exportAs(const FileDialogRequest& request, QString& lastFileName, const std::string& bytes);
+    void finishImport(const QString& path, SourceImport import);
+    SourceMessagesWindow& sourceMessages();
 
     UserPrompts& m_prompts;
     QMainWindow& m_window;
     ProgramDocument& m_document;
     FileActions& m_files;
+    SourceImportJob* m_sourceImport;
+    QAction* m_importSourceItem = nullptr;
+    SourceMessagesWindow* m_sourceMessages = nullptr;  // made when first needed
     QString m_textFileName;
     QString m_csvFileName;
     QString m_sourceFileName;

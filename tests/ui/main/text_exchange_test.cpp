@@ -1,5 +1,7 @@
 #include <QClipboard>
 #include <QFile>
+#include <QLabel>
+#include <QListView>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QToolButton>
@@ -15,6 +17,7 @@
 #include "ui/main/command_list.h"
 #include "ui/main/command_list_panel.h"
 #include "ui/main/form_names.h"
+#include "ui/main/source_messages_window.h"
 
 namespace {
 
@@ -252,7 +255,7 @@ TEST_F(TextExchangeTest, SourceExportedThenImportedGivesTheProgramBackInOneStep)
 
     Load(2);
     prompts.openFiles = {path};
-    Trigger(mainWindow(), "ImportSource1");
+    ASSERT_TRUE(ImportSourceAndWait(mainWindow()));
     EXPECT_EQ(document().program(), program);
     EXPECT_TRUE(document().isModified());
     EXPECT_EQ(Child<QAction>(mainWindow(), "Undo1").text(), QStringLiteral("Отменить импорт исходного текста"));
@@ -265,7 +268,7 @@ TEST_F(TextExchangeTest, SourceExportedThenImportedGivesTheProgramBackInOneStep)
     document().setWord(0, korvel::CommandWord{});
     prompts.openFiles = {path};
     prompts.answers = {Answer::Cancel};
-    Trigger(mainWindow(), "ImportSource1");
+    ASSERT_TRUE(ImportSourceAndWait(mainWindow()));
     EXPECT_EQ(document().entry(0).word, korvel::CommandWord{});
     EXPECT_TRUE(prompts.AllAnswered());
 
@@ -274,14 +277,18 @@ TEST_F(TextExchangeTest, SourceExportedThenImportedGivesTheProgramBackInOneStep)
     const korvel::Microprogram before = document().program();
     prompts.openFiles = {bad};
     prompts.answers = {Answer::No};
-    Trigger(mainWindow(), "ImportSource1");
+    ASSERT_TRUE(ImportSourceAndWait(mainWindow()));
     EXPECT_EQ(document().program(), before);
-    ASSERT_EQ(prompts.messages.size(), 1U);
-    EXPECT_EQ(prompts.messages[0], CannotImportMessage(bad));
-    EXPECT_EQ(prompts.messageDetails[0],
-              QStringLiteral("bad.kms:1:1: ошибка: неизвестное поле \"Foo\"\n"
-                             "bad.kms:3:7: ошибка: \"nothing\" — не значение поля RamOp: укажите один из его текстов, псевдоним, число от 0 до 3 или "
-                             "константу"));
+    EXPECT_TRUE(prompts.messages.empty());
+    const auto& list = Child<SourceMessagesWindow>(mainWindow(), "SourceMessages");
+    EXPECT_TRUE(list.isVisible());
+    EXPECT_EQ(Child<QLabel>(list, "SourceMessagesHeading").text(), CannotImportMessage(bad));
+    const QAbstractItemModel& rows = *list.messageList().model();
+    ASSERT_EQ(rows.rowCount(), 2);
+    EXPECT_EQ(rows.index(0, 0).data().toString(), QStringLiteral("1:1: ошибка: неизвестное поле \"Foo\""));
+    EXPECT_EQ(rows.index(1, 0).data().toString(),
+              QStringLiteral("3:7: ошибка: \"nothing\" — не значение поля RamOp: укажите один из его текстов, псевдоним, число от 0 до 3 или "
+                              "константу"));
 }
 
 }  // namespace
