@@ -243,6 +243,21 @@ TEST_F(SourceImportTest, ErrorsAreListedAndEachOpensItsLine)
 }
 
 // A long source is shown a stretch of lines at a time, the stretch around the chosen message's
+
+// The import reads the files a source includes, beside it; a message in one names that file and
+// chooses the line of the imported source that includes it.
+TEST_F(SourceImportTest, AMessageInAnIncludedFileNamesItAndChoosesTheIncludingLine)
+{
+    WriteSource("part.kms", "nop\nFoo=1\n");
+    const QString path = WriteSource("main.kms", "nop\n# the part\n.include \"part.kms\"\n");
+    Import(path);
+    QListView& list = messages().messageList();
+    ASSERT_EQ(list.model()->rowCount(), 1);
+    EXPECT_TRUE(list.model()->index(0, 0).data().toString().startsWith(Path(QStringLiteral("part.kms")) + QStringLiteral(":2:1: ")))
+        << list.model()->index(0, 0).data().toString().toStdString();
+    list.setCurrentIndex(list.model()->index(0, 0));
+    EXPECT_EQ(ShownLine(), 3);
+}
 // line, so that the window does not lay out millions of rows.
 TEST_F(SourceImportTest, ALongSourceIsShownAroundTheChosenLine)
 {
