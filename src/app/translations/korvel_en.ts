@@ -40,6 +40,10 @@
         <translation>Run the trace to the next breakpoint</translation>
     </message>
     <message>
+        <source>Листинг последнего импортированного исходного текста: адрес, слово и строка каждой команды</source>
+        <translation>The listing of the last imported source: each command's address, word and source line</translation>
+    </message>
+    <message>
         <source>Трасса секвенсора: шаг за шагом по программе, со стеком и Сч/РгА</source>
         <translation>The sequencer trace: step by step through the program, with the stack and CNT/AR</translation>
     </message>

@@ -1607,6 +1607,18 @@ No pastes the %2 that fit; Cancel pastes nothing.</source>
         <translation>&amp;Выполнять до точки останова</translation>
     </message>
     <message>
+        <source>Source listing...</source>
+        <translation>Листинг исходного текста...</translation>
+    </message>
+    <message>
+        <source>Listing of %1</source>
+        <translation>Листинг %1</translation>
+    </message>
+    <message>
+        <source>Listing</source>
+        <translation>Листинг</translation>
+    </message>
+    <message>
         <source>Toggle &amp;breakpoint</source>
         <translation>Поставить или снять &amp;точку останова</translation>
     </message>

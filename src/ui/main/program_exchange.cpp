@@ -17,6 +17,7 @@
 #include "ui/bridge/interface_messages.h"
 #include "ui/main/command_list_panel.h"
 #include "ui/main/source_import.h"
+#include "ui/main/source_listing_window.h"
 #include "ui/main/source_messages_window.h"
 #include "ui/shell/export_output.h"
 #include "ui/shell/file_actions.h"
@@ -73,6 +74,16 @@ void ProgramExchange::addFileItems(QMenu& file)
     m_importSourceItem = AddMenuItem(file, "ImportSource1", "Import source...", pictures::MenuPicture::Open,
                                      "Замена программы программой из файла исходного текста");
     connect(m_importSourceItem, &QAction::triggered, this, &ProgramExchange::importSource);
+    m_listingItem = AddMenuItem(file, "SourceListing1", "Source listing...", pictures::MenuPicture::None,
+                                "Листинг последнего импортированного исходного текста: адрес, слово и строка каждой команды");
+    m_listingItem->setEnabled(false);
+    connect(m_listingItem, &QAction::triggered, this, &ProgramExchange::showListing);
+}
+
+void ProgramExchange::showListing()
+{
+    if (m_listingWindow == nullptr) m_listingWindow = new SourceListingWindow(&m_window);
+    m_listingWindow->showListing(m_listingTitle, m_listing);
 }
 
 void ProgramExchange::pasteText()
@@ -142,6 +153,9 @@ void ProgramExchange::finishImport(const QString& path, SourceImport import)
     if (imported) {
         const int size = static_cast<int>(read.program.size());
         m_document.replaceEntries(std::move(read.program));
+        m_listing = QString::fromStdString(import.listing);
+        m_listingTitle = Ui("Listing of %1").arg(NameWithoutFolder(path));
+        m_listingItem->setEnabled(true);
         emit statusNote(Ui("Загружено команд: %1").arg(size));
     }
     if (read.messages.empty()) {

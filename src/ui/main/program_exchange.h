@@ -15,6 +15,7 @@ class QMainWindow;
 class QMenu;
 struct SourceImport;
 class SourceImportJob;
+class SourceListingWindow;
 class SourceMessagesWindow;
 class UserPrompts;
 
@@ -50,6 +51,8 @@ public:
     // on working, one import at a time, and the import is dropped if another program is
     // loaded meanwhile. Errors and warnings are listed beside the source.
     void importSource();
+    // Shows the listing of the last source imported.
+    void showListing();
 
 signals:
     // What a command did, for the status line.
@@ -69,6 +72,11 @@ private:
     SourceImportJob* m_sourceImport;
     QAction* m_importSourceItem = nullptr;
     SourceMessagesWindow* m_sourceMessages = nullptr;  // made when first needed
+    // The listing of the last source imported, offered until the next import.
+    QAction* m_listingItem = nullptr;
+    QString m_listing;
+    QString m_listingTitle;
+    SourceListingWindow* m_listingWindow = nullptr;  // made when first needed
     QString m_textFileName;
     QString m_csvFileName;
     QString m_sourceFileName;

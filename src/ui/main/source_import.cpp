@@ -1,5 +1,7 @@
 #include "ui/main/source_import.h"
 
+#include "formats/source_listing.h"
+
 #include <QFutureWatcher>
 #include <QProgressDialog>
 #include <QtConcurrent/QtConcurrentRun>
@@ -24,6 +26,7 @@ SourceImport ReadSourceForImport(const std::filesystem::path& path)
         return import;
     }
     import.read = korvel::ReadProgramSource(file.text, path.string(), korvel::SourceFileLoader());
+    if (import.read.ok()) import.listing = korvel::SourceListing(import.read, path.filename().string());
     if (!import.read.messages.empty()) import.lines = SourceLines(std::move(file.text));
     return import;
 }

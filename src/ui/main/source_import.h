@@ -21,6 +21,7 @@ struct SourceImport {
     korvel::Phrase fileError;       // why the file cannot be read; empty when it was
     korvel::SourceReadResult read;  // what the text makes
     SourceLines lines;              // the text by lines, kept only when the reader had something to say
+    std::string listing;            // what each command came from, when the program was made
 };
 
 // Reads the file and the program in it. Touches nothing else, so it may run on any thread.

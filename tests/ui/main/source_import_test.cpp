@@ -6,6 +6,7 @@
 #include <QAccessibleActionInterface>
 #include <QLabel>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStatusBar>
@@ -257,6 +258,23 @@ TEST_F(SourceImportTest, AMessageInAnIncludedFileNamesItAndChoosesTheIncludingLi
         << list.model()->index(0, 0).data().toString().toStdString();
     list.setCurrentIndex(list.model()->index(0, 0));
     EXPECT_EQ(ShownLine(), 3);
+}
+
+// An import that makes the program offers its listing: each command's address, word and the line
+// it came from.
+TEST_F(SourceImportTest, AnImportOffersItsListing)
+{
+    QAction& listing = Child<QAction>(mainWindow(), "SourceListing1");
+    EXPECT_FALSE(listing.isEnabled());
+    Import(WriteSource("two.kms", "start: nop\n  JumpType=jump Constant=start\n"));
+    ASSERT_TRUE(listing.isEnabled());
+    listing.trigger();
+    auto& window = Child<QDialog>(mainWindow(), "SourceListing");
+    EXPECT_TRUE(window.isVisible());
+    const QString text = Child<QPlainTextEdit>(window, "SourceListingText").toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("two.kms"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("2: JumpType=jump Constant=start"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("start"))) << text.toStdString();
 }
 // line, so that the window does not lay out millions of rows.
 TEST_F(SourceImportTest, ALongSourceIsShownAroundTheChosenLine)
