@@ -32,7 +32,9 @@ constexpr std::array<JumpRule, 16> kRules{{
     Two({When::ConditionZero, To::Counter, Stack::Push}, {When::ConditionOne, To::Constant, Stack::Push}),
 }};
 
-Phrase KindWords(BranchKind kind)
+}  // namespace
+
+Phrase BranchKindName(BranchKind kind)
 {
     switch (kind) {
     case BranchKind::Continue:
@@ -50,8 +52,6 @@ Phrase KindWords(BranchKind kind)
     }
     return {};
 }
-
-}  // namespace
 
 const JumpRule& RuleOfJumpType(std::uint8_t jumpType) { return kRules[jumpType & 0x0FU]; }
 
@@ -126,7 +126,7 @@ Phrase BranchCondition(const SequencerBranch& branch, const CommandFields& field
 
 Phrase BranchLabel(const SequencerBranch& branch, const CommandFields& fields)
 {
-    const Phrase kind = KindWords(KindOf(branch));
+    const Phrase kind = BranchKindName(KindOf(branch));
     const Phrase condition = BranchCondition(branch, fields);
     if (kind.empty()) return condition;
     return condition.empty() ? kind : kind.then(", ", condition);

@@ -67,6 +67,9 @@ enum class BranchKind : std::uint8_t {
     OpcodeStart,
 };
 [[nodiscard]] BranchKind KindOf(const SequencerBranch& branch);
+// The kind as an edge's label names it: "call", "return"; empty for continuing, jumping and
+// repeating, which the condition or its lack says all of.
+[[nodiscard]] Phrase BranchKindName(BranchKind kind);
 
 // The constant as the sequencer sees it: modified bits may be any value until given. The
 // opcode modification replaces bits 0 and 1, the СА one bits 2 to 5, the prefix bit 7.
