@@ -8,6 +8,7 @@
 
 #include "command_io.h"
 #include "data_commands.h"
+#include "flow_commands.h"
 #include "program_commands.h"
 #include "review_commands.h"
 #include "source_commands.h"
@@ -68,6 +69,13 @@ const std::vector<Command>& Commands()
          "output when OUTPUT is \"-\" or missing: one line per command, its colour's\n"
          "name in braces and its text, as disasm writes a comment after \";\".",
          1, 2, {}, WriteCommentFileText},
+        {"flow", "flow PROGRAM [OUTPUT] [--format dot|svg]",
+         "Write the program's control flow as a graph to OUTPUT, or to standard output\n"
+         "when OUTPUT is \"-\" or missing: a node per run of commands that only continue\n"
+         "into each other, an edge per way on, labelled by its kind and condition. In\n"
+         "the DOT language of Graphviz, or drawn as SVG by Graphviz; without --format,\n"
+         "SVG when OUTPUT ends in .svg. Comments are read as disasm reads them.",
+         1, 2, {"--format"}, Flow},
         {"asm", "asm SOURCE OUTPUT [--new-rml-style] [--werror] [--listing FILE]",
          "Make the program OUTPUT, and its .RML file unless --new-rml-style, from the\n"
          "source text SOURCE and the files it includes. Every warning and error, up to\n"

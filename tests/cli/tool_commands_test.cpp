@@ -13,7 +13,9 @@
 
 #include "program/code_page.h"
 #include "program/comment_line.h"
+#include "flow_programs.h"
 #include "formats/data_exchange.h"
+#include "formats/flow_dot.h"
 #include "files/data_file.h"
 #include "files/program_file.h"
 #include "formats/text_export.h"
@@ -225,6 +227,36 @@ TEST_F(ToolTest, DisasmAndAsmKeepTheColourOfALineTooLong)
         EXPECT_EQ(loaded.program[0].comment, c.kept) << c.written.size();
         EXPECT_EQ(GetCommentColor(loaded.program[0].comment), GetCommentColor(c.written));
     }
+}
+
+TEST_F(ToolTest, FlowWritesTheGraphAsDotOrSvg)
+{
+    const Microprogram flowing = SmallFlowProgram();
+    const auto in = folder / "FLOW.MEM";
+    ASSERT_TRUE(SaveProgramFile(in, flowing, CommentStyle::Old).ok());
+    const std::string dot = WriteFlowDot(flowing, BuildProgramFlow(flowing));
+
+    const ToolRun printed = Tool({"flow", in.string()});
+    EXPECT_EQ(printed.status, kSuccess) << printed.err;
+    EXPECT_EQ(printed.out, dot);
+    // The format by OUTPUT's extension, unless --format names it.
+    const auto svg = folder / "flow.svg";
+    ASSERT_EQ(Tool({"flow", in.string(), svg.string()}).status, kSuccess);
+    EXPECT_NE(ReadBytes(svg).find("<svg"), std::string::npos);
+    EXPECT_NE(ReadBytes(svg).find(">after the return<"), std::string::npos);
+    const ToolRun svgOut = Tool({"flow", in.string(), "--format", "svg"});
+    EXPECT_NE(svgOut.out.find("<svg"), std::string::npos);
+    const auto named = folder / "flow.svg.dot";
+    ASSERT_EQ(Tool({"flow", in.string(), named.string(), "--format=dot"}).status, kSuccess);
+    EXPECT_EQ(ReadBytes(named), dot);
+
+    const ToolRun wrong = Tool({"flow", in.string(), "--format", "png"});
+    EXPECT_EQ(wrong.status, kUsageError);
+    EXPECT_NE(wrong.err.find("--format must be dot or svg, got \"png\""), std::string::npos) << wrong.err;
+    // The program's own files are never written over.
+    const std::string programBytes = ReadBytes(in);
+    EXPECT_EQ(Tool({"flow", in.string(), in.string()}).status, kFileError);
+    EXPECT_EQ(ReadBytes(in), programBytes);
 }
 
 TEST_F(ToolTest, AsmTellsEveryErrorOfTheSourceAndWritesNothing)
