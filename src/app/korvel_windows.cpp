@@ -11,6 +11,7 @@ KorvelWindows::KorvelWindows(UserPrompts& prompts, QSettings& settings)
       m_settings(settings)
 {
     mainWindow.setSatelliteBuilder(MainWindow::Satellite::FullView, [this] { (void)fullView(); });
+    mainWindow.setSatelliteBuilder(MainWindow::Satellite::Flow, [this] { (void)flowView(); });
     mainWindow.setSatelliteBuilder(MainWindow::Satellite::Calculator, [this] { (void)calculator(); });
     mainWindow.setSatelliteBuilder(MainWindow::Satellite::CustomEditor, [this] { (void)customEditor(); });
     mainWindow.setSatelliteBuilder(MainWindow::Satellite::Trace, [this] { (void)trace(); });
@@ -25,6 +26,7 @@ KorvelWindows::KorvelWindows(UserPrompts& prompts, QSettings& settings)
     };
     QObject::connect(&mainWindow, &MainWindow::traceStepRequested, &mainWindow, [traceBeside] { traceBeside().step(); });
     QObject::connect(&mainWindow, &MainWindow::traceRunRequested, &mainWindow, [traceBeside] { traceBeside().run(); });
+    QObject::connect(&mainWindow, &MainWindow::flowExportRequested, &mainWindow, [this] { flowView().exportFlow(); });
     QObject::connect(&mainWindow, &MainWindow::helpRequested, &mainWindow, [this](const QString& topic) { help().showTopic(topic); });
 }
 
@@ -37,6 +39,15 @@ FullViewWindow& KorvelWindows::fullView()
         mainWindow.attachSatellite(MainWindow::Satellite::FullView, *m_fullView, m_fullView->satellite());
     }
     return *m_fullView;
+}
+
+FlowWindow& KorvelWindows::flowView()
+{
+    if (m_flowView == nullptr) {
+        m_flowView = std::make_unique<FlowWindow>(m_prompts, m_settings, programDocument, mainWindow.findings());
+        mainWindow.attachSatellite(MainWindow::Satellite::Flow, *m_flowView, m_flowView->satellite());
+    }
+    return *m_flowView;
 }
 
 CalculatorWindow& KorvelWindows::calculator()

@@ -1071,5 +1071,13 @@ C</translation>
         <source>byte %1 bit %2 (Trig%3 high bit without its low bit)</source>
         <translation>byte %1 bit %2 (high bit of T%3 without its low bit)</translation>
     </message>
+    <message>
+        <source>Граф переходов программы: её блоки и куда из каждого можно перейти</source>
+        <translation>The program's flow: its blocks and where each can go</translation>
+    </message>
+    <message>
+        <source>Запись графа переходов программы в файл SVG или PNG</source>
+        <translation>Write the program's flow to an SVG or PNG file</translation>
+    </message>
 </context>
 </TS>

@@ -2066,6 +2066,118 @@ No pastes the %2 that fit; Cancel pastes nothing.</source>
         <source>the presets with parameters make more than %1 calls in all</source>
         <translation>наборы с параметрами делают больше %1 вызовов в сумме</translation>
     </message>
+    <message>
+        <source>past the end</source>
+        <translation>за концом программы</translation>
+    </message>
+    <message>
+        <source>the stack's top</source>
+        <translation>вершина стека</translation>
+    </message>
+    <message>
+        <source>CNT/AR</source>
+        <translation>Сч/РгА</translation>
+    </message>
+    <message>
+        <source>the address on the stack</source>
+        <translation>адресу из стека</translation>
+    </message>
+    <message>
+        <source>the address in CNT/AR</source>
+        <translation>адресу из Сч/РгА</translation>
+    </message>
+    <message>
+        <source>the opcode's start address</source>
+        <translation>начальному адресу КОП</translation>
+    </message>
+    <message>
+        <source>after the return</source>
+        <translation>после возврата</translation>
+    </message>
+    <message>
+        <source>an address past the end</source>
+        <translation>адресу за концом программы</translation>
+    </message>
+    <message>
+        <source>%1, unreachable</source>
+        <translation>%1, недостижим</translation>
+    </message>
+    <message>
+        <source>after the return, to %1</source>
+        <translation>после возврата к %1</translation>
+    </message>
+    <message>
+        <source>else to %1</source>
+        <translation>иначе к %1</translation>
+    </message>
+    <message>
+        <source>goes to %1</source>
+        <translation>переход к %1</translation>
+    </message>
+    <message>
+        <source>goes to %1 when %2</source>
+        <translation>переход к %1 при %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Граф переходов</translation>
+    </message>
+    <message>
+        <source>Flow of the program</source>
+        <translation>Граф переходов программы</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Крупнее</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Мельче</translation>
+    </message>
+    <message>
+        <source>Fit to window</source>
+        <translation>По размеру окна</translation>
+    </message>
+    <message>
+        <source>Laying out the flow...</source>
+        <translation>Граф раскладывается...</translation>
+    </message>
+    <message>
+        <source>The flow could not be laid out: %1</source>
+        <translation>Граф не удалось разложить: %1</translation>
+    </message>
+    <message>
+        <source>Blocks: %1</source>
+        <translation>Блоков: %1</translation>
+    </message>
+    <message>
+        <source>Export flow</source>
+        <translation>Экспорт графа переходов</translation>
+    </message>
+    <message>
+        <source>Export flow...</source>
+        <translation>Экспорт графа переходов...</translation>
+    </message>
+    <message>
+        <source>SVG pictures (*.svg);;PNG pictures (*.png)</source>
+        <translation>Рисунки SVG (*.svg);;Рисунки PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The flow could not be drawn.</source>
+        <translation>Граф переходов не удалось нарисовать.</translation>
+    </message>
+    <message>
+        <source>The picture is too large to draw.</source>
+        <translation>Рисунок слишком велик, чтобы его нарисовать.</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>

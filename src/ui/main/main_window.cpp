@@ -138,6 +138,9 @@ void MainWindow::createMenus()
 {
     m_files->createFileMenu(*menuBar(), [this](QMenu& file) {
         m_exchange->addFileItems(file);
+        QAction* exportFlow = AddMenuItem(file, "ExportFlow1", "Export flow...", MenuPicture::Export,
+                                          "Запись графа переходов программы в файл SVG или PNG");
+        connect(exportFlow, &QAction::triggered, this, &MainWindow::flowExportRequested);
         AddSeparator(file, "PrintSeparator");
         m_printing->addFileItems(file);
     });

@@ -67,6 +67,8 @@ signals:
     // takes them as its own keys do.
     void traceStepRequested();
     void traceRunRequested();
+    // File > Export flow...: the flow view writes the program's flow to a file.
+    void flowExportRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;

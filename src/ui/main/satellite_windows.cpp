@@ -26,7 +26,10 @@ void SatelliteWindows::addViewItems(QMenu& view)
         AddMenuItem(view, "Calculator1", "Calculator", MenuPicture::Calculator, "Десятичный калькулятор", QKeySequence(Qt::CTRL | Qt::Key_K));
     m_items[Slot(Satellite::CustomEditor)] = AddMenuItem(view, "Customeditor1", "Custom editor", MenuPicture::CustomEditor,
                                                          "Редактор в формате запоминающего устройства", QKeySequence(Qt::CTRL | Qt::Key_E));
-    setUpItems(view, {Satellite::FullView, Satellite::Calculator, Satellite::CustomEditor});
+    m_items[Slot(Satellite::Flow)] = AddMenuItem(view, "Flow1", "Flow", MenuPicture::None,
+                                                 "Граф переходов программы: её блоки и куда из каждого можно перейти",
+                                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
+    setUpItems(view, {Satellite::FullView, Satellite::Calculator, Satellite::CustomEditor, Satellite::Flow});
 }
 
 void SatelliteWindows::addRunItem(QMenu& run)
@@ -52,7 +55,7 @@ void SatelliteWindows::setUpItems(QMenu& menu, std::initializer_list<Satellite> 
 void SatelliteWindows::keepSettings(FormStorage& storage)
 {
     for (QAction* item : {m_items[Slot(Satellite::Calculator)], m_items[Slot(Satellite::CustomEditor)],
-                          m_items[Slot(Satellite::FullView)], m_items[Slot(Satellite::Trace)]}) {
+                          m_items[Slot(Satellite::FullView)], m_items[Slot(Satellite::Trace)], m_items[Slot(Satellite::Flow)]}) {
         storage.addCheck(item->objectName() + QStringLiteral(".Checked"), *item);
     }
 }

@@ -12,20 +12,20 @@ class QMenu;
 class QWidget;
 class SatelliteBehaviour;
 
-// The windows beside the main one (the full view, the calculator, the custom editor, the
-// trace), each shown and hidden by its menu item. A satellite is built the first time it is to be shown.
+// The windows beside the main one (the full view, the calculator, the custom editor, the flow
+// view, the trace), each shown and hidden by its menu item. A satellite is built the first time it is to be shown.
 // They go with the main window's minimise and come back by their checks. Shown for the first
 // time, they stand beside the main window.
 class SatelliteWindows : public QObject {
     Q_OBJECT
 
 public:
-    enum class Satellite { FullView, Calculator, CustomEditor, Trace };
-    static constexpr std::size_t kCount = 4;
+    enum class Satellite { FullView, Calculator, CustomEditor, Trace, Flow };
+    static constexpr std::size_t kCount = 5;
 
     explicit SatelliteWindows(QWidget& mainWindow);
 
-    // The three View items and the Run menu's Trace; their checks follow the windows each time
+    // The View items and the Run menu's Trace; their checks follow the windows each time
     // their menu opens.
     void addViewItems(QMenu& view);
     void addRunItem(QMenu& run);

@@ -75,7 +75,7 @@ bool SameInEveryLanguage(const QString& text)
 // So are the names of the checks and of the fields, which the findings name, and of the signals.
 const QRegularExpression& LatinNames()
 {
-    static const QRegularExpression latinNames(QStringLiteral("Korvel|Vantor Inc\\.|Tessar|RML|MEM|CSV|PDF|Intel HEX|CT5\\.2|\\.[a-z]+\\b|"
+    static const QRegularExpression latinNames(QStringLiteral("Korvel|Vantor Inc\\.|Tessar|RML|MEM|CSV|PDF|SVG|PNG|Intel HEX|CT5\\.2|\\.[a-z]+\\b|"
                                                               "\\bunreachable\\b|\\b[a-z]+(-[a-z]+)+\\b|\\b[A-Z][a-z]+[A-Z][A-Za-z]*\\b|"
                                                               "\\b(?:Nn|Vn|Cn|qn|SSYN)\\b|\\b0x[0-9A-F]+\\b|\\b[0-9A-F]+h\\b|\\b[0-9A-F]{2}\\b|\\b[A-Z]\\b|\\[\\*\\]"));
     return latinNames;
@@ -94,6 +94,7 @@ protected:
         StartRun();
         ShowMainWindow();
         windows->fullView().show();
+        windows->flowView().show();
         windows->calculator().show();
         windows->customEditor().show();
         windows->trace().show();

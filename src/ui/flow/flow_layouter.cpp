@@ -1,0 +1,73 @@
+#include "ui/flow/flow_layouter.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+
+#include "ui/bridge/interface_messages.h"
+#include "ui/document/program_document.h"
+
+FlowLayouter::FlowLayouter(const ProgramDocument& document, QFont font, QObject* parent)
+    : QObject(parent), m_document(document), m_font(std::move(font))
+{
+    connect(&document, &EditorDocument::changed, this, &FlowLayouter::follow);
+    m_flow = korvel::BuildProgramFlow(document.program());
+    request();
+}
+
+FlowLayouter::~FlowLayouter()
+{
+    // The worker holds only its own copy of the text: waiting keeps Graphviz's lock from
+    // outliving the application.
+    if (m_running != nullptr) m_running->waitForFinished();
+}
+
+void FlowLayouter::follow(const Change& /*change*/)
+{
+    korvel::ProgramFlow flow = korvel::BuildProgramFlow(m_document.program());
+    if (flow == m_flow) {
+        emit repaintNeeded();
+        return;
+    }
+    m_flow = std::move(flow);
+    request();
+}
+
+void FlowLayouter::request()
+{
+    korvel::FlowDotOptions options;
+    options.translate = InterfacePhrase;
+    FlowPicture::SetNodeSizes(options, m_font, m_flow);
+    Job job{m_flow, korvel::WriteFlowDot(m_document.program(), m_flow, options)};
+    if (m_running != nullptr) {
+        m_waiting = std::move(job);
+    } else {
+        start(std::move(job));
+    }
+}
+
+void FlowLayouter::start(Job job)
+{
+    ++m_layoutsStarted;
+    m_runningFlow = std::move(job.flow);
+    m_running = new QFutureWatcher<korvel::GraphLayoutResult>(this);
+    connect(m_running, &QFutureWatcherBase::finished, this, &FlowLayouter::finish);
+    m_running->setFuture(QtConcurrent::run([dot = std::move(job.dot)] { return korvel::LayOutGraph(dot); }));
+}
+
+void FlowLayouter::finish()
+{
+    const korvel::GraphLayoutResult result = m_running->result();
+    m_running->deleteLater();
+    m_running = nullptr;
+    // A newer flow makes this layout old news.
+    if (m_waiting) {
+        start(*std::exchange(m_waiting, std::nullopt));
+        return;
+    }
+    if (result.layout) {
+        m_picture = FlowPicture(std::move(m_runningFlow), *result.layout, m_font);
+        m_failure.clear();
+    } else {
+        m_failure = QString::fromStdString(result.error);
+    }
+    emit laidOut();
+}
