@@ -18,8 +18,11 @@ Phrase EdgeTargetPhrase(const ProgramFlow& flow, const FlowEdge& edge)
     switch (edge.end) {
     case FlowEnd::Block: return Phrase(std::to_string(FlowBlockAt(flow, edge.to).first));
     case FlowEnd::PastEnd: return {"an address past the end"};
-    default: return FlowEndName(edge.end);
+    case FlowEnd::StackTop: return {"the address on the stack"};
+    case FlowEnd::Counter: return {"the address in CNT/AR"};
+    case FlowEnd::OpcodeStart: return {"the opcode's start address"};
     }
+    return {};
 }
 
 bool SameFlowBranch(const FlowEdge& a, const FlowEdge& b) { return a.branch == b.branch && a.afterReturn == b.afterReturn; }

@@ -97,7 +97,7 @@ TEST(FlowTextsTest, BlocksAreNamedAndTheirEdgesToldAsAReaderSaysThem)
         {1, "1", "goes to 3 when Z = 0, else to 2"},
         {2, "2, Call <sub> & go", "goes to 5 (call), after the return, to 3"},
         {4, "4, unreachable", "goes to an address past the end"},
-        {5, "5, Пуск", "goes to the stack's top (return)"},
+        {5, "5, Пуск", "goes to the address on the stack (return)"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(BlockName(program, flow, c.block).text(), c.name);
