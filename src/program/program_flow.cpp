@@ -60,11 +60,10 @@ private:
     int m_size;
 };
 
-}  // namespace
-
-std::optional<std::vector<bool>> ReachedEntries(const Microprogram& program)
+// The entries reached, from the words decoded once.
+std::optional<std::vector<bool>> ReachedFrom(const std::vector<CommandFields>& fields)
 {
-    const std::size_t size = program.size();
+    const std::size_t size = fields.size();
     std::vector<bool> reached(size, false);
     std::vector<std::size_t> pending;
     const auto reach = [&](std::size_t address) {
@@ -78,7 +77,7 @@ std::optional<std::vector<bool>> ReachedEntries(const Microprogram& program)
     while (!pending.empty()) {
         const std::size_t at = pending.back();
         pending.pop_back();
-        const CommandFields f = DecodeCommand(program[at].word);
+        const CommandFields& f = fields[at];
         for (const SequencerBranch& branch : RuleOfJumpType(f.JumpType).all()) {
             switch (branch.target) {
             case BranchTarget::Counter:
@@ -94,6 +93,18 @@ std::optional<std::vector<bool>> ReachedEntries(const Microprogram& program)
     return reached;
 }
 
+std::vector<CommandFields> DecodeProgramWords(const Microprogram& program)
+{
+    std::vector<CommandFields> fields;
+    fields.reserve(program.size());
+    for (const ProgramEntry& entry : program) fields.push_back(DecodeCommand(entry.word));
+    return fields;
+}
+
+}  // namespace
+
+std::optional<std::vector<bool>> ReachedEntries(const Microprogram& program) { return ReachedFrom(DecodeProgramWords(program)); }
+
 int ProgramFlow::blockOf(int entry) const
 {
     if (blocks.empty() || entry < 0 || entry > blocks.back().last) return -1;
@@ -107,9 +118,7 @@ ProgramFlow BuildProgramFlow(const Microprogram& program)
     const int size = static_cast<int>(program.size());
     if (size == 0) return flow;
 
-    std::vector<CommandFields> fields;
-    fields.reserve(program.size());
-    for (const ProgramEntry& entry : program) fields.push_back(DecodeCommand(entry.word));
+    const std::vector<CommandFields> fields = DecodeProgramWords(program);
 
     // A block starts at entry 0, after an entry that does more than continue, at every address
     // a constant names, and where a return lands.
@@ -132,7 +141,7 @@ ProgramFlow BuildProgramFlow(const Microprogram& program)
         flow.blocks.back().last = at;
     }
 
-    const std::optional<std::vector<bool>> reached = ReachedEntries(program);
+    const std::optional<std::vector<bool>> reached = ReachedFrom(fields);
     for (int b = 0; b < static_cast<int>(flow.blocks.size()); ++b) {
         FlowBlock& block = flow.blocks[static_cast<std::size_t>(b)];
         if (reached) block.reached = (*reached)[static_cast<std::size_t>(block.first)];
