@@ -52,7 +52,7 @@ TEST_F(HelpTest, TheGuideNamesTheMenuItemsAsTheScreenShowsThem)
 
 TEST_F(HelpTest, EveryGuidePageLinksOnlyToPagesThatExist)
 {
-    for (const char* page : {"glav", "main_window", "field_panel", "files", "full_view", "custom_editor",
+    for (const char* page : {"glav", "main_window", "field_panel", "files", "full_view", "flow", "custom_editor",
                              "calculator_about", "using_help", "settings", "checks", "desktop", "trace", "printing"}) {
         windows->help().showTopic(QString::fromLatin1(page));
         const QString html = browser().toHtml();
