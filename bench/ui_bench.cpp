@@ -41,6 +41,11 @@
 #include "ui/main/main_window.h"
 #include "ui/shell/user_prompts.h"
 #include "ui/custom/dump_grid.h"
+#include "ui/document/program_findings.h"
+#include "ui/flow/flow_layouter.h"
+#include "ui/flow/flow_view.h"
+#include "ui/flow/flow_window.h"
+#include "typical_program.h"
 
 namespace {
 
@@ -406,6 +411,57 @@ bool CheckEditingStalls(Windows& windows, const std::string& filter)
     return within;
 }
 
+// The flow view over a typical program of 256 commands: an edit that changes no jump only
+// repaints, and 100 edits that each change a jump never keep the event loop from waiting for
+// long, the layouts running on a worker thread. (Graphviz takes minutes over the blocks of
+// 6553 typical commands.)
+bool CheckFlowView(const Files& files)
+{
+    constexpr double kLongestStall = 0.020;
+    BenchPrompts prompts;
+    QSettings settings(files.path(QStringLiteral("flow.ini")), QSettings::IniFormat);
+    ProgramDocument document;
+    const ProgramFindings findings(document);
+    bool within = true;
+    for (const int count : {kSmallProgram}) {
+        document.reset(TypicalProgram(count), false);
+        FlowWindow window(prompts, settings, document, findings);
+        window.show();
+        const auto settle = [&window] {
+            while (window.layouter().busy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+        };
+        settle();
+        PaintCounter paints(*window.view().viewport());
+        const int started = window.layouter().layoutsStarted();
+        document.setComment(0, korvel::SharedString(korvel::MakeCommentLine("changed", 0xFF)));
+        korvel::CommandWord alu = document.entry(1).word;
+        alu[2] ^= 0x0F;
+        document.setWord(1, alu);
+        settle();
+        const bool repaintOnly = window.layouter().layoutsStarted() == started && paints.paints > 0;
+        std::printf("flow view, %d commands, a comment and an ALU edit: %d layouts started, %lld repaints: %s\n", count,
+                    window.layouter().layoutsStarted() - started, paints.paints, repaintOnly ? "ok" : "OVER");
+        within = repaintOnly && within;
+
+        double longest = 0;
+        for (int edit = 0; edit < 100; ++edit) {
+            const int entry = (edit * 37) % count;
+            korvel::CommandWord word = document.entry(entry).word;
+            word[8] = static_cast<std::uint8_t>((word[8] & 0xF0) | (word[8] & 0x0F ? 0 : 8));
+            longest = std::max(longest, LongestStall([&] { document.setWord(entry, word); }).wallSeconds);
+        }
+        settle();
+        std::printf("flow view, %d commands, longest stall during 100 edits that change a jump: %.1f ms (limit %.0f ms, "
+                    "%d layouts started): %s\n",
+                    count, longest * 1e3, kLongestStall * 1e3, window.layouter().layoutsStarted() - started,
+                    longest <= kLongestStall ? "ok" : "OVER");
+        std::fflush(stdout);
+        within = longest <= kLongestStall && within;
+    }
+    return within;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -418,6 +474,8 @@ int main(int argc, char** argv)
     const Files files;
     if (!files.ready()) return 1;
     // "ui_bench edits [NAME]" measures the editing actions alone, or those whose names hold NAME.
+    // "ui_bench flow" measures the flow view alone.
+    if (argc > 1 && std::string(argv[1]) == "flow") return CheckFlowView(files) ? 0 : 1;
     if (argc > 1 && std::string(argv[1]) == "edits") {
         Windows windows(files);
         return CheckEditingStalls(windows, argc > 2 ? argv[2] : "") ? 0 : 1;
@@ -486,5 +544,6 @@ int main(int argc, char** argv)
              }) &&
              within;
     within = CheckEditingStalls(windows, "") && within;
+    within = CheckFlowView(files) && within;
     return within ? 0 : 1;
 }

@@ -143,9 +143,16 @@ std::string WriteFlowDot(const Microprogram& program, const ProgramFlow& flow, c
         } else if (edge.back) {
             attributes += ", color=\"" + std::string(kLoopColour) + "\", fontcolor=\"" + std::string(kLoopColour) + "\"";
         }
-        // A loop that counted in the ranking would push its target below its source.
-        if (edge.back) attributes += ", constraint=false";
-        dot += "  " + FlowBlockNodeName(edge.from) + " -> " + FlowHeadNodeName(edge) + " [" + attributes + "];\n";
+        // A loop is written from its target, pointing back, so that the ranking puts the target
+        // above (Graphviz's dot frees the layout of edges left out of the ranking, with labels,
+        // twice).
+        const bool reversed = edge.back && edge.to != edge.from;
+        if (reversed) {
+            attributes += ", dir=back";
+            dot += "  " + FlowHeadNodeName(edge) + " -> " + FlowBlockNodeName(edge.from) + " [" + attributes + "];\n";
+        } else {
+            dot += "  " + FlowBlockNodeName(edge.from) + " -> " + FlowHeadNodeName(edge) + " [" + attributes + "];\n";
+        }
     }
     dot += "}\n";
     return dot;

@@ -38,8 +38,9 @@ struct FlowDotOptions {
 [[nodiscard]] std::string FlowEdgeId(std::size_t edge);
 
 // Conditional branches are dashed, where a call's return lands dotted, loops (edges back to
-// their own block or an earlier one) red and left out of the ranking, so that they go back up;
-// unreachable blocks and their edges grey.
+// their own block or an earlier one) red, and those to an earlier block written from it with
+// the arrow at their tail, so that the ranking puts the earlier block above; unreachable
+// blocks and their edges grey.
 [[nodiscard]] std::string WriteFlowDot(const Microprogram& program, const ProgramFlow& flow, const FlowDotOptions& options = {});
 
 }  // namespace korvel

@@ -1,5 +1,6 @@
 #include "graph/graph_layout.h"
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 
@@ -19,10 +20,19 @@ int KeepMessage(char* message)
     return 0;
 }
 
-// One Graphviz context with one graph read from DOT and laid out by dot; hold graphvizLock.
+// The one Graphviz context of the process, made on first use; hold graphvizLock. Graphviz's
+// text layout keeps the last font name it measured past the context that owned it, so a
+// context freed and another made would read freed memory.
+GVC_t* SharedContext()
+{
+    static GVC_t* const context = gvContext();
+    return context;
+}
+
+// One graph read from DOT and laid out by dot; hold graphvizLock.
 class LaidOutGraph {
 public:
-    explicit LaidOutGraph(std::string_view dot) : m_context(gvContext())
+    explicit LaidOutGraph(std::string_view dot) : m_context(SharedContext())
     {
         graphvizMessages.clear();
         agseterr(AGERR);
@@ -37,7 +47,6 @@ public:
             if (m_laidOut) gvFreeLayout(m_context, m_graph);
             agclose(m_graph);
         }
-        gvFreeContext(m_context);
         agseterrf(nullptr);
     }
     LaidOutGraph(const LaidOutGraph&) = delete;
@@ -84,6 +93,12 @@ LaidOutEdge EdgeOf(Agedge_t* edge, const Flip& flip)
             for (int i = 1; i < more.size; ++i) laid.curve.push_back(flip(more.list[i]));
             if (more.eflag) laid.arrowTip = flip(more.ep);
         }
+    }
+    // An edge drawn against its direction (dir=back) has its arrow at the curve's start: the
+    // curve is given towards its arrow.
+    if (const splines* spline = ED_spl(edge); spline != nullptr && spline->size > 0 && spline->list[0].sflag && !laid.arrowTip) {
+        std::reverse(laid.curve.begin(), laid.curve.end());
+        laid.arrowTip = flip(spline->list[0].sp);
     }
     if (const textlabel_t* label = ED_label(edge); label != nullptr && label->set) laid.labelCentre = flip(label->pos);
     return laid;

@@ -8,7 +8,8 @@
 // A graph in the DOT language laid out by Graphviz's layered layout (dot), as plain numbers, and
 // drawn by Graphviz's own renderers. Coordinates are points (1/72 inch) from the top left
 // corner, y growing downwards. Graphviz keeps global state, so each call takes one lock for
-// the whole of its work: calls from several threads wait for each other.
+// the whole of its work: calls from several threads wait for each other. One Graphviz context
+// serves every call.
 namespace korvel {
 
 struct GraphPoint {

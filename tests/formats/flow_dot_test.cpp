@@ -36,7 +36,7 @@ TEST(FlowDotTest, EdgesAreStyledByWhatTheirBranchesDo)
         {"b1 -> b2 [id=e2", "Z = 1", "dashed", false, false},
         {"b2 -> b5 [id=e3", "call", "", false, false},
         {"b2 -> b3 [id=e4", "after the return", "dotted", false, false},
-        {"b3 -> b1 [id=e5", "", "", true, false},
+        {"b1 -> b3 [id=e5", "", "", true, false},
         {"b4 -> past_end [id=e6", "", "", false, true},
         {"b5 -> b5_stack [id=e7", "return", "", false, false},
     };
@@ -51,7 +51,7 @@ TEST(FlowDotTest, EdgesAreStyledByWhatTheirBranchesDo)
         if (*c.style != '\0') {
             EXPECT_NE(line.find(std::string("style=") + c.style), std::string::npos) << line;
         }
-        EXPECT_EQ(line.find("constraint=false") != std::string::npos, c.loop) << line;
+        EXPECT_EQ(line.find("dir=back") != std::string::npos, c.loop) << line;
         EXPECT_EQ(line.find("#c0392b") != std::string::npos, c.loop) << line;
         EXPECT_EQ(line.find("#a0a0a0") != std::string::npos, c.grey) << line;
     }

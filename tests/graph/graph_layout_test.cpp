@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -43,9 +44,14 @@ TEST(GraphLayoutTest, EveryNodeGetsABoxAndEveryEdgeACurveInsideTheGraph)
     const auto labelled = std::ranges::find(layout.edges, std::string("e3"), &LaidOutEdge::id);
     ASSERT_NE(labelled, layout.edges.end());
     EXPECT_TRUE(labelled->labelCentre) << "the call's label has a place";
-    // The entry comes first, and the loop from 3 goes back up to 1.
+    // The entry comes first, and the loop from 3 goes back up to 1, its arrow at 1.
     EXPECT_LT(NodeNamed(layout, "b0")->centre.y, NodeNamed(layout, "b1")->centre.y);
     EXPECT_LT(NodeNamed(layout, "b1")->centre.y, NodeNamed(layout, "b3")->centre.y);
+    const auto loop = std::ranges::find(layout.edges, std::string("e5"), &LaidOutEdge::id);
+    ASSERT_NE(loop, layout.edges.end());
+    ASSERT_TRUE(loop->arrowTip);
+    EXPECT_LT(std::abs(loop->arrowTip->y - NodeNamed(layout, "b1")->centre.y), std::abs(loop->arrowTip->y - NodeNamed(layout, "b3")->centre.y));
+    EXPECT_GT(loop->curve.front().y, loop->curve.back().y) << "the curve runs towards its arrow";
 }
 
 TEST(GraphLayoutTest, NodesKeepTheSizesGiven)

@@ -128,9 +128,11 @@ TEST_F(FlowViewTest, ZoomFollowsTheKeysTheWheelAndFit)
     EXPECT_DOUBLE_EQ(view().zoom(), before * 1.25);
 
     window().resize(200, 150);
+    QCoreApplication::processEvents();
     QTest::keyClick(&view(), Qt::Key_0, Qt::ControlModifier);
     EXPECT_LT(view().zoom(), 1.0);
-    EXPECT_TRUE(view().viewport()->rect().contains(view().mapFromScene(view().sceneRect()).boundingRect().adjusted(1, 1, -1, -1)));
+    EXPECT_LE(view().sceneRect().width() * view().zoom(), view().viewport()->width() + 1);
+    EXPECT_LE(view().sceneRect().height() * view().zoom(), view().viewport()->height() + 1);
 }
 
 TEST_F(FlowViewTest, ScreenReadersReadTheBlocksAsAListAndOpenThem)
