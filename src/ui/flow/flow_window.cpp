@@ -6,6 +6,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "ui/document/breakpoints.h"
 #include "ui/document/program_document.h"
 #include "ui/flow/flow_export.h"
 #include "ui/flow/flow_layouter.h"
@@ -49,6 +50,8 @@ FlowWindow::FlowWindow(UserPrompts& prompts, QSettings& settings, ProgramDocumen
     QAction* zoomOut = AddViewAction(*bar, "FlowZoomOut", "Zoom out", {QKeySequence::ZoomOut});
     QAction* fit = AddViewAction(*bar, "FlowFit", "Fit to window", {QKeySequence(Qt::CTRL | Qt::Key_0)});
     addActions({zoomIn, zoomOut, fit});
+    // F9 on a block sets or takes away the trace's breakpoint at its first entry.
+    connect(m_view, &FlowView::breakpointToggleRequested, &document.breakpoints(), &Breakpoints::toggle);
     connect(zoomIn, &QAction::triggered, m_view, &FlowView::zoomIn);
     connect(zoomOut, &QAction::triggered, m_view, &FlowView::zoomOut);
     connect(fit, &QAction::triggered, m_view, &FlowView::fitToWindow);

@@ -79,6 +79,7 @@ TEST_F(FlowViewTest, TheCurrentEntrysBlockIsMarkedAndAClickOrReturnMakesABlockCu
     QTest::keyClick(&view(), Qt::Key_F9);
     ASSERT_EQ(breakpoints.size(), 1);
     EXPECT_EQ(breakpoints.front().front().toInt(), 2);
+    EXPECT_EQ(document().breakpoints().entries(), (std::set<int>{2})) << "the trace's breakpoint is set there";
 }
 
 TEST_F(FlowViewTest, AnEditThatChangesNoJumpRepaintsAndAJumpEditLaysOutAnew)
