@@ -1619,6 +1619,10 @@ No pastes the %2 that fit; Cancel pastes nothing.</source>
         <translation>Листинг</translation>
     </message>
     <message>
+        <source>it has %1 blocks, more than the %2 that are laid out in good time; korvel-tool flow writes its graph for Graphviz</source>
+        <translation>в ней %1 блоков, больше %2, которые раскладываются за разумное время; korvel-tool flow записывает её граф для Graphviz</translation>
+    </message>
+    <message>
         <source>Toggle &amp;breakpoint</source>
         <translation>Поставить или снять &amp;точку останова</translation>
     </message>

@@ -4,6 +4,7 @@
 
 #include "ui/bridge/interface_messages.h"
 #include "ui/document/program_document.h"
+#include "ui/widgets/interface_text.h"
 
 FlowLayouter::FlowLayouter(const ProgramDocument& document, QFont font, QObject* parent)
     : QObject(parent), m_document(document), m_font(std::move(font))
@@ -33,6 +34,15 @@ void FlowLayouter::follow(const Change& /*change*/)
 
 void FlowLayouter::request()
 {
+    if (m_flow.blocks.size() > kMostBlocksLaidOut) {
+        m_waiting.reset();
+        m_picture = FlowPicture();
+        m_failure = Ui("it has %1 blocks, more than the %2 that are laid out in good time; korvel-tool flow writes its graph for Graphviz")
+                        .arg(m_flow.blocks.size())
+                        .arg(kMostBlocksLaidOut);
+        emit laidOut();
+        return;
+    }
     korvel::FlowDotOptions options;
     options.translate = InterfacePhrase;
     FlowPicture::SetNodeSizes(options, m_font, m_flow);
@@ -63,6 +73,7 @@ void FlowLayouter::finish()
         start(*std::exchange(m_waiting, std::nullopt));
         return;
     }
+    if (m_runningFlow != m_flow) return;  // the flow grew too large to lay out meanwhile
     if (result.layout) {
         m_picture = FlowPicture(std::move(m_runningFlow), *result.layout, m_font);
         m_failure.clear();

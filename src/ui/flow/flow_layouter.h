@@ -31,6 +31,10 @@ public:
     [[nodiscard]] const FlowPicture& picture() const { return m_picture; }
     // The flow of the program as it is now.
     [[nodiscard]] const korvel::ProgramFlow& flow() const { return m_flow; }
+    // Graphviz takes seconds for a flow of some hundred blocks and minutes for thousands, and a
+    // layout cannot be stopped once it runs: a larger flow is not laid out.
+    static constexpr std::size_t kMostBlocksLaidOut = 512;
+
     [[nodiscard]] bool busy() const { return m_running != nullptr; }
     // How many layouts were started, for the benchmarks and tests.
     [[nodiscard]] int layoutsStarted() const { return m_layoutsStarted; }

@@ -1,5 +1,6 @@
 #include <QAccessibleActionInterface>
 #include <QFile>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QWheelEvent>
 
@@ -99,6 +100,25 @@ TEST_F(FlowViewTest, AnEditThatChangesNoJumpRepaintsAndAJumpEditLaysOutAnew)
     EXPECT_TRUE(layouter().busy()) << "the layout runs off the window's thread";
     WaitForLayout();
     EXPECT_EQ(layouter().picture().flow(), korvel::BuildProgramFlow(document().program()));
+}
+
+// A flow of more blocks than Graphviz lays out in good time is not laid out, and says so; a
+// program of a usual size is laid out again.
+TEST_F(FlowViewTest, AFlowTooLargeToLayOutSaysSoAndStartsNoLayout)
+{
+    ShowFlow();
+    const int started = layouter().layoutsStarted();
+    korvel::Microprogram returns(FlowLayouter::kMostBlocksLaidOut + 1, korvel::MakeEmptyEntry());
+    for (korvel::ProgramEntry& entry : returns) entry.word[8] = 4;  // each returns: a block each
+    document().reset(returns, false);
+    EXPECT_EQ(layouter().layoutsStarted(), started);
+    EXPECT_EQ(view().blockCount(), 0);
+    const QString state = Child<QLabel>(window(), "FlowState").text();
+    EXPECT_TRUE(state.contains(QString::number(FlowLayouter::kMostBlocksLaidOut + 1))) << state.toStdString();
+    document().reset(korvel::SmallFlowProgram(), false);
+    WaitForLayout();
+    EXPECT_EQ(layouter().layoutsStarted(), started + 1);
+    EXPECT_GT(view().blockCount(), 0);
 }
 
 TEST_F(FlowViewTest, WhileALayoutRunsOnlyTheNewestFlowWaits)
