@@ -1899,6 +1899,8 @@ No pastes the %2 that fit; Cancel pastes nothing.</source>
     <message>
         <source>T4</source>
         <translation>Тг4</translation>
+    </message>
+    <message>
         <source>.equ needs a name for the equate: a letter or "_", then letters, digits or "_"</source>
         <translation>.equ требует имени для константы: буква или "_", затем буквы, цифры или "_"</translation>
     </message>
@@ -2077,10 +2079,6 @@ No pastes the %2 that fit; Cancel pastes nothing.</source>
     <message>
         <source>the stack's top</source>
         <translation>вершина стека</translation>
-    </message>
-    <message>
-        <source>CNT/AR</source>
-        <translation>Сч/РгА</translation>
     </message>
     <message>
         <source>the address on the stack</source>
