@@ -52,6 +52,23 @@ TriggerState DecodeTrigger(std::uint8_t byte4, int index)
 
 }  // namespace
 
+namespace {
+
+// The fields that say where the sequencer goes next: the condition, the jump type, the address
+// modifications and the constant.
+void ReadSequencerFields(const CommandWord& w, CommandFields& f)
+{
+    f.JumpCond = Bits(w[5], 4, 3);
+    f.CondInvert = Bit(w[5], 7);
+    f.JumpType = Bits(w[8], 0, 4);
+    f.ModOpcode = Bit(w[8], 4);
+    f.ModCounter = Bit(w[8], 5);
+    f.ModPrefix = Bit(w[8], 6);
+    f.Constant = w[kConstantByte];
+}
+
+}  // namespace
+
 CommandFields DecodeCommand(const CommandWord& w)
 {
     CommandFields f;
@@ -84,8 +101,6 @@ CommandFields DecodeCommand(const CommandWord& w)
     f.FlagV = Bit(w[5], 1);
     f.FlagZ = Bit(w[5], 2);
     f.FlagN = Bit(w[5], 3);
-    f.JumpCond = Bits(w[5], 4, 3);
-    f.CondInvert = Bit(w[5], 7);
 
     f.RamAddrWrite = Bit(w[6], 0);
     f.RamDataWrite = Bit(w[6], 1);
@@ -99,12 +114,14 @@ CommandFields DecodeCommand(const CommandWord& w)
     f.CounterHold = Bit(w[7], 6);
     f.CounterUp = Bit(w[7], 7);
 
-    f.JumpType = Bits(w[8], 0, 4);
-    f.ModOpcode = Bit(w[8], 4);
-    f.ModCounter = Bit(w[8], 5);
-    f.ModPrefix = Bit(w[8], 6);
+    ReadSequencerFields(w, f);
+    return f;
+}
 
-    f.Constant = w[kConstantByte];
+CommandFields DecodeSequencerFields(const CommandWord& word)
+{
+    CommandFields f;
+    ReadSequencerFields(word, f);
     return f;
 }
 

@@ -67,6 +67,10 @@ struct CommandFields {
 };
 
 [[nodiscard]] CommandFields DecodeCommand(const CommandWord& word);
+// Only the fields that say where the sequencer goes next (JumpCond, CondInvert, JumpType, the
+// three modifications, Constant), the others as a default CommandFields: all that the flow of
+// thousands of commands reads.
+[[nodiscard]] CommandFields DecodeSequencerFields(const CommandWord& word);
 // Values outside a field's range are masked to the field's width; unused bits are written as 0.
 [[nodiscard]] CommandWord EncodeCommand(const CommandFields& fields);
 // The bits a decode and encode change: the word XOR EncodeCommand(DecodeCommand(word)), found

@@ -97,7 +97,7 @@ std::vector<CommandFields> DecodeProgramWords(const Microprogram& program)
 {
     std::vector<CommandFields> fields;
     fields.reserve(program.size());
-    for (const ProgramEntry& entry : program) fields.push_back(DecodeCommand(entry.word));
+    for (const ProgramEntry& entry : program) fields.push_back(DecodeSequencerFields(entry.word));
     return fields;
 }
 

@@ -148,6 +148,16 @@ TEST(CommandWordTest, RoundTripsKeepEveryUsedBit)
         CommandWord changed;
         for (std::size_t b = 0; b < word.size(); ++b) changed[b] = static_cast<std::uint8_t>(word[b] ^ reencoded[b]);
         EXPECT_EQ(DroppedBits(word), changed) << FormatCommandHex(word);
+        // The sequencer's fields alone read as the whole decode reads them.
+        CommandFields sequencer = CommandFields{};
+        sequencer.JumpCond = fields.JumpCond;
+        sequencer.CondInvert = fields.CondInvert;
+        sequencer.JumpType = fields.JumpType;
+        sequencer.ModOpcode = fields.ModOpcode;
+        sequencer.ModCounter = fields.ModCounter;
+        sequencer.ModPrefix = fields.ModPrefix;
+        sequencer.Constant = fields.Constant;
+        EXPECT_EQ(DecodeSequencerFields(word), sequencer) << FormatCommandHex(word);
     }
 }
 
