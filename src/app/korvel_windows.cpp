@@ -1,5 +1,7 @@
 #include "app/korvel_windows.h"
 
+#include "ui/flow/flow_export.h"
+#include "ui/main/program_printing.h"
 #include "ui/shell/file_actions.h"
 #include "ui/trace/trace_session.h"
 
@@ -26,6 +28,8 @@ KorvelWindows::KorvelWindows(UserPrompts& prompts, QSettings& settings)
     };
     QObject::connect(&mainWindow, &MainWindow::traceStepRequested, &mainWindow, [traceBeside] { traceBeside().step(); });
     QObject::connect(&mainWindow, &MainWindow::traceRunRequested, &mainWindow, [traceBeside] { traceBeside().run(); });
+    mainWindow.printing().setFlowPageMaker(
+        [this] { return MakeFlowPage(programDocument, mainWindow.findings(), mainWindow.font()); });
     QObject::connect(&mainWindow, &MainWindow::flowExportRequested, &mainWindow, [this] { flowView().exportFlow(); });
     QObject::connect(&mainWindow, &MainWindow::helpRequested, &mainWindow, [this](const QString& topic) { help().showTopic(topic); });
 }

@@ -15,7 +15,7 @@ bool ChoosesByCondition(const JumpRule& rule)
 int LowestBit(std::uint8_t mask)
 {
     int shift = 0;
-    while (((mask >> shift) & 1U) == 0) ++shift;
+    while (((unsigned{mask} >> shift) & 1U) == 0) ++shift;
     return shift;
 }
 

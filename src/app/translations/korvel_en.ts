@@ -44,6 +44,10 @@
         <translation>The listing of the last imported source: each command's address, word and source line</translation>
     </message>
     <message>
+        <source>Листинг заканчивается графом переходов программы на отдельной странице</source>
+        <translation>The listing ends with the program's flow graph on a page of its own</translation>
+    </message>
+    <message>
         <source>Трасса секвенсора: шаг за шагом по программе, со стеком и Сч/РгА</source>
         <translation>The sequencer trace: step by step through the program, with the stack and CNT/AR</translation>
     </message>

@@ -1623,6 +1623,10 @@ No pastes the %2 that fit; Cancel pastes nothing.</source>
         <translation>в ней %1 блоков, больше %2, которые раскладываются за разумное время; korvel-tool flow записывает её граф для Graphviz</translation>
     </message>
     <message>
+        <source>Listing with the flow graph</source>
+        <translation>Листинг с графом переходов</translation>
+    </message>
+    <message>
         <source>Toggle &amp;breakpoint</source>
         <translation>Поставить или снять &amp;точку останова</translation>
     </message>

@@ -1,5 +1,7 @@
 #include "ui/flow/flow_export.h"
 
+#include <memory>
+
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
@@ -8,6 +10,7 @@
 #include "ui/bridge/interface_messages.h"
 #include "ui/document/program_document.h"
 #include "ui/document/program_findings.h"
+#include "ui/flow/flow_layouter.h"
 #include "ui/flow/flow_picture.h"
 #include "ui/widgets/interface_text.h"
 
@@ -16,6 +19,27 @@ namespace {
 constexpr int kPictureMargin = 8;
 // A picture larger than this many pixels a side is drawn smaller, so that its memory stays sane.
 constexpr double kLargestPictureSide = 16000;
+
+FlowMarks FindingMarks(const ProgramFindings& findings)
+{
+    FlowMarks marks;
+    marks.worstOf = [&findings](int entry) { return findings.worstOf(entry); };
+    return marks;
+}
+
+// The flow as it is now, laid out on this thread, or why it is not.
+struct LaidOutFlow {
+    std::optional<FlowPicture> picture;
+    QString failure;
+};
+LaidOutFlow LayOutFlowNow(const korvel::Microprogram& program, const QFont& font)
+{
+    const korvel::ProgramFlow flow = korvel::BuildProgramFlow(program);
+    if (flow.blocks.size() > FlowLayouter::kMostBlocksLaidOut) return {std::nullopt, FlowLayouter::TooLargeToLayOut(flow.blocks.size())};
+    const korvel::GraphLayoutResult laid = korvel::LayOutGraph(FlowLayouter::DotOf(program, flow, font));
+    if (!laid.layout) return {std::nullopt, QString::fromStdString(laid.error)};
+    return {FlowPicture(flow, *laid.layout, font), QString()};
+}
 
 std::optional<std::string> PngOf(const FlowPicture& picture, const korvel::Microprogram& program, const ProgramFindings& findings)
 {
@@ -30,9 +54,7 @@ std::optional<std::string> PngOf(const FlowPicture& picture, const korvel::Micro
         QPainter painter(&image);
         painter.translate(kPictureMargin, kPictureMargin);
         painter.scale(scale, scale);
-        FlowMarks marks;
-        marks.worstOf = [&findings](int entry) { return findings.worstOf(entry); };
-        picture.paint(painter, bounds, program, marks);
+        picture.paint(painter, bounds, program, FindingMarks(findings));
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -50,17 +72,35 @@ FlowFileFormat FlowFileFormatOf(const QString& path)
 
 FlowFile MakeFlowFile(const ProgramDocument& document, const ProgramFindings& findings, const QFont& font, FlowFileFormat format)
 {
-    const korvel::ProgramFlow flow = korvel::BuildProgramFlow(document.program());
-    korvel::FlowDotOptions options;
-    options.translate = InterfacePhrase;
-    FlowPicture::SetNodeSizes(options, font, flow);
-    const std::string dot = korvel::WriteFlowDot(document.program(), flow, options);
     if (format == FlowFileFormat::Svg) {
-        korvel::GraphRendering svg = korvel::RenderGraph(dot, "svg");
+        const korvel::ProgramFlow flow = korvel::BuildProgramFlow(document.program());
+        if (flow.blocks.size() > FlowLayouter::kMostBlocksLaidOut) return {std::nullopt, FlowLayouter::TooLargeToLayOut(flow.blocks.size())};
+        korvel::GraphRendering svg = korvel::RenderGraph(FlowLayouter::DotOf(document.program(), flow, font), "svg");
         return {std::move(svg.bytes), QString::fromStdString(svg.error)};
     }
-    const korvel::GraphLayoutResult laid = korvel::LayOutGraph(dot);
-    if (!laid.layout) return {std::nullopt, QString::fromStdString(laid.error)};
-    std::optional<std::string> png = PngOf(FlowPicture(flow, *laid.layout, font), document.program(), findings);
+    const LaidOutFlow laid = LayOutFlowNow(document.program(), font);
+    if (!laid.picture) return {std::nullopt, laid.failure};
+    std::optional<std::string> png = PngOf(*laid.picture, document.program(), findings);
     return {std::move(png), png ? QString() : Ui("The picture is too large to draw.")};
+}
+
+std::function<void(QPainter& painter, const QRectF& area)> MakeFlowPage(const ProgramDocument& document, const ProgramFindings& findings,
+                                                                       const QFont& font)
+{
+    auto laid = std::make_shared<const LaidOutFlow>(LayOutFlowNow(document.program(), font));
+    return [laid, program = document.program(), &findings](QPainter& painter, const QRectF& area) {
+        if (!laid->picture) {
+            painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, Ui("The flow could not be laid out: %1").arg(laid->failure));
+            return;
+        }
+        // The whole graph, as large as the area takes it, in the area's middle.
+        const QRectF bounds = laid->picture->bounds();
+        const double scale = std::min(area.width() / std::max(bounds.width(), 1.0), area.height() / std::max(bounds.height(), 1.0));
+        painter.save();
+        painter.translate(area.center());
+        painter.scale(scale, scale);
+        painter.translate(-bounds.center());
+        laid->picture->paint(painter, bounds, program, FindingMarks(findings));
+        painter.restore();
+    };
 }

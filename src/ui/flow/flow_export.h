@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -7,6 +8,8 @@
 #include <QString>
 
 class ProgramDocument;
+class QPainter;
+class QRectF;
 class ProgramFindings;
 
 // The program's flow as a file: SVG as Graphviz draws the graph the flow view lays out, or a
@@ -22,3 +25,8 @@ struct FlowFile {
 };
 [[nodiscard]] FlowFile MakeFlowFile(const ProgramDocument& document, const ProgramFindings& findings, const QFont& font,
                                     FlowFileFormat format);
+
+// The program's flow as a page of a printed listing, laid out now and drawn to fill the page's
+// area; a flow that cannot be laid out gives a page that says why.
+[[nodiscard]] std::function<void(QPainter& painter, const QRectF& area)> MakeFlowPage(const ProgramDocument& document,
+                                                                                    const ProgramFindings& findings, const QFont& font);

@@ -32,21 +32,31 @@ void FlowLayouter::follow(const Change& /*change*/)
     request();
 }
 
+QString FlowLayouter::TooLargeToLayOut(std::size_t blocks)
+{
+    return Ui("it has %1 blocks, more than the %2 that are laid out in good time; korvel-tool flow writes its graph for Graphviz")
+        .arg(blocks)
+        .arg(kMostBlocksLaidOut);
+}
+
+std::string FlowLayouter::DotOf(const korvel::Microprogram& program, const korvel::ProgramFlow& flow, const QFont& font)
+{
+    korvel::FlowDotOptions options;
+    options.translate = InterfacePhrase;
+    FlowPicture::SetNodeSizes(options, font, flow);
+    return korvel::WriteFlowDot(program, flow, options);
+}
+
 void FlowLayouter::request()
 {
     if (m_flow.blocks.size() > kMostBlocksLaidOut) {
         m_waiting.reset();
         m_picture = FlowPicture();
-        m_failure = Ui("it has %1 blocks, more than the %2 that are laid out in good time; korvel-tool flow writes its graph for Graphviz")
-                        .arg(m_flow.blocks.size())
-                        .arg(kMostBlocksLaidOut);
+        m_failure = TooLargeToLayOut(m_flow.blocks.size());
         emit laidOut();
         return;
     }
-    korvel::FlowDotOptions options;
-    options.translate = InterfacePhrase;
-    FlowPicture::SetNodeSizes(options, m_font, m_flow);
-    Job job{m_flow, korvel::WriteFlowDot(m_document.program(), m_flow, options)};
+    Job job{m_flow, DotOf(m_document.program(), m_flow, m_font)};
     if (m_running != nullptr) {
         m_waiting = std::move(job);
     } else {

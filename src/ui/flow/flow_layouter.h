@@ -34,6 +34,11 @@ public:
     // Graphviz takes seconds for a flow of some hundred blocks and minutes for thousands, and a
     // layout cannot be stopped once it runs: a larger flow is not laid out.
     static constexpr std::size_t kMostBlocksLaidOut = 512;
+    // Why a flow of that many blocks is not laid out.
+    [[nodiscard]] static QString TooLargeToLayOut(std::size_t blocks);
+    // The graph as the editor lays it out: its texts in the interface's language, its nodes the
+    // size the picture draws them in the font.
+    [[nodiscard]] static std::string DotOf(const korvel::Microprogram& program, const korvel::ProgramFlow& flow, const QFont& font);
 
     [[nodiscard]] bool busy() const { return m_running != nullptr; }
     // How many layouts were started, for the benchmarks and tests.

@@ -238,6 +238,7 @@ void MainWindow::keepSettings()
     m_storage.addText(QStringLiteral("OpenDialog1.InitialDir"), m_files->openFolder);
     m_storage.addText(QStringLiteral("SaveDialog2.InitialDir"), m_exchange->exportFolder);
     m_storage.addText(QStringLiteral("Listing.Columns"), m_printing->columnsSetting);
+    m_storage.addCheck(QStringLiteral("Listing.Flow"), m_printing->flowPageItem());
     m_files->keepSettings(m_storage);
     m_satellites->keepSettings(m_storage);
     m_storage.addCheck(QStringLiteral("NewRMLstyle1.Checked"), *m_newRmlStyle);

@@ -56,6 +56,7 @@ public:
     [[nodiscard]] FieldPanel& fieldPanel() const { return *m_fields; }
     [[nodiscard]] CommandListPanel& listPanel() const { return *m_list; }
     [[nodiscard]] FileWatch& fileWatch() const { return *m_fileWatch; }
+    [[nodiscard]] ProgramPrinting& printing() const { return *m_printing; }
     // What the checks found in the program, kept up to date.
     [[nodiscard]] const ProgramFindings& findings() const;
     void showStatusNote(const QString& note);

@@ -49,6 +49,16 @@ void ProgramPrinting::addFileItems(QMenu& file)
     QAction* pdf = AddMenuItem(file, "ExportPDF1", "Export PDF...", pictures::MenuPicture::Export,
                                "Запись листинга программы в файл PDF");
     connect(pdf, &QAction::triggered, this, &ProgramPrinting::exportPdf);
+    m_flowPageItem = AddMenuItem(file, "PrintFlow1", "Listing with the flow graph", pictures::MenuPicture::None,
+                                 "Листинг заканчивается графом переходов программы на отдельной странице");
+    m_flowPageItem->setCheckable(true);
+    m_flowPageItem->setEnabled(false);
+}
+
+void ProgramPrinting::setFlowPageMaker(std::function<FlowPage()> makePage)
+{
+    m_makeFlowPage = std::move(makePage);
+    m_flowPageItem->setEnabled(static_cast<bool>(m_makeFlowPage));
 }
 
 void ProgramPrinting::printPreview()
@@ -108,7 +118,9 @@ QString ProgramPrinting::title() const
 
 Listing ProgramPrinting::listing(std::vector<korvel::Column> columns) const
 {
-    return {m_document.program(), std::move(columns), title(), QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat)};
+    Listing pages{m_document.program(), std::move(columns), title(), QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat)};
+    if (m_flowPageItem->isChecked() && m_makeFlowPage) pages.extraPages.push_back(m_makeFlowPage());
+    return pages;
 }
 
 QPrinter& ProgramPrinting::printer()

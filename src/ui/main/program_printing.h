@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -12,7 +13,10 @@
 class ProgramDocument;
 class QMainWindow;
 class QMenu;
+class QAction;
+class QPainter;
 class QPrinter;
+class QRectF;
 class UserPrompts;
 struct Listing;
 
@@ -29,6 +33,12 @@ public:
     ~ProgramPrinting() override;
 
     void addFileItems(QMenu& file);
+    // What makes the page of the program's flow graph, drawn into a page's area; without it the
+    // listing has no such page to offer.
+    using FlowPage = std::function<void(QPainter& painter, const QRectF& area)>;
+    void setFlowPageMaker(std::function<FlowPage()> makePage);
+    // Checked: the listing ends with the flow graph on a page of its own.
+    [[nodiscard]] QAction& flowPageItem() const { return *m_flowPageItem; }
 
     // The chosen columns as the settings keep them.
     QString columnsSetting;
@@ -53,4 +63,6 @@ private:
     QString m_pdfFileName;
     // Made when first used; it keeps the printer and the page set-up the user chose.
     std::unique_ptr<QPrinter> m_printer;
+    QAction* m_flowPageItem = nullptr;
+    std::function<FlowPage()> m_makeFlowPage;
 };

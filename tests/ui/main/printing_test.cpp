@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QDate>
 #include <QLocale>
 #include <QRegularExpression>
@@ -86,6 +87,34 @@ TEST_F(PrintingTest, ExportPdfWritesTheListingWithTheChosenColumns)
     EXPECT_FALSE(page.contains(QStringLiteral("Constant")));
     const QString lastRow = QStringLiteral("7\\s+%1\\s+\\S.*\\s+шаг 7").arg(QString::fromStdString(korvel::FormatCommandHex(Steps(8)[7].word)));
     EXPECT_TRUE(page.contains(QRegularExpression(lastRow))) << page.toStdString();
+}
+
+// With its item checked, the listing ends with the flow graph on a page of its own, numbered
+// with the others.
+TEST_F(PrintingTest, TheListingCanEndWithTheFlowGraph)
+{
+    korvel::Microprogram program = Steps(3);
+    program[2].word[8] = 1;  // the last jumps back to the first: a loop
+    program[2].word[9] = 0;
+    Open(program, QStringLiteral("loop.mem"));
+    QAction& withFlow = Child<QAction>(mainWindow(), "PrintFlow1");
+    ASSERT_TRUE(withFlow.isEnabled());
+    withFlow.trigger();
+    prompts.listingColumns.push_back(std::vector<Column>{Column::JumpType});
+    prompts.saveFiles.push_back(Path(QStringLiteral("loop.pdf")));
+    Trigger(mainWindow(), "ExportPDF1");
+    ASSERT_TRUE(prompts.AllAnswered());
+    const QStringList pages = Pages(QStringLiteral("loop.pdf"));
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Page 2 of 2"))) << pages[1].toStdString();
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("0–2"))) << pages[1].toStdString();  // the block's entries
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("шаг 0"))) << pages[1].toStdString();  // its first comment
+
+    withFlow.trigger();
+    prompts.listingColumns.push_back(std::vector<Column>{Column::JumpType});
+    prompts.saveFiles.push_back(Path(QStringLiteral("plain.pdf")));
+    Trigger(mainWindow(), "ExportPDF1");
+    EXPECT_EQ(Pages(QStringLiteral("plain.pdf")).size(), 1);
 }
 
 // Print and Print preview paint the same listing on the printer the print dialog or the
