@@ -70,6 +70,14 @@ public:
     std::optional<int> askMemorySize(QWidget*, std::optional<int>, int) override { return std::nullopt; }
     void showAbout(QWidget*) override {}
     QString askText(QWidget*, const QString&, const QString& text) override { return text; }
+    std::optional<int> askChoice(QWidget*, const QString&, const QStringList&) override { return std::nullopt; }
+    std::optional<int> askNumber(QWidget*, const QString&, int, int) override { return std::nullopt; }
+    std::optional<std::vector<korvel::Column>> askListingColumns(QWidget*, const QString&, const std::vector<korvel::Column>&) override
+    {
+        return std::nullopt;
+    }
+    bool setUpPrinter(QWidget*, QPrinter&) override { return false; }
+    void showPrintPreview(QWidget*, QPrinter&, const std::function<void(QPrinter&)>&) override {}
 };
 
 [[nodiscard]] std::string CommentLine()
