@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "ui/flow/flow_view.h"
+#include "ui/widgets/accessible_factory.h"
 
 namespace {
 
@@ -130,20 +131,6 @@ private:
     mutable std::vector<QAccessible::Id> m_blocks;
 };
 
-QAccessibleInterface* MakeFlowAccessible(const QString& className, QObject* object)
-{
-    auto* view = qobject_cast<FlowView*>(object);
-    if (view == nullptr || className != QLatin1String(FlowView::staticMetaObject.className())) return nullptr;
-    return new FlowViewAccessible(view);
-}
-
 }  // namespace
 
-void InstallFlowViewAccessibility()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(&MakeFlowAccessible);
-        return true;
-    }();
-    (void)installed;
-}
+void InstallFlowViewAccessibility() { InstallAccessibleFactory<FlowView, FlowViewAccessible>(); }

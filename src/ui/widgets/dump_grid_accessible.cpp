@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QScrollBar>
 
+#include "ui/widgets/accessible_factory.h"
 #include "ui/widgets/dump_grid_view.h"
 
 namespace {
@@ -281,20 +282,6 @@ private:
     mutable QHash<QPair<int, int>, QAccessible::Id> m_cells;
 };
 
-QAccessibleInterface* MakeGridAccessible(const QString& className, QObject* object)
-{
-    auto* view = qobject_cast<DumpGridView*>(object);
-    if (view == nullptr || className != QLatin1String(DumpGridView::staticMetaObject.className())) return nullptr;
-    return new GridAccessible(view);
-}
-
 }  // namespace
 
-void InstallDumpGridAccessibility()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(&MakeGridAccessible);
-        return true;
-    }();
-    (void)installed;
-}
+void InstallDumpGridAccessibility() { InstallAccessibleFactory<DumpGridView, GridAccessible>(); }
